@@ -1,0 +1,38 @@
+# Shared set-up of ./run and ./test: installs the Debian packages that are missing.
+# Sourced, not run; defines ensure_packages.
+
+# The packages every build needs; ./test adds its own.
+QUADCARDS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
+    libbenchmark-dev qt6-base-dev)
+
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Не хватает пакетов: ${missing[*]}" >&2
+        echo "Установите их: sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Устанавливаю пакеты: ${missing[*]}" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    if ! apt-get install -y --no-install-recommends "${missing[@]}" >&2; then
+        apt-get update >&2 && apt-get install -y --no-install-recommends "${missing[@]}" >&2 || {
+            echo "Не удалось установить пакеты: ${missing[*]}" >&2
+            exit 1
+        }
+    fi
+}
+
+# Configures and builds one build folder: build_tree DIR [cmake options...]
+build_tree() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || exit 1
+    cmake --build "$dir" -j "$(nproc)" || exit 1
+}

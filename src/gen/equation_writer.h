@@ -1,0 +1,21 @@
+// Writes an equation from its six coefficient parts in the line notation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gen/generator_state.h"
+
+namespace quad {
+
+// The standard line a x^ + b x + c = 0, or, when st.varyOrder is set, one of the equivalent
+// arrangements chosen by altOrderA, altOrderB or altOrderC. The counter of the call's case
+// (only a; one of b, c zero; both non-zero) advances on every call either way.
+// Preconditions: aNum != 0, no zero denominator.
+std::string WriteEquation(GeneratorState& st, int32_t aNum, int32_t aDen, int32_t bNum, int32_t bDen,
+                          int32_t cNum, int32_t cDen);
+
+// The magnitude text of a coefficient N/D: "7", "0,25", "2/3" or "2 1/3".
+std::string MagnitudeText(int32_t num, int32_t den);
+
+}  // namespace quad
