@@ -78,8 +78,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             continue;
         }
         const bool known = arg == "--from" || arg == "--to" || arg == "--kind" || arg == "--roots" ||
-                           arg == "--seed" || arg == "--stamp" || arg == "--cards" ||
-                           arg == "--answers";
+                           arg == "--seed" || arg == "--stamp" || arg == "--cards" || arg == "--answers";
         if (!known) {
             return "неизвестный параметр " + arg;
         }
@@ -103,8 +102,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
         } else if (arg == "--roots") {
             const auto kind = Choice(value, {"integer", "rational", "real"});
             if (!kind) {
-                return "--roots: неизвестный вид корней \"" + value +
-                       "\" (integer, rational или real)";
+                return "--roots: неизвестный вид корней \"" + value + "\" (integer, rational или real)";
             }
             o.run.rootKind = *kind;
         } else if (arg == "--seed") {
@@ -177,8 +175,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         std::string reason;
         if (!WriteFileAtomically(path, text, reason)) {
-            err << "quadcards-cli: " << option << ": не удалось записать файл " << path << ": "
-                << reason << '\n';
+            err << "quadcards-cli: " << option << ": не удалось записать файл " << path << ": " << reason
+                << '\n';
             return false;
         }
         return true;

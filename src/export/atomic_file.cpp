@@ -25,9 +25,7 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string Reason(int err) {
-    return std::strerror(err);
-}
+std::string Reason(int err) { return std::strerror(err); }
 
 // Creates a unique temporary file in the folder of path; returns its descriptor or -1.
 int CreateTemporary(const std::string& path, std::string& tempPath, std::string& error) {

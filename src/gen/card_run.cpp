@@ -55,8 +55,6 @@ void ClearVariant(GeneratorState& st) {
     }
 }
 
-namespace {
-
 std::vector<size_t> CaretOffsets(const std::string& line) {
     std::vector<size_t> carets;
     for (size_t pos = line.find('^'); pos != std::string::npos; pos = line.find('^', pos + 1)) {
@@ -64,6 +62,8 @@ std::vector<size_t> CaretOffsets(const std::string& line) {
     }
     return carets;
 }
+
+namespace {
 
 void WriteCard(GeneratorState& st, const RunOptions& options, RunSink& sink) {
     const int32_t N = st.cardNumber;
@@ -114,9 +114,8 @@ void RunCards(GeneratorState& st, RandomSource& rng, const RunOptions& options, 
     if (options.equationKind != 0) {
         st.equationKind = options.equationKind;
     }
-    const int64_t cards = options.last >= options.first
-                              ? static_cast<int64_t>(options.last) - options.first + 1
-                              : 0;
+    const int64_t cards =
+        options.last >= options.first ? static_cast<int64_t>(options.last) - options.first + 1 : 0;
     sink.setProgress(0);
     sink.setProgressMaximum(kSlots * cards);
 

@@ -53,6 +53,8 @@ void SeedCounters(GeneratorState& st);
 void ShuffleOrder(GeneratorState& st);
 // Empties the eight slot texts.
 void ClearVariant(GeneratorState& st);
+// Byte offsets of the "^" marks of a line, where the panes show a raised "2".
+std::vector<size_t> CaretOffsets(const std::string& line);
 
 // The whole run: draws from rng (seeded by the caller), writes to sink.
 void RunCards(GeneratorState& st, RandomSource& rng, const RunOptions& options, RunSink& sink);

@@ -84,8 +84,7 @@ std::string VariedThreeTerms(GeneratorState& st, const std::string& A, const std
         {&C, &B, &A}, {&A, &B, &C}, {&B, &A, &C}, {&C, &A, &B}, {&B, &C, &A}, {&A, &C, &B},
     };
     // Which order each of the 24 arrangements uses; its shape is k mod 4.
-    static const int orderOf[24] = {0, 1, 2, 3, 2, 2, 3, 1, 3, 3, 4, 4,
-                                    5, 5, 0, 2, 1, 4, 1, 0, 4, 0, 5, 5};
+    static const int orderOf[24] = {0, 1, 2, 3, 2, 2, 3, 1, 3, 3, 4, 4, 5, 5, 0, 2, 1, 4, 1, 0, 4, 0, 5, 5};
     const std::string* const* t = orders[orderOf[k]];
     const std::string F1 = Flip(*t[1]);
     const std::string F2 = Flip(*t[2]);

@@ -1,0 +1,131 @@
+// The command-line tool: options, output, errors, and files written whole or not at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_app.h"
+
+namespace quad {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Result RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CliFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("quadcards-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    fs::path m_dir;
+};
+
+TEST(Cli, BadInputNamesTheOptionAndExitsWithTwo) {
+    const struct {
+        std::vector<std::string> args;
+        const char* option;
+    } cases[] = {
+        {{"--from", "x"}, "--from"},
+        {{"--from", "0"}, "--from"},
+        {{"--to", "10000"}, "--to"},
+        {{"--to", "3.5"}, "--to"},
+        {{"--to"}, "--to"},
+        {{"--kind", "cubic"}, "--kind"},
+        {{"--roots", "complex"}, "--roots"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--colour"}, "--colour"},
+        {{"--cards", "/nonexistent-folder/cards.txt"}, "--cards"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunTool(c.args);
+        EXPECT_EQ(r.code, 2) << c.option;
+        EXPECT_EQ(r.out, "") << c.option;
+        EXPECT_NE(r.err.find(c.option), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    }
+}
+
+TEST(Cli, SameSeedAndStampGiveIdenticalOutput) {
+    const std::vector<std::string> args = {"--kind", "all", "--roots", "real", "--vary",  "--from", "3",
+                                           "--to",   "6",   "--seed",  "17",   "--stamp", "(s)"};
+    const Result a = RunTool(args);
+    const Result b = RunTool(args);
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(a.out.rfind("Вариант 3. (s)\n", 0), 0u);
+    // The cards text, then the answers text.
+    EXPECT_NE(a.out.find("\n3. (s)\n"), std::string::npos);
+    EXPECT_LT(a.out.find("Вариант 6. (s)"), a.out.find("\n3. (s)\n"));
+}
+
+TEST(Cli, DefaultStampIsParenthesisedDateAndTime) {
+    const Result r = RunTool({"--seed", "1"});
+    ASSERT_EQ(r.code, 0);
+    const std::string header = r.out.substr(0, r.out.find('\n'));
+    EXPECT_EQ(header.rfind("Вариант 1. (", 0), 0u) << header;
+    EXPECT_EQ(header.back(), ')');
+}
+
+TEST(Cli, HelpAndVersion) {
+    const Result help = RunTool({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--roots"), std::string::npos);
+    const Result version = RunTool({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_NE(version.out.find("2.0"), std::string::npos);
+}
+
+TEST_F(CliFiles, CardsAndAnswersGoToTheirFiles) {
+    const fs::path cards = m_dir / "cards.txt";
+    const fs::path answers = m_dir / "answers.txt";
+    const Result r = RunTool({"--from", "2", "--to", "3", "--seed", "4", "--stamp", "(s)", "--cards",
+                              cards.string(), "--answers", answers.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const Result both = RunTool({"--from", "2", "--to", "3", "--seed", "4", "--stamp", "(s)"});
+    EXPECT_EQ(ReadFile(cards) + ReadFile(answers), both.out);
+    EXPECT_EQ(ReadFile(answers).rfind("2. (s)\n", 0), 0u);
+
+    const Result dash = RunTool({"--from", "2", "--to", "3", "--seed", "4", "--stamp", "(s)", "--cards",
+                                 cards.string(), "--answers", "-"});
+    EXPECT_EQ(dash.out, ReadFile(answers));
+}
+
+TEST_F(CliFiles, UnwritableFileLeavesNothingBehind) {
+    const fs::path folder = m_dir / "dir-as-file";
+    fs::create_directories(folder);
+    const Result r = RunTool({"--cards", folder.string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--cards"), std::string::npos);
+    // Only the folder itself: no temporary or partial file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+}  // namespace
+}  // namespace quad

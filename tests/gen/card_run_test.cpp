@@ -1,0 +1,234 @@
+// The card run: seeding order, per-card counter updates, card layout and the empty range.
+#include "gen/card_run.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "support/scripted_random.h"
+
+namespace quad {
+namespace {
+
+using test::DrawScript;
+
+// The fourteen seed draws in their fixed order, each with a distinct value.
+DrawScript& SeedDraws(DrawScript& script) {
+    return script
+        .draw(1, 12, 5)  // altZeroEq
+        .draw(1, 7, 3)   // altIncomplete
+        .draw(0, 6, 4)   // altSlot
+        .draw(0, 4, 2)   // altRootRange
+        .draw(1, 8, 6)   // altNoRootsSigns
+        .draw(0, 3, 3)   // decimalMode
+        .draw(0, 3, 1)   // altRadicandForm
+        .draw(0, 2, 2)   // altSigns
+        .draw(0, 5, 5)   // altDenPattern
+        .draw(0, 3, 2)   // altNoRootsForm
+        .draw(0, 1, 1)   // altOrderA
+        .draw(0, 1, 0)   // altOrderB
+        .draw(0, 1, 1)   // altOrderC
+        .draw(0, 3, 3);  // altMixed
+}
+
+// The draws of one card of equation kind 0 (no generator runs): the altZeroEq redraw at
+// multiples of 12, the shuffle as given, and altDoubleRootSize.
+void CardDraws(DrawScript& script, int32_t n, const std::vector<int32_t>& shuffle, int32_t zeroEq = 9) {
+    if (n % 12 == 0) {
+        script.draw(1, 12, zeroEq);
+    }
+    for (int32_t v : shuffle) {
+        script.draw(1, 8, v);
+    }
+    script.draw(0, 1, n % 2);
+}
+
+const std::vector<int32_t> kOrder = {3, 1, 8, 2, 7, 4, 6, 5};
+
+TEST(CardRun, SeedsTheCountersInTheirFixedOrder) {
+    DrawScript script;
+    SeedDraws(script);
+    auto rng = script.source();
+    GeneratorState st;
+    st.rng = &rng;
+    SeedCounters(st);
+    EXPECT_EQ(rng.bounds(), (std::vector<int32_t>{12, 7, 7, 5, 8, 4, 4, 3, 6, 4, 2, 2, 2, 4}));
+    EXPECT_EQ(st.altZeroEq, 5);
+    EXPECT_EQ(st.altIncomplete, 3);
+    EXPECT_EQ(st.altSlot, 4);
+    EXPECT_EQ(st.altRootRange, 2);
+    EXPECT_EQ(st.altNoRootsSigns, 6);
+    EXPECT_EQ(st.decimalMode, 3);
+    EXPECT_EQ(st.altRadicandForm, 1);
+    EXPECT_EQ(st.altSigns, 2);
+    EXPECT_EQ(st.altDenPattern, 5);
+    EXPECT_EQ(st.altNoRootsForm, 2);
+    EXPECT_EQ(st.altOrderA, 1);
+    EXPECT_EQ(st.altOrderB, 0);
+    EXPECT_EQ(st.altOrderC, 1);
+    EXPECT_EQ(st.altMixed, 3);
+}
+
+TEST(CardRun, ShuffleRedrawsValuesAlreadyTaken) {
+    auto rng = DrawScript()
+                   .draw(1, 8, 4)
+                   .draw(1, 8, 4)
+                   .draw(1, 8, 2)
+                   .draw(1, 8, 8)
+                   .draw(1, 8, 2)
+                   .draw(1, 8, 1)
+                   .draw(1, 8, 3)
+                   .draw(1, 8, 5)
+                   .draw(1, 8, 4)
+                   .draw(1, 8, 6)
+                   .draw(1, 8, 7)
+                   .source();
+    GeneratorState st;
+    st.rng = &rng;
+    ShuffleOrder(st);
+    EXPECT_EQ(std::vector<int>(st.slotOrder.begin() + 1, st.slotOrder.end()),
+              (std::vector<int>{4, 2, 8, 1, 3, 5, 6, 7}));
+    EXPECT_EQ(rng.remaining(), 0u);
+}
+
+TEST(CardRun, OneCardHasHeaderEightNumberedLinesAndAnAnswerLine) {
+    DrawScript script;
+    SeedDraws(script);
+    CardDraws(script, 7, kOrder);
+    auto rng = script.source();
+    GeneratorState st;
+    TextPanes panes;
+    RunOptions options;
+    options.first = options.last = 7;
+    options.stamp = "(14.12.2026 10:15:30)";
+    RunCards(st, rng, options, panes);
+
+    EXPECT_EQ(panes.cards,
+              "Вариант 7. (14.12.2026 10:15:30)\n1) ;\n2) ;\n3) ;\n4) ;\n5) ;\n6) ;\n7) ;\n8) .\n\n");
+    EXPECT_EQ(panes.answers, "7. (14.12.2026 10:15:30)\n1) ; 2) ; 3) ; 4) ; 5) ; 6) ; 7) ; 8) .\n\n");
+    EXPECT_EQ(panes.progressMaximum, 8);
+    EXPECT_EQ(panes.progress, 8);
+    EXPECT_EQ(rng.remaining(), 0u);
+}
+
+// Watches the counters at each card's header, before that card's own updates.
+class CounterWatch final : public RunSink {
+public:
+    explicit CounterWatch(const GeneratorState& st) : m_st(st) {}
+    void setProgressMaximum(int64_t) override {}
+    void setProgress(int64_t) override {}
+    void appendCardLine(const std::string& line, const std::vector<size_t>&) override {
+        if (line.rfind("Вариант ", 0) == 0) {
+            headers.push_back(m_st);
+        }
+    }
+    void appendAnswerLine(const std::string&) override {}
+    std::vector<GeneratorState> headers;
+
+private:
+    const GeneratorState& m_st;
+};
+
+TEST(CardRun, PerCardUpdatesHappenAtMultiplesOfTwelveFiveThreeAndFour) {
+    DrawScript script;
+    SeedDraws(script);
+    for (int32_t n = 1; n <= 13; ++n) {
+        CardDraws(script, n, kOrder, 11);
+    }
+    auto rng = script.source();
+    GeneratorState st;
+    CounterWatch watch(st);
+    RunOptions options;
+    options.first = 1;
+    options.last = 13;
+    RunCards(st, rng, options, watch);
+    EXPECT_EQ(rng.remaining(), 0u);
+    ASSERT_EQ(watch.headers.size(), 13u);
+
+    for (int32_t n = 1; n <= 12; ++n) {
+        const GeneratorState& before = watch.headers[static_cast<size_t>(n - 1)];
+        const GeneratorState& after = watch.headers[static_cast<size_t>(n)];
+        EXPECT_EQ(after.altIncomplete - before.altIncomplete, n % 5 == 0 ? 1 : 0) << n;
+        EXPECT_EQ(after.altSigns - before.altSigns, n % 3 == 0 ? 1 : 0) << n;
+        // Kind 0: eight slot steps per card, no step at multiples of 4.
+        EXPECT_EQ(after.altSlot - before.altSlot, 8) << n;
+    }
+    // altZeroEq is drawn afresh only at card 12, before its header.
+    EXPECT_EQ(watch.headers[10].altZeroEq, 5);
+    EXPECT_EQ(watch.headers[11].altZeroEq, 11);
+}
+
+TEST(CardRun, AllKindsCardsStepAltSlotAtMultiplesOfFour) {
+    SeededRandomSource rng(11);
+    GeneratorState st;
+    CounterWatch watch(st);
+    RunOptions options;
+    options.first = 1;
+    options.last = 9;
+    options.equationKind = 4;
+    options.rootKind = 1;
+    RunCards(st, rng, options, watch);
+    ASSERT_EQ(watch.headers.size(), 9u);
+    for (int32_t n = 1; n <= 8; ++n) {
+        const auto step =
+            watch.headers[static_cast<size_t>(n)].altSlot - watch.headers[static_cast<size_t>(n - 1)].altSlot;
+        EXPECT_EQ(step, n % 4 == 0 ? 9 : 8) << n;
+    }
+}
+
+TEST(CardRun, LastBeforeFirstGivesNoCardsButStillSeeds) {
+    DrawScript script;
+    SeedDraws(script);
+    auto rng = script.source();
+    GeneratorState st;
+    TextPanes panes;
+    RunOptions options;
+    options.first = 5;
+    options.last = 3;
+    options.equationKind = 2;
+    RunCards(st, rng, options, panes);
+    EXPECT_EQ(panes.cards, "");
+    EXPECT_EQ(panes.answers, "");
+    EXPECT_EQ(panes.progressMaximum, 0);
+    EXPECT_EQ(rng.remaining(), 0u);
+    EXPECT_EQ(st.equationKind, 2);
+}
+
+TEST(CardRun, EveryCardOfARunShowsTheSameStampAndCardsFollowWithOneEmptyLine) {
+    SeededRandomSource rng(5);
+    GeneratorState st;
+    TextPanes panes;
+    RunOptions options;
+    options.first = 9998;
+    options.last = 9999;
+    options.equationKind = 1;
+    options.rootKind = 1;
+    options.stamp = "(s)";
+    RunCards(st, rng, options, panes);
+    std::vector<std::string> lines;
+    std::istringstream in(panes.cards);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "Вариант 9998. (s)");
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(lines[10], "Вариант 9999. (s)");
+    EXPECT_EQ(lines[19], "");
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(lines[static_cast<size_t>(k)].substr(0, 3), std::to_string(k) + ") ");
+        EXPECT_EQ(lines[static_cast<size_t>(k)].back(), k == 8 ? '.' : ';');
+    }
+    EXPECT_EQ(panes.answers.substr(0, 10), "9998. (s)\n");
+    EXPECT_EQ(panes.progressMaximum, 16);
+    EXPECT_EQ(panes.progress, 16);
+}
+
+TEST(CardRun, CaretOffsetsPointAtEverySquareMark) {
+    EXPECT_EQ(CaretOffsets("1) 3x^ - x^ = 0;"), (std::vector<size_t>{5, 10}));
+    EXPECT_TRUE(CaretOffsets("Вариант 1. (s)").empty());
+}
+
+}  // namespace
+}  // namespace quad

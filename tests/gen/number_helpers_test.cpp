@@ -1,0 +1,215 @@
+// The number helpers: exact results, and the order in which they draw.
+#include "gen/number_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_random.h"
+
+namespace quad {
+namespace {
+
+using test::DrawScript;
+using test::ScriptedRandom;
+
+TEST(NumberHelpers, PowerOfTenGivesOneFollowedByZeros) {
+    EXPECT_EQ(PowerOfTen(1), 1);
+    EXPECT_EQ(PowerOfTen(2), 10);
+    EXPECT_EQ(PowerOfTen(3), 100);
+    EXPECT_EQ(PowerOfTen(10), 1000000000);
+}
+
+TEST(NumberHelpers, FiniteDecimalDenominatorsHaveOnlyTwosAndFives) {
+    for (int64_t d : {1, 2, 4, 5, 8, 10, 16, 20, 25, 40, 50, 100}) {
+        EXPECT_TRUE(IsFiniteDecimalDen(d)) << d;
+    }
+    for (int64_t d : {3, 6, 7, 12, 15, -4, 0}) {
+        EXPECT_FALSE(IsFiniteDecimalDen(d)) << d;
+    }
+}
+
+TEST(NumberHelpers, DecimalTextUsesCommaAndNeverAnExponentForSmallValues) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1.0 / 8, "0,125"},
+        {5.0 / 2, "2,5"},
+        {7.0, "7"},
+        {1.0 / 10000, "0,0001"},
+        {1.0 / 20000, "0,00005"},
+        {1.0 / 80000, "0,0000125"},
+        {-5.0 / 2, "-2,5"},
+        {-1.0 / 20000, "-0,00005"},
+        {0.1, "0,1"},
+        {1234.5, "1234,5"},
+        {1e15, "1E15"},
+        {0.0, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecimalText(c.value), c.text) << c.value;
+    }
+}
+
+TEST(NumberHelpers, MixedFractionTextPutsTheSignInFrontOfTheWholePart) {
+    const struct {
+        int64_t p, q;
+        const char* text;
+    } cases[] = {
+        {7, 3, "2 1/3"},   {2, 3, "2/3"},   {-7, 3, "-2 1/3"}, {7, -3, "-2 1/3"},
+        {-7, -3, "2 1/3"}, {-1, 6, "-1/6"}, {1, 3, "1/3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MixedFractionText(c.p, c.q), c.text) << c.p << "/" << c.q;
+    }
+}
+
+TEST(NumberHelpers, GcdOfPositiveNumbers) {
+    EXPECT_EQ(Gcd(12, 18), 6);
+    EXPECT_EQ(Gcd(7, 1), 1);
+    EXPECT_EQ(Gcd(5, 5), 5);
+    EXPECT_EQ(Gcd(1000000007, 1), 1);
+}
+
+TEST(NumberHelpers, ReduceFractionKeepsEachSignWhereItWas) {
+    const struct {
+        int32_t num, den, wantNum, wantDen;
+    } cases[] = {
+        {12, 18, 2, 3}, {-12, 18, -2, 3}, {12, -18, 2, -3}, {-6, -4, -3, -2}, {0, 18, 0, 18},
+        {7, 1, 7, 1},   {64, 16, 4, 1},   {-1, 6, -1, 6},   {6, 6, 1, 1},
+    };
+    for (const auto& c : cases) {
+        int32_t num = c.num;
+        int32_t den = c.den;
+        ReduceFraction(num, den);
+        EXPECT_EQ(num, c.wantNum) << c.num << "/" << c.den;
+        EXPECT_EQ(den, c.wantDen) << c.num << "/" << c.den;
+    }
+}
+
+TEST(NumberHelpers, RandomDigitsDrawsDigitByDigitAndRedrawsATrailingZero) {
+    GeneratorState st;
+    // 3 digits: 4 0 0 ends in zero and is thrown away; then 1 0 7.
+    auto rng = DrawScript()
+                   .draw(1, 9, 4)
+                   .draw(0, 9, 0)
+                   .draw(0, 9, 0)
+                   .draw(1, 9, 1)
+                   .draw(0, 9, 0)
+                   .draw(0, 9, 7)
+                   .source();
+    st.rng = &rng;
+    EXPECT_EQ(RandomDigits(st, 3), 107);
+    EXPECT_EQ(rng.remaining(), 0u);
+
+    auto one = DrawScript().draw(1, 9, 9).source();
+    st.rng = &one;
+    EXPECT_EQ(RandomDigits(st, 1), 9);
+    EXPECT_EQ(RandomDigits(st, 0), 0);
+    EXPECT_EQ(one.remaining(), 0u);
+}
+
+TEST(NumberHelpers, RandomDivisorListsPairsSmallerFirstWithSquareRootsTwice) {
+    const struct {
+        int32_t n;
+        std::vector<int32_t> list;
+    } cases[] = {
+        {12, {1, 12, 2, 6, 3, 4}}, {36, {1, 36, 2, 18, 3, 12, 4, 9, 6, 6}}, {1, {1, 1}}, {7, {1, 7}},
+        {4, {1, 4, 2, 2}},
+    };
+    for (const auto& c : cases) {
+        for (size_t i = 0; i < c.list.size(); ++i) {
+            GeneratorState st;
+            ScriptedRandom rng{static_cast<int32_t>(i)};
+            st.rng = &rng;
+            EXPECT_EQ(RandomDivisor(st, c.n), c.list[i]) << "n=" << c.n << " entry " << i;
+            ASSERT_EQ(rng.bounds().size(), 1u);
+            EXPECT_EQ(rng.bounds()[0], static_cast<int32_t>(c.list.size())) << "n=" << c.n;
+        }
+    }
+}
+
+TEST(NumberHelpers, ExtractSquareSplitsOffTheSquareFactor) {
+    const struct {
+        int32_t n, out, in;
+    } cases[] = {
+        {12, 2, 3}, {72, 6, 2}, {49, 7, 1},    {30, 1, 30}, {1, 1, 1},
+        {2, 1, 2},  {0, 1, 0},  {1024, 32, 1}, {98, 7, 2},  {9973 * 4, 2, 9973},
+    };
+    for (const auto& c : cases) {
+        GeneratorState st;
+        st.sqrtDen = 5;
+        ExtractSquare(st, c.n);
+        EXPECT_EQ(st.sqrtOut, c.out) << c.n;
+        EXPECT_EQ(st.sqrtIn, c.in) << c.n;
+        EXPECT_EQ(st.sqrtDen, 1) << c.n;
+    }
+}
+
+TEST(NumberHelpers, RandomSmallOrLargeDrawsTheCoinFirst) {
+    GeneratorState st;
+    auto small = DrawScript().draw(0, 1, 0).draw(2, 10, 7).source();
+    st.rng = &small;
+    EXPECT_EQ(RandomSmallOrLarge(st, 2, 10), 7);
+    auto large = DrawScript().draw(0, 1, 1).draw(11, 100, 64).source();
+    st.rng = &large;
+    EXPECT_EQ(RandomSmallOrLarge(st, 2, 10), 64);
+    EXPECT_EQ(small.remaining() + large.remaining(), 0u);
+}
+
+TEST(NumberHelpers, MatchesDecimalModeFollowsTheMode) {
+    GeneratorState st;
+    const struct {
+        int32_t mode;
+        int64_t d;
+        bool want;
+    } cases[] = {
+        {1, 8, true},  {2, 8, false}, {1, 3, false}, {2, 3, true},
+        {0, 8, false}, {3, 8, false}, {0, 3, false}, {3, 3, false},
+    };
+    for (const auto& c : cases) {
+        st.decimalMode = c.mode;
+        EXPECT_EQ(MatchesDecimalMode(st, c.d), c.want) << c.mode << " " << c.d;
+    }
+}
+
+TEST(NumberHelpers, ApplyLeadSignNegatesNumeratorsOnly) {
+    GeneratorState st;
+    st.aNum = 3, st.aDen = 2, st.bNum = -5, st.bDen = 1, st.cNum = 0, st.cDen = 7;
+    st.leadPositive = true;
+    ApplyLeadSign(st);
+    EXPECT_EQ(st.aNum, 3);
+    st.leadPositive = false;
+    ApplyLeadSign(st);
+    EXPECT_EQ(st.aNum, -3);
+    EXPECT_EQ(st.bNum, 5);
+    EXPECT_EQ(st.cNum, 0);
+    EXPECT_EQ(st.aDen, 2);
+    EXPECT_EQ(st.bDen, 1);
+    EXPECT_EQ(st.cDen, 7);
+}
+
+TEST(RandomSource, SeededSourceIsRepeatableAndStaysInRange) {
+    SeededRandomSource a(42);
+    SeededRandomSource b(42);
+    std::vector<int> counts(7, 0);
+    for (int i = 0; i < 7000; ++i) {
+        const int32_t x = a.RandomBelow(7);
+        ASSERT_EQ(x, b.RandomBelow(7));
+        ASSERT_GE(x, 0);
+        ASSERT_LT(x, 7);
+        ++counts[static_cast<size_t>(x)];
+    }
+    for (int c : counts) {
+        EXPECT_GT(c, 800);  // each value near 1000; a folded or stuck source fails this
+    }
+    EXPECT_EQ(a.RandomBelow(1), 0);
+}
+
+TEST(RandomSource, ScriptedSourceFailsLoudlyWhenOutOfDrawsOrRange) {
+    ScriptedRandom rng{3};
+    EXPECT_THROW(rng.RandomBelow(3), std::logic_error);
+    EXPECT_THROW(rng.RandomBelow(3), std::logic_error);
+}
+
+}  // namespace
+}  // namespace quad
