@@ -1,0 +1,91 @@
+// The run on screen: the window's sink for a card run, and the character formats of the panes.
+#include "app/card_panes.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace quad {
+
+QFont PaneFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman")});
+    font.setPointSize(kPanePointSize);
+    return font;
+}
+
+QTextCharFormat RunTextFormat() {
+    QTextCharFormat format;
+    format.setFont(PaneFont(), QTextCharFormat::FontPropertiesAll);
+    format.setFontWeight(QFont::Bold);
+    format.setFontItalic(true);
+    return format;
+}
+
+QTextCharFormat RaisedTwoFormat() {
+    QFont small = PaneFont();
+    small.setPointSize(kRaisedPointSize);
+    small.setBold(true);
+    small.setItalic(true);
+    // Qt gives the offset in per cent of the text's own height.
+    double heightPoints = QFontMetricsF(small).height();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        heightPoints = heightPoints * 72.0 / screen->logicalDotsPerInchY();
+    }
+    QTextCharFormat format;
+    format.setFontPointSize(kRaisedPointSize);
+    format.setBaselineOffset(kRaisePoints / heightPoints * 100.0);
+    return format;
+}
+
+void PaneRunSink::setProgressMaximum(int64_t maximum) { m_gauge.setMaximum(static_cast<int>(maximum)); }
+
+void PaneRunSink::setProgress(int64_t value) {
+    // QProgressBar repaints at once whenever the shown step changes.
+    m_gauge.setValue(static_cast<int>(value));
+}
+
+void PaneRunSink::appendCardLine(const std::string& line, const std::vector<size_t>& carets) {
+    size_t from = 0;
+    for (const size_t caret : carets) {
+        m_cards += QString::fromUtf8(line.data() + from, static_cast<qsizetype>(caret - from));
+        m_raised.push_back(static_cast<int>(m_cards.size()));
+        m_cards += QLatin1Char('2');
+        from = caret + 1;
+    }
+    m_cards += QString::fromUtf8(line.data() + from, static_cast<qsizetype>(line.size() - from));
+    m_cards += QLatin1Char('\n');
+}
+
+void PaneRunSink::appendAnswerLine(const std::string& line) {
+    m_answers += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    m_answers += QLatin1Char('\n');
+}
+
+void SetPaneText(QTextDocument& document, const QString& text, const QTextCharFormat& format) {
+    document.setUndoRedoEnabled(false);
+    document.setPlainText(text);
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(format);
+}
+
+void PaneRunSink::fill(QTextDocument& cards, QTextDocument& answers) const {
+    SetPaneText(cards, m_cards, RunTextFormat());
+    const QTextCharFormat raised = RaisedTwoFormat();
+    QTextCursor cursor(&cards);
+    // One edit block: the layout hears of all the raised 2s at once.
+    cursor.beginEditBlock();
+    for (const int position : m_raised) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(raised);
+    }
+    cursor.endEditBlock();
+    SetPaneText(answers, m_answers, RunTextFormat());
+}
+
+}  // namespace quad

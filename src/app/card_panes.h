@@ -1,0 +1,54 @@
+// The run on screen: the window's sink for a card run, and the character formats of the panes.
+#pragma once
+
+#include <QString>
+#include <QTextCharFormat>
+#include <vector>
+
+#include "gen/card_run.h"
+
+class QProgressBar;
+class QTextDocument;
+
+namespace quad {
+
+// Points of the panes' font, and of a raised "2": (size * 2) div 3.
+inline constexpr int kPanePointSize = 12;
+inline constexpr int kRaisedPointSize = kPanePointSize * 2 / 3;
+// How far a raised "2" stands above the baseline, in points (70 twips).
+inline constexpr double kRaisePoints = 3.5;
+
+// Times New Roman 12 pt, the panes' font.
+QFont PaneFont();
+// The text of a run: the panes' font in bold italic.
+QTextCharFormat RunTextFormat();
+// What a "^" becomes: the smaller size and the raised baseline, nothing else.
+QTextCharFormat RaisedTwoFormat();
+
+// Collects a run's text and, when it ends, gives each pane its whole text in one piece with
+// the raised 2s formatted at the places the run reported. Formatting at known places keeps a
+// run linear in its length, where searching the pane for every "^" would be quadratic.
+class PaneRunSink final : public RunSink {
+public:
+    explicit PaneRunSink(QProgressBar& gauge) : m_gauge(gauge) {}
+
+    void setProgressMaximum(int64_t maximum) override;
+    void setProgress(int64_t value) override;
+    void appendCardLine(const std::string& line, const std::vector<size_t>& carets) override;
+    void appendAnswerLine(const std::string& line) override;
+
+    // Replaces the text of both documents with the run's text.
+    void fill(QTextDocument& cards, QTextDocument& answers) const;
+
+private:
+    QProgressBar& m_gauge;
+    QString m_cards;
+    QString m_answers;
+    // Positions in m_cards (UTF-16 units) of each "2" that stands for a "^".
+    std::vector<int> m_raised;
+};
+
+// Gives a pane its text in one piece, in the given format, replacing what it held.
+void SetPaneText(QTextDocument& document, const QString& text, const QTextCharFormat& format);
+
+}  // namespace quad

@@ -1,0 +1,30 @@
+// Entry point of quadcards, the window.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <clocale>
+
+#include "app/main_window.h"
+
+namespace {
+
+// The settings file is named after the program with ".INI" and kept in the user's
+// configuration folder.
+QString SettingsPath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return QDir(folder).filePath(name + QStringLiteral(".INI"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The stamp follows the user's locale; numbers never do.
+    std::setlocale(LC_NUMERIC, "C");
+    quad::MainWindow window(SettingsPath());
+    window.show();
+    return QApplication::exec();
+}

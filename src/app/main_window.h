@@ -1,0 +1,122 @@
+// The main window Form1: options, the two panes, the run, printing, and the remembered settings.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "gen/generator_state.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPrinter;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTextEdit;
+class QTimer;
+
+namespace quad {
+
+class AboutBox;
+
+// What the window takes from outside. Each empty member falls back to the real thing, so a
+// test replaces only what it pins down.
+struct WindowServices {
+    // The seed of a run's draws; the clock when empty.
+    std::function<uint64_t()> seed;
+    // A run's time stamp, "(" date " " time ")"; the locale's date and time when empty.
+    std::function<std::string()> stamp;
+    // Shows a failure to the user; a message box when empty.
+    std::function<void(const QString&)> reportError;
+    // Lets the user choose the printer; false when cancelled. The print dialog when empty.
+    std::function<bool(QPrinter&)> choosePrinter;
+};
+
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // settingsPath is the INI file read now and written on close.
+    explicit MainWindow(QString settingsPath, WindowServices services = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    GeneratorState& generatorState() { return m_state; }
+    QString statusText() const { return m_statusText; }
+    // False during the dark half of the blinking.
+    bool statusShown() const { return m_statusShown; }
+    AboutBox* aboutBox() const { return m_aboutBox; }
+
+public slots:
+    void BitBtn1Click();
+    // Saving the cards and answers as documents.
+    void BitBtn2Click();
+    // Prints the cards, then the answers, as two jobs.
+    void BitBtn3Click();
+    // Prints the cards alone.
+    void Button3Click();
+    void Label5Click();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildOptionsPanel();
+    QWidget* buildPane(const char* panelName, const char* titleName, const char* paneName, const char* title,
+                       QLabel*& titleLabel, QTextEdit*& pane);
+    QWidget* buildButtonRow();
+
+    void FormCreate();
+    void FormClose();
+    void FormResize();
+    void RadioButton1Click(QObject* sender);
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void ShowDescription();
+
+    void updateCardCount();
+    void setStatusText(const QString& text);
+    void applyStatus();
+    void setSavePrintEnabled(bool enabled);
+    void printPanes(bool withAnswers);
+    void reportError(const QString& text);
+
+    QString m_settingsPath;
+    WindowServices m_services;
+    GeneratorState m_state;
+    QString m_statusText;
+    bool m_statusShown = true;
+
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QRadioButton* RadioButton[8] = {};  // 1..7, by number
+    QButtonGroup* m_equationKinds = nullptr;
+    QButtonGroup* m_rootKinds = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    QTextEdit* RichEdit2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_printCardsAction = nullptr;
+    QTimer* Timer1 = nullptr;
+    AboutBox* m_aboutBox = nullptr;
+};
+
+}  // namespace quad

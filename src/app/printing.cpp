@@ -1,0 +1,121 @@
+// Printing a pane as plain text: one print job, line after line, wrapped and paged.
+#include "app/printing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include "app/texts.h"
+
+namespace quad {
+
+QStringList PaneLines(const QTextDocument& pane) {
+    QStringList lines;
+    for (QTextBlock block = pane.begin(); block.isValid(); block = block.next()) {
+        lines << block.text();
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+namespace {
+
+// Ends a job that failed half-way so that nothing passes for a whole printout.
+void AbortJob(QPrinter& printer, QPainter& painter) {
+    printer.abort();
+    if (painter.isActive()) {
+        painter.end();
+    }
+    if (!printer.outputFileName().isEmpty()) {
+        QFile::remove(printer.outputFileName());
+    }
+}
+
+}  // namespace
+
+bool PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, QString& error) {
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        error = QString::fromUtf8(texts::kPrintBeginFailed);
+        if (!printer.outputFileName().isEmpty()) {
+            error += QStringLiteral(" (") + printer.outputFileName() + QLatin1Char(')');
+        }
+        return false;
+    }
+    const QFont printFont(font, &printer);
+    painter.setFont(printFont);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(printFont, &printer);
+    const qreal pageWidth = printer.width();
+    const qreal pageHeight = printer.height();
+    const qreal lineHeight = metrics.lineSpacing();
+    qreal y = 0;
+
+    // Moves to the next text line, starting a page when this one is full.
+    const auto nextLine = [&]() {
+        if (y + lineHeight > pageHeight && y > 0) {
+            if (!printer.newPage()) {
+                return false;
+            }
+            y = 0;
+        }
+        return true;
+    };
+
+    for (const QString& line : lines) {
+        QTextLayout layout(line, printFont, &printer);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool any = false;
+        for (QTextLine textLine = layout.createLine(); textLine.isValid(); textLine = layout.createLine()) {
+            textLine.setLineWidth(pageWidth);
+            any = true;
+        }
+        layout.endLayout();
+        if (!any) {
+            // An empty line still takes its place.
+            if (!nextLine()) {
+                error = QString::fromUtf8(texts::kPrintPageFailed);
+                AbortJob(printer, painter);
+                return false;
+            }
+            y += lineHeight;
+            continue;
+        }
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            if (!nextLine()) {
+                error = QString::fromUtf8(texts::kPrintPageFailed);
+                AbortJob(printer, painter);
+                return false;
+            }
+            QTextLine textLine = layout.lineAt(i);
+            textLine.draw(&painter, QPointF(0, y - textLine.y()));
+            y += lineHeight;
+        }
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        error = QString::fromUtf8(texts::kPrintEndFailed);
+        AbortJob(printer, painter);
+        return false;
+    }
+    return true;
+}
+
+QString AnswersFileName(const QString& cardsFile) {
+    const QFileInfo info(cardsFile);
+    const QString suffix = info.suffix();
+    const QString base = info.completeBaseName() + QString::fromUtf8(texts::kPrintAnswersSuffix);
+    const QString name = suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix;
+    return info.dir().filePath(name);
+}
+
+}  // namespace quad

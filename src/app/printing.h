@@ -1,0 +1,26 @@
+// Printing a pane as plain text: one print job, line after line, wrapped and paged.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QTextDocument;
+
+namespace quad {
+
+// The lines of a pane as the run wrote them: its paragraphs, without the empty one that
+// follows the last line break. A raised "2" reads as an ordinary "2".
+QStringList PaneLines(const QTextDocument& pane);
+
+// Prints lines in font as one job, from the top left of the printable area, one text line
+// per line, a line wider than the page wrapped at the page width, a new page when the page
+// is full. On failure aborts the job (removing a half-written output file), puts what
+// failed into error and returns false.
+bool PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, QString& error);
+
+// Where the answers go when the cards were printed to a file: beside it, named after it.
+QString AnswersFileName(const QString& cardsFile);
+
+}  // namespace quad

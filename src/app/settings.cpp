@@ -1,0 +1,142 @@
+// The four remembered options and the INI file that keeps them between starts.
+#include "app/settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include "export/atomic_file.h"
+
+namespace quad {
+
+namespace {
+
+constexpr int32_t kMinCard = 1;
+constexpr int32_t kMaxCard = 9999;
+
+struct Entry {
+    const char* section;
+    const char* key;
+    int32_t Settings::*field;
+};
+
+constexpr Entry kEntries[] = {
+    {"BegNumber", "BNumber", &Settings::begNumber},
+    {"EndNumber", "ENumber", &Settings::endNumber},
+    {"TypEquat", "TEquat", &Settings::typEquat},
+    {"TypRout", "TRout", &Settings::typRout},
+};
+
+std::string Trim(const std::string& text) {
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && isSpace(static_cast<unsigned char>(text[begin]))) {
+        ++begin;
+    }
+    while (end > begin && isSpace(static_cast<unsigned char>(text[end - 1]))) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+bool SameName(const std::string& a, const char* b) {
+    const std::string other(b);
+    return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A decimal 32-bit integer with an optional sign, nothing else.
+std::optional<int32_t> ParseInt32(const std::string& text) {
+    std::string digits = text;
+    if (!digits.empty() && digits[0] == '+') {
+        digits.erase(0, 1);
+    }
+    int32_t value = 0;
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    const auto res = std::from_chars(begin, end, value);
+    if (digits.empty() || res.ec != std::errc() || res.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+Settings ParseSettings(const std::string& text) {
+    Settings settings;
+    std::istringstream in(text);
+    std::string line;
+    std::string section;
+    // The first occurrence of a key in its section counts, as with the profile functions.
+    bool seen[std::size(kEntries)] = {};
+    while (std::getline(in, line)) {
+        line = Trim(line);
+        if (line.empty() || line[0] == ';') {
+            continue;
+        }
+        if (line.front() == '[') {
+            const auto close = line.find(']');
+            section = Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) {
+            continue;
+        }
+        const std::string key = Trim(line.substr(0, eq));
+        const std::string value = Trim(line.substr(eq + 1));
+        for (size_t i = 0; i < std::size(kEntries); ++i) {
+            if (seen[i] || !SameName(section, kEntries[i].section) || !SameName(key, kEntries[i].key)) {
+                continue;
+            }
+            seen[i] = true;
+            settings.*kEntries[i].field = ParseInt32(value).value_or(1);
+        }
+    }
+    settings.begNumber = std::clamp(settings.begNumber, kMinCard, kMaxCard);
+    settings.endNumber = std::clamp(settings.endNumber, kMinCard, kMaxCard);
+    return settings;
+}
+
+Settings LoadSettings(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return ParseSettings("");
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseSettings(text.str());
+}
+
+std::string FormatSettings(const Settings& settings) {
+    std::string text;
+    for (const Entry& entry : kEntries) {
+        text += std::string("[") + entry.section + "]\n" + entry.key + "=" +
+                std::to_string(settings.*entry.field) + "\n";
+    }
+    return text;
+}
+
+bool SaveSettings(const std::string& path, const Settings& settings, std::string& error) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            error = ec.message();
+            return false;
+        }
+    }
+    return WriteFileAtomically(path, FormatSettings(settings), error);
+}
+
+}  // namespace quad

@@ -1,0 +1,30 @@
+// The four remembered options and the INI file that keeps them between starts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quad {
+
+struct Settings {
+    int32_t begNumber = 1;  // [BegNumber] BNumber
+    int32_t endNumber = 1;  // [EndNumber] ENumber
+    int32_t typEquat = 1;   // [TypEquat] TEquat: Tag of the equation-kind button, 4..7
+    int32_t typRout = 1;    // [TypRout] TRout: Tag of the root-kind button, 1..3
+};
+
+// Reads the file at path. A missing file, section or key, or a value that is not an
+// integer, gives 1; card numbers are brought into 1..9999. Never fails.
+Settings LoadSettings(const std::string& path);
+
+// Parses INI text the way LoadSettings does (sections and keys match without regard to case).
+Settings ParseSettings(const std::string& text);
+
+// The INI text that SaveSettings writes.
+std::string FormatSettings(const Settings& settings);
+
+// Writes the file atomically, creating its folder when missing. On failure returns false,
+// leaves any old file whole and puts the system's reason into error.
+bool SaveSettings(const std::string& path, const Settings& settings, std::string& error);
+
+}  // namespace quad

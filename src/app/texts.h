@@ -1,0 +1,78 @@
+// The window's own texts, defined once.
+#pragma once
+
+namespace quad::texts {
+
+inline constexpr const char* kTitle = "Квадратные уравнения: карточки с ответами";
+inline constexpr const char* kCaption = "Квадратные уравнения: карточки с ответами 2.0";
+inline constexpr const char* kTitleLine1 = "Квадратные уравнения:";
+inline constexpr const char* kTitleLine2 = "карточки с ответами";
+inline constexpr const char* kVersion = "Версия 2.0";
+inline constexpr const char* kPurpose = "Программа для учителей математики";
+inline constexpr const char* kCreditMark = "©";
+inline constexpr const char* kCredit = "Квадратные уравнения, 2026";
+inline constexpr const char* kCreditLine = "© Квадратные уравнения, 2026";
+inline constexpr const char* kContactLine = "quadcards 2.0, свободная программа";
+
+inline constexpr const char* kParameters = "Параметры";
+inline constexpr const char* kFirstNumber = "Начальный №:";
+inline constexpr const char* kLastNumber = "Конечный №:";
+inline constexpr const char* kCardCount = "Всего карточек:";
+inline constexpr const char* kCardCountPrefix = "Всего карточек:  ";
+inline constexpr const char* kEquationKinds = "Вид уравнений";
+inline constexpr const char* kIncomplete = "неполные";
+inline constexpr const char* kComplete = "полные";
+inline constexpr const char* kReduced = "приведенные";
+inline constexpr const char* kAllKinds = "все виды уравнений";
+inline constexpr const char* kVary = "варьировать записи";
+inline constexpr const char* kRootKinds = "Вид корней";
+inline constexpr const char* kInteger = "целые";
+inline constexpr const char* kRational = "рациональные";
+inline constexpr const char* kReal = "вещественные";
+inline constexpr const char* kDescriptionTitle = "Описание";
+inline constexpr const char* kCardsTitle = "Карточки";
+inline constexpr const char* kAnswersTitle = "Ответы";
+inline constexpr const char* kGenerate = "&Сформировать";
+inline constexpr const char* kGenerateHint = "Сформировать примеры с ответами";
+inline constexpr const char* kSaveHint = "Сохранить карточки и ответы";
+inline constexpr const char* kPrintHint = "Печать";
+inline constexpr const char* kPrintCards = "Печать карточек";
+inline constexpr const char* kAboutClose = "Х";  // Cyrillic Kha, as on the original button
+
+inline constexpr const char* kChooseAction = "Выберите действие.";
+inline constexpr const char* kChooseKinds = "Выберите виды уравнений и корней.";
+inline constexpr const char* kDone = "Готово.";
+
+inline constexpr const char* kDescription[] = {
+    "Все карточки однотипны.",
+    "Каждый вариант состоит из 8 уравнений различной трудности с учетом практически всех частных "
+    "случаев,",
+    "встречающихся в уравнениях выбранного типа.",
+    "Предусмотрено последовательное чередование менее существенных особенностей от варианта к "
+    "варианту.",
+    "Организован отбор уравнений по их виду (неполные, полные и приведенные)",
+    "и по виду корней (целые, рациональные и вещественные).",
+    "Возможен вывод уравнений с измененным порядком их членов.",
+    "Все уравнения формируются АВТОМАТИЧЕСКИ по собственным подпрограммам из случайных чисел",
+    "и включаются в вариант в произвольном порядке.",
+    "Все карточки, а также ВСЕ ОТВЕТЫ ВСЕХ ВАРИАНТОВ после просмотра",
+    "можно сохранить в двух файлах Microsoft Word для последующей печати.",
+    "ВНИМАНИЕ!",
+    "Для просмотра уравнения и ответы выводятся в упрощенной (строчной) форме,",
+    "где квадратные корни имеют вид: КК(подкоренное выражение).",
+    "Преобразование всех уравнений и ответов к обычному виду производится АВТОМАТИЧЕСКИ при их "
+    "сохранении.",
+};
+
+inline constexpr const char* kErrorTitle = "Ошибка";
+inline constexpr const char* kSettingsNotSaved = "Не удалось сохранить настройки в файл %1: %2";
+inline constexpr const char* kPrintCardsJob = "карточек";
+inline constexpr const char* kPrintAnswersJob = "ответов";
+// %1 is the job ("карточек" or "ответов"), %2 what failed.
+inline constexpr const char* kPrintFailed = "Не удалось напечатать текст %1: %2";
+inline constexpr const char* kPrintBeginFailed = "принтер или файл вывода не открывается";
+inline constexpr const char* kPrintPageFailed = "не удалось начать новую страницу";
+inline constexpr const char* kPrintEndFailed = "не удалось завершить задание печати";
+inline constexpr const char* kPrintAnswersSuffix = "-ответы";
+
+}  // namespace quad::texts
