@@ -1,9 +1,10 @@
 # Shared set-up of ./run and ./test: installs the Debian packages that are missing.
 # Sourced, not run; defines ensure_packages.
 
-# The packages every build needs; ./test adds its own.
+# The packages every build needs (and the metric twin of Times New Roman that the window's
+# panes ask for); ./test adds its own.
 QUADCARDS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
-    libbenchmark-dev qt6-base-dev)
+    libbenchmark-dev qt6-base-dev fonts-liberation2)
 
 ensure_packages() {
     local missing=()

@@ -225,8 +225,13 @@ QWidget* MainWindow::buildOptionsPanel() {
     };
     SpinEdit1 = spinEdit("SpinEdit1", QRect(101, 19, 60, 22));
     SpinEdit2 = spinEdit("SpinEdit2", QRect(101, 47, 60, 22));
-    connect(SpinEdit1, &QSpinBox::textChanged, this, [this] { SpinEdit1Change(); });
-    connect(SpinEdit2, &QSpinBox::textChanged, this, [this] { SpinEdit2Change(); });
+    // The handlers run on every change of the text. The spin box reports the values it takes,
+    // set by the program as well; its editor reports typing, an emptied field included.
+    for (QSpinBox* spin : {SpinEdit1, SpinEdit2}) {
+        const auto handler = spin == SpinEdit1 ? &MainWindow::SpinEdit1Change : &MainWindow::SpinEdit2Change;
+        connect(spin, &QSpinBox::textChanged, this, handler);
+        connect(spin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, handler);
+    }
     Label3 = new QLabel(Text(texts::kCardCount), params);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignCenter);

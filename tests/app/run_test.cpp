@@ -1,0 +1,237 @@
+// The run on screen: the panes' text, the raised 2s, the fonts and the progress bar.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/card_panes.h"
+#include "cli/cli_app.h"
+#include "window_fixture.h"
+
+namespace quad::testing {
+namespace {
+
+// The positions (UTF-16 units) of the characters drawn as a raised "2".
+std::vector<int> RaisedPositions(const QTextDocument& document) {
+    std::vector<int> positions;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().baselineOffset() > 0) {
+                for (int i = 0; i < fragment.length(); ++i) {
+                    positions.push_back(fragment.position() + i);
+                }
+            }
+        }
+    }
+    return positions;
+}
+
+std::vector<int> CaretPositions(const QString& text) {
+    std::vector<int> positions;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('^')) {
+            positions.push_back(i);
+        }
+    }
+    return positions;
+}
+
+std::string Slurp(const QString& path) {
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct CliRun {
+    QString cards;
+    QString answers;
+};
+
+CliRun RunCommandLine(const QTemporaryDir& dir, const std::vector<std::string>& options) {
+    std::vector<std::string> args = options;
+    const QString cards = dir.filePath(QStringLiteral("cli-cards.txt"));
+    const QString answers = dir.filePath(QStringLiteral("cli-answers.txt"));
+    args.insert(args.end(), {"--cards", cards.toStdString(), "--answers", answers.toStdString()});
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(args, out, err), 0) << err.str();
+    return {QString::fromStdString(Slurp(cards)), QString::fromStdString(Slurp(answers))};
+}
+
+struct KindCase {
+    const char* equationButton;
+    const char* rootButton;
+    const char* kind;
+    const char* roots;
+    bool vary;
+};
+
+class SeededRunTest : public WindowTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(SeededRunTest, PaneTextIsTheCommandLineTextWithRaisedTwos) {
+    const KindCase& c = GetParam();
+    constexpr uint64_t kSeed = 20261214;
+    const std::string stamp = "(14.12.2026 10:15:30)";
+    MainWindow& window = open(kSeed, stamp);
+    choose(c.equationButton);
+    choose(c.rootButton);
+    setRange(11, 24);
+    child<QCheckBox>("CheckBox1")->setChecked(c.vary);
+    window.BitBtn1Click();
+
+    std::vector<std::string> options = {"--kind",  c.kind, "--roots", c.roots,  "--from",
+                                        "11",      "--to", "24",      "--seed", std::to_string(kSeed),
+                                        "--stamp", stamp};
+    if (c.vary) {
+        options.push_back("--vary");
+    }
+    const CliRun cli = RunCommandLine(m_dir, options);
+    QString expected = cli.cards;
+    expected.replace(QLatin1Char('^'), QLatin1Char('2'));
+    EXPECT_EQ(cardsText(), expected);
+    EXPECT_EQ(answersText(), cli.answers);
+    EXPECT_FALSE(cardsText().contains(QLatin1Char('^')));
+
+    // Every former "^", and nothing else, is a raised 2.
+    const QTextDocument& cards = *child<QTextEdit>("RichEdit1")->document();
+    EXPECT_EQ(RaisedPositions(cards), CaretPositions(cli.cards));
+    EXPECT_TRUE(RaisedPositions(*child<QTextEdit>("RichEdit2")->document()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SeededRunTest,
+    ::testing::Values(KindCase{"RadioButton4", "RadioButton1", "incomplete", "integer", false},
+                      KindCase{"RadioButton5", "RadioButton2", "complete", "rational", true},
+                      KindCase{"RadioButton6", "RadioButton3", "reduced", "real", false},
+                      KindCase{"RadioButton7", "RadioButton3", "all", "real", true}));
+
+TEST(PaneRunSink, CaretsBecomeRaisedSmallerTwosInBoldItalicText) {
+    QProgressBar gauge;
+    PaneRunSink sink(gauge);
+    // "±" is two bytes: the caret offsets are bytes, the pane counts characters.
+    const std::string line = "1) ±x^-5x^=0;";
+    sink.appendCardLine("Вариант 1. (s)", {});
+    sink.appendCardLine(line, {6, 10});
+    sink.appendAnswerLine("1) x^;");
+    QTextDocument cards;
+    QTextDocument answers;
+    sink.fill(cards, answers);
+
+    EXPECT_EQ(cards.toPlainText(), QStringLiteral("Вариант 1. (s)\n1) ±x2-5x2=0;\n"));
+    EXPECT_EQ(answers.toPlainText(), QStringLiteral("1) x^;\n"));
+    const int lineStart = cards.findBlockByNumber(1).position();
+    EXPECT_EQ(RaisedPositions(cards), (std::vector<int>{lineStart + 5, lineStart + 9}));
+    for (const int raised : {lineStart + 5, lineStart + 9}) {
+        QTextCursor cursor(&cards);
+        cursor.setPosition(raised + 1);  // the format of the character before the cursor
+        const QTextCharFormat format = cursor.charFormat();
+        EXPECT_EQ(format.fontPointSize(), 8.0);
+        EXPECT_GT(format.baselineOffset(), 0.0);
+        EXPECT_TRUE(format.font().bold());
+        EXPECT_TRUE(format.font().italic());
+    }
+    // Everything else is the pane's font, bold italic, on the baseline.
+    QTextCursor cursor(&cards);
+    cursor.setPosition(lineStart + 5);
+    EXPECT_EQ(cursor.charFormat().fontPointSize(), 12.0);
+    EXPECT_EQ(cursor.charFormat().baselineOffset(), 0.0);
+    EXPECT_TRUE(cursor.charFormat().font().bold());
+    EXPECT_TRUE(cursor.charFormat().font().italic());
+    EXPECT_EQ(cursor.charFormat().font().family(), QStringLiteral("Times New Roman"));
+    QTextCursor answer(&answers);
+    answer.setPosition(2);
+    EXPECT_TRUE(answer.charFormat().font().bold());
+    EXPECT_TRUE(answer.charFormat().font().italic());
+}
+
+TEST(PaneRunSink, RaisedTwoStandsThreeAndAHalfPointsUp) {
+    const QTextCharFormat raised = RaisedTwoFormat();
+    EXPECT_EQ(raised.fontPointSize(), 8.0);
+    // Only the size and the offset: the rest comes from the text around it.
+    EXPECT_FALSE(raised.hasProperty(QTextFormat::FontWeight));
+    EXPECT_FALSE(raised.hasProperty(QTextFormat::FontItalic));
+    QFont small = PaneFont();
+    small.setPointSize(8);
+    small.setBold(true);
+    small.setItalic(true);
+    const double heightPoints =
+        QFontMetricsF(small).height() * 72.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    EXPECT_NEAR(raised.baselineOffset() / 100.0 * heightPoints, 3.5, 1e-9);
+}
+
+TEST_F(WindowTest, OneCardRunFillsBothPanesAndTheBar) {
+    MainWindow& window = open(7, "(s)");
+    choose("RadioButton7");
+    setRange(5, 5);
+    window.BitBtn1Click();
+    const QStringList cardLines = cardsText().split(QLatin1Char('\n'));
+    ASSERT_EQ(cardLines.size(), 11);  // header, 8 lines, the empty line, and after its break
+    EXPECT_EQ(cardLines[0], QStringLiteral("Вариант 5. (s)"));
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_TRUE(cardLines[k].startsWith(QString::number(k) + QStringLiteral(") "))) << k;
+        EXPECT_TRUE(cardLines[k].endsWith(k == 8 ? QStringLiteral(".") : QStringLiteral(";"))) << k;
+    }
+    EXPECT_TRUE(cardLines[9].isEmpty());
+    const QStringList answerLines = answersText().split(QLatin1Char('\n'));
+    ASSERT_EQ(answerLines.size(), 4);
+    EXPECT_EQ(answerLines[0], QStringLiteral("5. (s)"));
+    EXPECT_TRUE(answerLines[1].startsWith(QStringLiteral("1) ")));
+    EXPECT_TRUE(answerLines[1].endsWith(QLatin1Char('.')));
+    EXPECT_TRUE(answerLines[2].isEmpty());
+    auto* gauge = child<QProgressBar>("Gauge1");
+    EXPECT_EQ(gauge->maximum(), 8);
+    EXPECT_EQ(gauge->value(), 8);
+    // Cards are left-aligned, unlike the description.
+    QTextBlock first = child<QTextEdit>("RichEdit1")->document()->begin();
+    EXPECT_NE(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+TEST_F(WindowTest, EmptyRangeGivesEmptyPanesAndDone) {
+    MainWindow& window = open();
+    choose("RadioButton6");
+    setRange(5, 3);
+    window.BitBtn1Click();
+    EXPECT_TRUE(cardsText().isEmpty());
+    EXPECT_TRUE(answersText().isEmpty());
+    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+    EXPECT_TRUE(button("BitBtn2")->isEnabled());
+    EXPECT_TRUE(button("BitBtn3")->isEnabled());
+    EXPECT_EQ(child<QProgressBar>("Gauge1")->value(), 0);
+}
+
+TEST_F(WindowTest, EveryCardOfARunShowsTheSameStamp) {
+    int stamps = 0;
+    m_services.stamp = [&stamps] {
+        ++stamps;
+        return std::string("(stamp ") + std::to_string(stamps) + ")";
+    };
+    m_services.seed = [] { return uint64_t{3}; };
+    m_window = std::make_unique<MainWindow>(settingsPath(), m_services);
+    choose("RadioButton7");
+    setRange(1, 12);
+    m_window->BitBtn1Click();
+    EXPECT_EQ(stamps, 1);
+    EXPECT_EQ(cardsText().count(QStringLiteral("(stamp 1)")), 12);
+    EXPECT_EQ(answersText().count(QStringLiteral("(stamp 1)")), 12);
+}
+
+TEST_F(WindowTest, NoEquationKindGivesNumberedEmptyLines) {
+    MainWindow& window = open(5, "(s)");
+    // The default start selects roots but no equation kind.
+    window.BitBtn1Click();
+    EXPECT_EQ(cardsText(),
+              QStringLiteral("Вариант 1. (s)\n1) ;\n2) ;\n3) ;\n4) ;\n5) ;\n6) ;\n7) ;\n8) .\n\n"));
+    EXPECT_EQ(answersText(), QStringLiteral("1. (s)\n1) ; 2) ; 3) ; 4) ; 5) ; 6) ; 7) ; 8) .\n\n"));
+}
+
+}  // namespace
+}  // namespace quad::testing

@@ -1,0 +1,42 @@
+// A window on a temporary settings file, with its failures collected instead of shown.
+#include "window_fixture.h"
+
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+namespace quad::testing {
+
+void WindowTest::writeSettings(const std::string& text) {
+    std::ofstream file(settingsPath().toStdString(), std::ios::binary);
+    file << text;
+}
+
+std::string WindowTest::readSettings() const {
+    std::ifstream file(settingsPath().toStdString(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+MainWindow& WindowTest::open(uint64_t seed, std::string stamp) {
+    m_services.seed = [seed] { return seed; };
+    m_services.stamp = [stamp] { return stamp; };
+    m_services.reportError = [this](const QString& text) { m_errors << text; };
+    m_window = std::make_unique<MainWindow>(settingsPath(), m_services);
+    return *m_window;
+}
+
+void WindowTest::choose(const char* name) {
+    QAbstractButton* radio = button(name);
+    ASSERT_NE(radio, nullptr);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    ASSERT_TRUE(radio->isChecked()) << name;
+}
+
+void WindowTest::setRange(int first, int last) {
+    child<QSpinBox>("SpinEdit1")->setValue(first);
+    child<QSpinBox>("SpinEdit2")->setValue(last);
+}
+
+}  // namespace quad::testing

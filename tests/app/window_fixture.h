@@ -1,0 +1,55 @@
+// A window on a temporary settings file, with its failures collected instead of shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/main_window.h"
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace quad::testing {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString settingsPath() const { return m_dir.filePath(QStringLiteral("quadcards.INI")); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    void writeSettings(const std::string& text);
+    std::string readSettings() const;
+
+    // Opens the window on the settings file, with the given seed and stamp for its runs.
+    MainWindow& open(uint64_t seed = 1, std::string stamp = "(01.02.2026 10:15:30)");
+
+    template <typename T>
+    T* child(const char* name) {
+        T* widget = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QAbstractButton* button(const char* name) { return child<QAbstractButton>(name); }
+    QString cardsText() { return child<QTextEdit>("RichEdit1")->toPlainText(); }
+    QString answersText() { return child<QTextEdit>("RichEdit2")->toPlainText(); }
+    // Selects an option button the way a click does.
+    void choose(const char* name);
+    void setRange(int first, int last);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_errors;
+    WindowServices m_services;
+};
+
+}  // namespace quad::testing

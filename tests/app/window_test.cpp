@@ -1,0 +1,328 @@
+// The window's options, settings, states and About box.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "app/about_box.h"
+#include "app/settings.h"
+#include "app/texts.h"
+#include "window_fixture.h"
+
+namespace quad::testing {
+namespace {
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+QString Description() {
+    QStringList lines;
+    for (const char* line : texts::kDescription) {
+        lines << Text(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+const char* const kRadios[] = {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                               "RadioButton5", "RadioButton6", "RadioButton7"};
+
+TEST_F(WindowTest, ControlsCarryTheirTextsAndTags) {
+    open();
+    const struct {
+        const char* name;
+        const char* text;
+        int tag;
+    } radios[] = {{"RadioButton1", texts::kInteger, 1},  {"RadioButton2", texts::kRational, 2},
+                  {"RadioButton3", texts::kReal, 3},     {"RadioButton4", texts::kIncomplete, 4},
+                  {"RadioButton5", texts::kComplete, 5}, {"RadioButton6", texts::kReduced, 6},
+                  {"RadioButton7", texts::kAllKinds, 7}};
+    for (const auto& radio : radios) {
+        EXPECT_EQ(button(radio.name)->text(), Text(radio.text));
+        EXPECT_EQ(button(radio.name)->property("Tag").toInt(), radio.tag);
+    }
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Квадратные уравнения: карточки с ответами 2.0"));
+    EXPECT_EQ(button("BitBtn1")->text(), QStringLiteral("&Сформировать"));
+    EXPECT_EQ(button("BitBtn1")->toolTip(), QStringLiteral("Сформировать примеры с ответами"));
+    EXPECT_EQ(button("BitBtn2")->toolTip(), QStringLiteral("Сохранить карточки и ответы"));
+    EXPECT_EQ(button("BitBtn3")->toolTip(), QStringLiteral("Печать"));
+    EXPECT_FALSE(button("BitBtn3")->isHidden());
+    EXPECT_EQ(child<QCheckBox>("CheckBox1")->text(), QStringLiteral("варьировать записи"));
+    EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("Начальный №:"));
+    EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral("Конечный №:"));
+    EXPECT_EQ(child<QLabel>("Label7")->text(), QStringLiteral("Ответы"));
+    for (const char* name : {"SpinEdit1", "SpinEdit2"}) {
+        auto* spin = child<QSpinBox>(name);
+        EXPECT_EQ(spin->minimum(), 1);
+        EXPECT_EQ(spin->maximum(), 9999);
+    }
+    EXPECT_EQ(child<QTextEdit>("RichEdit1")->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(child<QTextEdit>("RichEdit1")->font().pointSize(), 12);
+    EXPECT_TRUE(child<QTextEdit>("RichEdit1")->isReadOnly());
+    EXPECT_TRUE(child<QTextEdit>("RichEdit2")->isReadOnly());
+    EXPECT_EQ(child<QProgressBar>("Gauge1")->orientation(), Qt::Vertical);
+}
+
+TEST_F(WindowTest, FirstStartWithoutSettingsSelectsIntegerRootsOnly) {
+    MainWindow& window = open();
+    EXPECT_TRUE(button("RadioButton1")->isChecked());
+    for (const char* name :
+         {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7"}) {
+        EXPECT_FALSE(button(name)->isChecked()) << name;
+    }
+    EXPECT_EQ(child<QLabel>("Label6")->text(), QStringLiteral("Описание"));
+    EXPECT_EQ(cardsText(), Description());
+    EXPECT_TRUE(answersText().isEmpty());
+    EXPECT_TRUE(child<QTextEdit>("RichEdit1")->isEnabled());
+    EXPECT_FALSE(child<QTextEdit>("RichEdit2")->isEnabled());
+    EXPECT_TRUE(button("BitBtn1")->isEnabled());
+    EXPECT_FALSE(button("BitBtn2")->isEnabled());
+    EXPECT_FALSE(button("BitBtn3")->isEnabled());
+    EXPECT_EQ(window.statusText(), QStringLiteral("Выберите виды уравнений и корней."));
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:  1"));
+
+    window.close();
+    EXPECT_EQ(readSettings(),
+              "[BegNumber]\nBNumber=1\n[EndNumber]\nENumber=1\n[TypEquat]\nTEquat=1\n[TypRout]\nTRout=1\n");
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+TEST_F(WindowTest, DescriptionIsCentred) {
+    open();
+    QTextEdit* pane = child<QTextEdit>("RichEdit1");
+    for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+}
+
+TEST_F(WindowTest, RemembersTheOptionsOfTheLastClose) {
+    writeSettings(
+        "[BegNumber]\nBNumber=3\n[EndNumber]\nENumber=17\n[TypEquat]\nTEquat=6\n[TypRout]\nTRout=2\n");
+    open();
+    EXPECT_TRUE(button("RadioButton6")->isChecked());
+    EXPECT_TRUE(button("RadioButton2")->isChecked());
+    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 3);
+    EXPECT_EQ(child<QSpinBox>("SpinEdit2")->value(), 17);
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:  15"));
+
+    choose("RadioButton7");
+    choose("RadioButton3");
+    setRange(20, 25);
+    m_window->close();
+    const Settings saved = LoadSettings(settingsPath().toStdString());
+    EXPECT_EQ(saved.begNumber, 20);
+    EXPECT_EQ(saved.endNumber, 25);
+    EXPECT_EQ(saved.typEquat, 7);
+    EXPECT_EQ(saved.typRout, 3);
+
+    // The next start finds them again.
+    open();
+    EXPECT_TRUE(button("RadioButton7")->isChecked());
+    EXPECT_TRUE(button("RadioButton3")->isChecked());
+    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 20);
+}
+
+TEST_F(WindowTest, GarbageSettingsFileStartsLikeAFirstStart) {
+    writeSettings("\x01\x02garbage\n[TypRout]\nTRout=zwei\n[BegNumber]\nBNumber=\xff\xfe\n");
+    open();
+    EXPECT_TRUE(button("RadioButton1")->isChecked());
+    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 1);
+    EXPECT_TRUE(button("BitBtn1")->isEnabled());
+}
+
+TEST_F(WindowTest, TagsOutsideTheirRangesSelectNothing) {
+    writeSettings("[TypEquat]\nTEquat=3\n[TypRout]\nTRout=4\n");
+    MainWindow& window = open();
+    for (const char* name : kRadios) {
+        EXPECT_FALSE(button(name)->isChecked()) << name;
+    }
+    // Started, nothing selected: nothing to press but an option.
+    EXPECT_FALSE(button("BitBtn1")->isEnabled());
+    EXPECT_FALSE(button("BitBtn2")->isEnabled());
+    EXPECT_FALSE(button("BitBtn3")->isEnabled());
+    EXPECT_EQ(window.statusText(), QStringLiteral("Выберите действие."));
+    EXPECT_EQ(cardsText(), Description());
+    // Values that selected nothing are written back as they were.
+    window.close();
+    const Settings saved = LoadSettings(settingsPath().toStdString());
+    EXPECT_EQ(saved.typEquat, 3);
+    EXPECT_EQ(saved.typRout, 4);
+}
+
+struct CountCase {
+    int first;
+    int last;
+    const char* label;
+};
+
+class CardCountTest : public WindowTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CardCountTest, LabelShowsTheCountWithTwoSpaces) {
+    open();
+    setRange(GetParam().first, GetParam().last);
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QString::fromUtf8(GetParam().label));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, CardCountTest,
+                         ::testing::Values(CountCase{5, 3, "Всего карточек:  0"},
+                                           CountCase{3, 5, "Всего карточек:  3"},
+                                           CountCase{7, 7, "Всего карточек:  1"},
+                                           CountCase{1, 9999, "Всего карточек:  9999"}));
+
+TEST_F(WindowTest, SpinEditTakesFourCharactersAndComesBackIntoRange) {
+    open();
+    auto* spin = child<QSpinBox>("SpinEdit1");
+    auto* edit = spin->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->maxLength(), 4);
+    spin->setValue(12345);
+    EXPECT_EQ(spin->value(), 9999);
+    spin->setValue(0);
+    EXPECT_EQ(spin->value(), 1);
+}
+
+TEST_F(WindowTest, EmptySpinTextKeepsTheStoredNumberAndShowsNoCount) {
+    MainWindow& window = open();
+    setRange(4, 9);
+    auto* spin = child<QSpinBox>("SpinEdit2");
+    m_window->show();
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_Delete);
+    EXPECT_EQ(window.generatorState().iniEndNumber, 9);
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:"));
+    QTest::keyClicks(spin, QStringLiteral("12"));
+    EXPECT_EQ(window.generatorState().iniEndNumber, 12);
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:  9"));
+}
+
+TEST_F(WindowTest, StatusBlinksUntilTheFirstRun) {
+    MainWindow& window = open();
+    auto* timer = m_window->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);
+    EXPECT_TRUE(window.statusShown());
+    window.Timer1Timer();
+    EXPECT_FALSE(window.statusShown());
+    window.Timer1Timer();
+    EXPECT_TRUE(window.statusShown());
+    window.Timer1Timer();
+
+    window.BitBtn1Click();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(window.statusShown());
+    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+}
+
+TEST_F(WindowTest, RunShowsCardsAndEnablesEverything) {
+    MainWindow& window = open();
+    choose("RadioButton7");
+    window.BitBtn1Click();
+    EXPECT_EQ(child<QLabel>("Label6")->text(), QStringLiteral("Карточки"));
+    EXPECT_TRUE(child<QTextEdit>("RichEdit1")->isEnabled());
+    EXPECT_TRUE(child<QTextEdit>("RichEdit2")->isEnabled());
+    EXPECT_TRUE(button("BitBtn1")->isEnabled());
+    EXPECT_TRUE(button("BitBtn2")->isEnabled());
+    EXPECT_TRUE(button("BitBtn3")->isEnabled());
+    EXPECT_TRUE(cardsText().startsWith(QStringLiteral("Вариант 1. (01.02.2026 10:15:30)\n1) ")));
+}
+
+TEST_F(WindowTest, OptionClickAfterRunClearsPanesAndDisablesSavingAndPrinting) {
+    MainWindow& window = open();
+    choose("RadioButton5");
+    window.BitBtn1Click();
+    ASSERT_TRUE(button("BitBtn2")->isEnabled());
+    choose("RadioButton2");
+    EXPECT_EQ(cardsText(), Description());
+    EXPECT_TRUE(answersText().isEmpty());
+    EXPECT_EQ(child<QLabel>("Label6")->text(), QStringLiteral("Описание"));
+    EXPECT_TRUE(button("BitBtn1")->isEnabled());
+    EXPECT_FALSE(button("BitBtn2")->isEnabled());
+    EXPECT_FALSE(button("BitBtn3")->isEnabled());
+    EXPECT_EQ(window.statusText(), QStringLiteral("Выберите виды уравнений и корней."));
+    // The description is shown in the plain font again, not in the run's bold italic.
+    QTextCursor cursor(child<QTextEdit>("RichEdit1")->document());
+    cursor.setPosition(1);
+    EXPECT_FALSE(cursor.charFormat().font().bold());
+    EXPECT_FALSE(cursor.charFormat().font().italic());
+}
+
+TEST_F(WindowTest, RangeChangeAfterRunKeepsCardsAndDisablesSavingAndPrinting) {
+    MainWindow& window = open();
+    choose("RadioButton4");
+    setRange(2, 3);
+    window.BitBtn1Click();
+    const QString cards = cardsText();
+    const QString answers = answersText();
+    child<QSpinBox>("SpinEdit2")->setValue(4);
+    EXPECT_EQ(cardsText(), cards);
+    EXPECT_EQ(answersText(), answers);
+    EXPECT_TRUE(button("BitBtn1")->isEnabled());
+    EXPECT_FALSE(button("BitBtn2")->isEnabled());
+    EXPECT_FALSE(button("BitBtn3")->isEnabled());
+    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+}
+
+TEST_F(WindowTest, WindowDoesNotShrinkBelowItsSize) {
+    open();
+    m_window->show();
+    m_window->resize(500, 400);
+    QCoreApplication::processEvents();
+    EXPECT_GE(m_window->width(), 620);
+    EXPECT_GE(m_window->height(), 545);
+    m_window->resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window->width(), 900);
+    // The cards grow with the window; the answers keep their height.
+    EXPECT_GT(child<QWidget>("Panel1")->height(), 300);
+    EXPECT_EQ(child<QWidget>("Panel3")->height(), 215);
+    EXPECT_GT(child<QWidget>("Gauge1")->height(), 500);
+}
+
+TEST_F(WindowTest, CreditLabelOpensTheAboutBoxAndItsButtonClosesIt) {
+    open();
+    m_window->show();
+    QLabel* credit = child<QLabel>("Label5");
+    QTest::mouseClick(credit, Qt::LeftButton);
+    AboutBox* about = m_window->aboutBox();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_EQ(about->size(), QSize(341, 216));
+    const QStringList lines = AboutBox::Lines();
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[3], QStringLiteral("Версия 2.0"));
+    EXPECT_TRUE(lines[0].isEmpty());
+    EXPECT_TRUE(lines[4].isEmpty());
+    EXPECT_TRUE(lines[6].isEmpty());
+    auto* memo = about->findChild<QTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), lines.join(QLatin1Char('\n')));
+    auto* close = about->findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), QStringLiteral("Х"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(WindowTest, SettingsThatCannotBeWrittenAreReported) {
+    // The settings folder is taken by a plain file.
+    writeSettings("");
+    const QString blocked = path(QStringLiteral("plain"));
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    m_services.reportError = [this](const QString& text) { m_errors << text; };
+    m_window = std::make_unique<MainWindow>(blocked + QStringLiteral("/quadcards.INI"), m_services);
+    m_window->close();
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(m_errors[0].startsWith(QStringLiteral("Не удалось сохранить настройки в файл ")));
+    EXPECT_TRUE(m_errors[0].contains(blocked));
+}
+
+}  // namespace
+}  // namespace quad::testing
