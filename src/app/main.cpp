@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QStandardPaths>
 #include <clocale>
 
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     // The stamp follows the user's locale; numbers never do.
     std::setlocale(LC_NUMERIC, "C");
     quad::MainWindow window(SettingsPath());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    }
     window.show();
     return QApplication::exec();
 }
