@@ -1,0 +1,25 @@
+// The export's own texts, in one place.
+#pragma once
+
+namespace quad::export_texts {
+
+inline constexpr const char* kWordMissing = "Microsoft Word не установлен!";
+inline constexpr const char* kCardsTitle = "Сохранение карточек";
+inline constexpr const char* kAnswersTitle = "Сохранение ответов";
+inline constexpr const char* kCardsSuffix = "_карточки";
+inline constexpr const char* kAnswersSuffix = "_ответы";
+inline constexpr const char* kCardsStatus = "Идет преобразование и сохранение карточек...";
+inline constexpr const char* kAnswersStatus = "Идет преобразование и сохранение ответов...";
+inline constexpr const char* kDone = "Готово!";
+// The save dialog's filter as the original names it: pairs of description and pattern.
+inline constexpr const char* kDialogFilter = "Текст в формате RTF|*.rtf|Все файлы|*.*";
+inline constexpr const char* kDefaultSuffix = "rtf";
+// A file that could not be written: the file name and the system's reason follow.
+inline constexpr const char* kSaveFailed = "Не удалось сохранить файл ";
+// Any other failure of the document engine; its reason follows.
+inline constexpr const char* kEngineFailed = "Не удалось подготовить документ: ";
+
+// The card header marker that switches bold italic on.
+inline constexpr const char* kVariant = "Вариант";
+
+}  // namespace quad::export_texts

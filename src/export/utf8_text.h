@@ -1,0 +1,21 @@
+// Lossless conversion between UTF-8 text and code points, for scans that count characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quad {
+
+// Bytes that are not valid UTF-8 become kRawByteBase + byte, so that EncodeUtf8 gives back
+// exactly the bytes it was given, whatever they were.
+inline constexpr char32_t kRawByteBase = 0xDC00;
+
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+// The raw byte a code point stands for, or -1 when it is an ordinary character.
+inline int RawByte(char32_t c) {
+    return c >= kRawByteBase + 0x80 && c <= kRawByteBase + 0xFF ? static_cast<int>(c - kRawByteBase) : -1;
+}
+
+}  // namespace quad

@@ -1,0 +1,140 @@
+// The save button's work: both panes into two documents through the word processor's model.
+#include "export/word_export.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "export/export_texts.h"
+#include "export/notation_converter.h"
+
+namespace quad {
+
+namespace {
+
+// The application could not be created at all.
+struct NoApplication {};
+
+std::unique_ptr<WordApplication> StartWord(const WordFactory& factory) {
+    std::unique_ptr<WordApplication> word;
+    try {
+        word = factory ? factory(kWordProgId) : nullptr;
+    } catch (const std::exception&) {
+        throw NoApplication{};
+    }
+    if (!word) {
+        throw NoApplication{};
+    }
+    word->Documents().Add();
+    return word;
+}
+
+void SaveAndQuit(WordApplication& word, const std::string& fileName) {
+    word.ActiveDocument().SaveAs(fileName);
+    word.ActiveDocument().Close();
+    word.Quit();
+}
+
+}  // namespace
+
+std::string FileStem(const ExportChoices& c) {
+    std::string stem = "Зелк_";
+    static const char* const kinds[] = {"НеПолн_", "Полные_", "Привед_", "ВсеВиды_"};
+    static const char* const roots[] = {"цел", "рац", "вещ"};
+    for (int32_t k = 1; k <= 4; ++k) {
+        if (c.equationKind == k) {
+            stem += kinds[k - 1];
+        }
+    }
+    for (int32_t r = 1; r <= 3; ++r) {
+        if (c.rootKind == r) {
+            stem += roots[r - 1];
+        }
+    }
+    if (c.vary) {
+        stem += "_v";
+    }
+    stem += "_" + std::to_string(c.first) + "-" + std::to_string(c.last);
+    return stem;
+}
+
+std::string ProposedCardsName(const std::string& stem) {
+    return stem + export_texts::kCardsSuffix;
+}
+
+std::string ProposedAnswersName(const std::string& stem) {
+    return stem + export_texts::kAnswersSuffix;
+}
+
+bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
+                           const std::vector<std::string>& answerLines, const ExportChoices& choices,
+                           const WordFactory& factory, ExportUi& ui) {
+    const std::string stem = FileStem(choices);
+    // Both instances live until the export returns, saved or not, as the automation
+    // references of the original did.
+    std::unique_ptr<WordApplication> cardsWord;
+    std::unique_ptr<WordApplication> answersWord;
+    try {
+        cardsWord = StartWord(factory);
+        std::string fileName;
+        if (ui.chooseFile(export_texts::kCardsTitle, ProposedCardsName(stem), fileName)) {
+            ui.setStatus(export_texts::kCardsStatus);
+            const auto count = static_cast<int64_t>(cardLines.size());
+            ui.setProgress(0);
+            ui.setProgressMaximum(count);
+            // One pass more than there are lines: the last reads as an empty line.
+            for (size_t i = 0; i <= cardLines.size(); ++i) {
+                ConvertCardLine(*cardsWord, i < cardLines.size() ? cardLines[i] : std::string());
+                cardsWord->Selection().TypeText("\r");
+                ui.setProgress(static_cast<int64_t>(i));
+            }
+            SaveAndQuit(*cardsWord, fileName);
+        }
+
+        answersWord = StartWord(factory);
+        if (!ui.chooseFile(export_texts::kAnswersTitle, ProposedAnswersName(stem), fileName)) {
+            return true;
+        }
+        answersWord->Selection().Font().setBold(true);
+        answersWord->Selection().Font().setItalic(true);
+        AnswerLines answers(*answersWord);
+        ui.setStatus(export_texts::kAnswersStatus);
+        ui.setProgress(0);
+        ui.setProgressMaximum(static_cast<int64_t>(answerLines.size()));
+        for (size_t i = 0; i <= answerLines.size(); ++i) {
+            answers.step(i, i < answerLines.size() ? answerLines[i] : std::string());
+            ui.setProgress(static_cast<int64_t>(i));
+        }
+        SaveAndQuit(*answersWord, fileName);
+        ui.setStatus(export_texts::kDone);
+        return true;
+    } catch (const NoApplication&) {
+        ui.showError(export_texts::kWordMissing);
+    } catch (const DocumentSaveError& e) {
+        ui.showError(export_texts::kSaveFailed + e.file() + ": " + e.reason());
+    } catch (const std::exception& e) {
+        ui.showError(export_texts::kEngineFailed + std::string(e.what()));
+    }
+    return false;
+}
+
+std::vector<std::string> PaneLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string ShownCardsText(std::string text) {
+    std::replace(text.begin(), text.end(), '^', '2');
+    return text;
+}
+
+}  // namespace quad

@@ -1,0 +1,57 @@
+// The save button's work: both panes into two documents through the word processor's model.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "export/word_model.h"
+
+namespace quad {
+
+// The option controls as they stand when saving is asked for.
+struct ExportChoices {
+    // The selected kind button: 1 неполные, 2 полные, 3 приведенные, 4 все виды; 0 none.
+    int32_t equationKind = 0;
+    // The selected roots button: 1 целые, 2 рациональные, 3 вещественные; 0 none.
+    int32_t rootKind = 0;
+    // "варьировать записи" as ticked now, which may differ from the run's setting.
+    bool vary = false;
+    int64_t first = 1;
+    int64_t last = 1;
+};
+
+// "Зелк_" kind piece, roots piece, "_v" when varied, "_" first "-" last.
+std::string FileStem(const ExportChoices& choices);
+std::string ProposedCardsName(const std::string& stem);
+std::string ProposedAnswersName(const std::string& stem);
+
+// What the export needs from the window: the save dialog, the status text, the progress bar
+// and the error message box.
+class ExportUi {
+public:
+    virtual ~ExportUi() = default;
+    // Shows the save dialog with this title and proposed name; false when the user cancels.
+    virtual bool chooseFile(const std::string& title, const std::string& proposedName,
+                            std::string& chosen) = 0;
+    virtual void setStatus(const std::string& text) = 0;
+    virtual void setProgress(int64_t value) = 0;
+    virtual void setProgressMaximum(int64_t maximum) = 0;
+    virtual void showError(const std::string& message) = 0;
+};
+
+// Saves the cards and the answers as two documents, each through its own application object
+// made by factory. Cancelling a dialog skips that document. The first failure stops
+// everything and is reported once: the application could not be created, a file could not
+// be written (its name and the system's reason), or the engine failed otherwise. Returns
+// true when nothing failed.
+bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
+                           const std::vector<std::string>& answerLines, const ExportChoices& choices,
+                           const WordFactory& factory, ExportUi& ui);
+
+// The lines of a pane's text ("\n" ends a line; a last line without it counts too).
+std::vector<std::string> PaneLines(const std::string& text);
+// The cards pane as read back from the screen, where every "^" is shown as a raised "2".
+std::string ShownCardsText(std::string text);
+
+}  // namespace quad
