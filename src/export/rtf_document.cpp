@@ -97,20 +97,24 @@ void AppendMath(std::string& out, const std::vector<EqNode>& nodes) {
 void AppendField(std::string& out, const DocumentRun& run) {
     out += "{\\field{\\*\\fldinst ";
     AppendRtfText(out, run.text);
-    out += "}{\\fldrslt {";
-    AppendFormat(out, run.format);
-    const auto formula = ParseEqField(run.text);
-    if (formula) {
+    out += "}{\\fldrslt ";
+    const bool formatted = run.format.bold || run.format.italic || run.format.superscript;
+    if (formatted) {
+        out += "{";
+        AppendFormat(out, run.format);
+        out += " ";
+    }
+    if (const auto formula = ParseEqField(run.text)) {
         out += "{\\mmath{\\*\\moMath ";
         AppendMath(out, *formula);
         out += "}}";
     } else {
-        if (run.format.bold || run.format.italic || run.format.superscript) {
-            out += " ";
-        }
         AppendRtfText(out, run.text);
     }
-    out += "}}}";
+    if (formatted) {
+        out += "}";
+    }
+    out += "}}";
 }
 
 void AppendRun(std::string& out, const DocumentRun& run) {
@@ -211,7 +215,7 @@ std::string RtfDocument::rtf() const {
             AppendRun(out, run);
         }
     }
-    out += "}\n";
+    out += "\n}\n";
     return out;
 }
 

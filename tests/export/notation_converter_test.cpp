@@ -191,9 +191,10 @@ TEST(AnswerLines, LinesAfterTheAnswerLineAreCollectedTogether) {
              {0, "1. (t)"}, {1, "1) 1;"}, {2, " 2) 1/2."}, {3, ""}}) {
         lines.step(i, line);
     }
-    const Log tail(log.end() - 10, log.end());
-    EXPECT_EQ(tail, Join({Typed("1) 1;"), Typed(" 2) "), Field("EQ \\F(1;2)"), Typed("."),
-                          {"Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1"}}));
+    const Log expected = Join({Typed("1) 1;"), Typed(" 2) "), Field("EQ \\F(1;2)"), Typed("."),
+                               {"Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1"}});
+    ASSERT_GE(log.size(), expected.size());
+    EXPECT_EQ(Log(log.end() - static_cast<std::ptrdiff_t>(expected.size()), log.end()), expected);
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+// The save button's whole run against a recording word processor and window.
+#include "export/word_export.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "recording_word.h"
+
+namespace quad {
+namespace {
+
+using Log = std::vector<std::string>;
+using test::RecordingFactory;
+using test::RecordingUi;
+
+struct StemCase {
+    ExportChoices choices;
+    std::string stem;
+};
+
+class FileStemTable : public testing::TestWithParam<StemCase> {};
+
+TEST_P(FileStemTable, PiecesInOrder) {
+    EXPECT_EQ(FileStem(GetParam().choices), GetParam().stem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, FileStemTable,
+    testing::Values(StemCase{{1, 1, false, 1, 10}, "Зелк_НеПолн_цел_1-10"},
+                    StemCase{{4, 3, true, 5, 5}, "Зелк_ВсеВиды_вещ_v_5-5"},
+                    StemCase{{2, 2, false, 9999, 9999}, "Зелк_Полные_рац_9999-9999"},
+                    StemCase{{3, 2, false, 3, 7}, "Зелк_Привед_рац_3-7"},
+                    StemCase{{3, 1, true, 7, 3}, "Зелк_Привед_цел_v_7-3"},
+                    // No button of a group selected: that piece is simply absent.
+                    StemCase{{0, 0, false, 1, 1}, "Зелк__1-1"},
+                    StemCase{{0, 3, true, 2, 4}, "Зелк_вещ_v_2-4"}));
+
+TEST(ProposedNames, CardsAndAnswersFollowTheStem) {
+    EXPECT_EQ(ProposedCardsName("Зелк_Привед_рац_3-7"), "Зелк_Привед_рац_3-7_карточки");
+    EXPECT_EQ(ProposedAnswersName("Зелк_Привед_рац_3-7"), "Зелк_Привед_рац_3-7_ответы");
+}
+
+TEST(PaneLines, SplitsAtLineEndsOnly) {
+    EXPECT_EQ(PaneLines("a\n\nb\n"), (Log{"a", "", "b"}));
+    EXPECT_EQ(PaneLines("a\nb"), (Log{"a", "b"}));
+    EXPECT_EQ(PaneLines(""), Log{});
+}
+
+TEST(ShownCardsText, CaretsReadAsTwo) {
+    EXPECT_EQ(ShownCardsText("1) 3x^ - x = 0;\n"), "1) 3x2 - x = 0;\n");
+}
+
+const ExportChoices kChoices{3, 2, false, 3, 3};
+const Log kCards = {"Вариант 3. (t)", "1) 1/2x2 = 0.", ""};
+const Log kAnswers = {"3. (t)", "1) 0.", ""};
+
+const Log kCardsRun = {
+    "status Идет преобразование и сохранение карточек...", "progress 0", "maximum 3",
+    // line 0: the header
+    "Bold=-1", "Italic=-1", "Type ⟨Вариант 3. (t)⟩", "Type ⟨\r⟩", "progress 0",
+    // line 1
+    "Bold=0", "Italic=0", "Type ⟨1) ⟩", "Range", "Field EQ \\F(1;2)", "Type ⟨x⟩", "Superscript=9999998",
+    "Type ⟨2⟩", "Superscript=9999998", "Type ⟨ = 0.⟩", "Type ⟨\r⟩", "progress 1",
+    // line 2, then the extra pass
+    "Bold=0", "Italic=0", "Type ⟨⟩", "Type ⟨\r⟩", "progress 2",  //
+    "Bold=0", "Italic=0", "Type ⟨⟩", "Type ⟨\r⟩", "progress 3",  //
+};
+
+const Log kAnswersRun = {
+    "Bold=-1", "Italic=-1", "status Идет преобразование и сохранение ответов...", "progress 0", "maximum 3",
+    "Type ⟨3. (t)⟩", "Type ⟨\r⟩", "Bold=0", "Italic=0", "progress 0",  //
+    "Bold=0", "Italic=0", "progress 1",                                    //
+    "Type ⟨1) 0.⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1", "progress 2",
+    "Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1", "progress 3",
+};
+
+Log Join(std::initializer_list<Log> parts) {
+    Log all;
+    for (const Log& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+TEST(WordExport, BothDocumentsSavedEachThroughItsOwnInstance) {
+    Log log;
+    RecordingUi ui(log);
+    ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
+    EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
+    const Log expected = Join({
+        {"create Word.Application", "Documents.Add", "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки"},
+        kCardsRun,
+        {"SaveAs /k/cards.rtf", "Close", "Quit"},
+        {"create Word.Application", "Documents.Add", "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"},
+        kAnswersRun,
+        {"SaveAs /k/answers.rtf", "Close", "Quit", "status Готово!"},
+    });
+    EXPECT_EQ(log, expected);
+}
+
+TEST(WordExport, CancellingCardsDialogStillOffersAnswers) {
+    Log log;
+    RecordingUi ui(log);
+    ui.answers = {"", "/k/answers.rtf"};
+    EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
+    const Log expected = Join({
+        {"create Word.Application", "Documents.Add", "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки"},
+        {"create Word.Application", "Documents.Add", "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"},
+        kAnswersRun,
+        {"SaveAs /k/answers.rtf", "Close", "Quit", "status Готово!"},
+    });
+    EXPECT_EQ(log, expected);
+}
+
+TEST(WordExport, CancellingBothDialogsConvertsAndSavesNothing) {
+    Log log;
+    RecordingUi ui(log);
+    EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
+    const Log expected = {
+        "create Word.Application", "Documents.Add", "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки",
+        "create Word.Application", "Documents.Add", "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST(WordExport, CancellingAnswersDialogEndsAfterCards) {
+    Log log;
+    RecordingUi ui(log);
+    ui.answers = {"/k/cards.rtf", ""};
+    EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(Log(log.end() - 3, log.end()),
+              (Log{"create Word.Application", "Documents.Add",
+                   "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Quit"), 1);
+}
+
+TEST(WordExport, MissingWordReportedOnceBeforeAnyDialog) {
+    for (const bool throws : {true, false}) {
+        Log log;
+        RecordingUi ui(log);
+        ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
+        const WordFactory factory = [&log, throws](const std::string& progId) -> std::unique_ptr<WordApplication> {
+            log.push_back("create " + progId);
+            if (throws) {
+                throw AutomationError("класс не зарегистрирован");
+            }
+            return nullptr;
+        };
+        EXPECT_FALSE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, factory, ui));
+        EXPECT_EQ(log, (Log{"create Word.Application", "error Microsoft Word не установлен!"}));
+    }
+}
+
+TEST(WordExport, FailingCallStopsEverythingWithOneMessage) {
+    Log log;
+    RecordingUi ui(log);
+    ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
+    EXPECT_FALSE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log, "Field"), ui));
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.back(), "error Не удалось подготовить документ: отказ в вызове Field");
+    EXPECT_EQ(log[log.size() - 2], "Range");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("error", 0) == 0; }),
+              1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "create Word.Application"), 1);
+}
+
+// A save that fails names the file and the reason, and the answers are not attempted.
+class FailingSaveWord final : public WordApplication, private WordDocument {
+public:
+    explicit FailingSaveWord(Log& log) : m_inner(log), m_log(log) {}
+    WordDocuments& Documents() override { return m_inner.Documents(); }
+    WordSelection& Selection() override { return m_inner.Selection(); }
+    WordDocument& ActiveDocument() override { return *this; }
+    void Quit() override { m_inner.Quit(); }
+
+private:
+    void SaveAs(const std::string& name) override {
+        m_log.push_back("SaveAs " + name);
+        throw DocumentSaveError(name, "No space left on device");
+    }
+    void Close() override { m_log.push_back("Close"); }
+    test::RecordingWord m_inner;
+    Log& m_log;
+};
+
+TEST(WordExport, FailedSaveNamesFileAndReasonNotMissingWord) {
+    Log log;
+    RecordingUi ui(log);
+    ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
+    const WordFactory factory = [&log](const std::string& progId) -> std::unique_ptr<WordApplication> {
+        log.push_back("create " + progId);
+        return std::make_unique<FailingSaveWord>(log);
+    };
+    EXPECT_FALSE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, factory, ui));
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(Log(log.end() - 2, log.end()),
+              (Log{"SaveAs /k/cards.rtf", "error Не удалось сохранить файл /k/cards.rtf: No space left on device"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "create Word.Application"), 1);
+}
+
+TEST(WordExport, EmptyPanesStillGiveOneParagraphEach) {
+    Log log;
+    RecordingUi ui(log);
+    ui.answers = {"/k/c.rtf", "/k/a.rtf"};
+    EXPECT_TRUE(ExportCardsAndAnswers({}, {}, kChoices, RecordingFactory(log), ui));
+    const Log expected = Join({
+        {"create Word.Application", "Documents.Add", "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки",
+         "status Идет преобразование и сохранение карточек...", "progress 0", "maximum 0", "Bold=0", "Italic=0",
+         "Type ⟨⟩", "Type ⟨\r⟩", "progress 0", "SaveAs /k/c.rtf", "Close", "Quit"},
+        {"create Word.Application", "Documents.Add", "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы",
+         "Bold=-1", "Italic=-1", "status Идет преобразование и сохранение ответов...", "progress 0", "maximum 0",
+         "Type ⟨⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1", "progress 0",
+         "SaveAs /k/a.rtf", "Close", "Quit", "status Готово!"},
+    });
+    EXPECT_EQ(log, expected);
+}
+
+}  // namespace
+}  // namespace quad
