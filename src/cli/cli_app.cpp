@@ -7,6 +7,9 @@
 #include <ostream>
 
 #include "export/atomic_file.h"
+#include "export/export_texts.h"
+#include "export/rtf_engine.h"
+#include "export/word_export.h"
 #include "gen/card_run.h"
 
 namespace quad {
@@ -16,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "Использование: quadcards-cli [--from N] [--to M] [--kind incomplete|complete|reduced|all]\n"
     "                     [--roots integer|rational|real] [--vary] [--seed S] [--stamp ТЕКСТ]\n"
-    "                     [--cards ФАЙЛ|-] [--answers ФАЙЛ|-]\n"
+    "                     [--cards ФАЙЛ|-] [--answers ФАЙЛ|-] [--save-dir ПАПКА]\n"
     "\n"
     "Карточки квадратных уравнений с ответами (по 8 уравнений в карточке).\n"
     "  --from N, --to M   номера первой и последней карточки, 1..9999 (по умолчанию 1 и 1)\n"
@@ -26,7 +29,9 @@ constexpr const char* kUsage =
     "  --seed S           начальное число случайной последовательности (по умолчанию от часов)\n"
     "  --stamp ТЕКСТ      отметка времени в заголовках вместо \"(дата время)\"\n"
     "  --cards ФАЙЛ       куда записать карточки (- : стандартный вывод)\n"
-    "  --answers ФАЙЛ     куда записать ответы (- : стандартный вывод)\n";
+    "  --answers ФАЙЛ     куда записать ответы (- : стандартный вывод)\n"
+    "  --save-dir ПАПКА   сохранить карточки и ответы как документы RTF с настоящими дробями\n"
+    "                     и корнями в эту папку под предлагаемыми именами\n";
 
 struct CliOptions {
     RunOptions run;
@@ -34,6 +39,7 @@ struct CliOptions {
     std::optional<std::string> stamp;
     std::string cardsPath;
     std::string answersPath;
+    std::optional<std::string> saveDir;
 };
 
 std::optional<int64_t> ParseInteger(const std::string& text) {
@@ -78,7 +84,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             continue;
         }
         const bool known = arg == "--from" || arg == "--to" || arg == "--kind" || arg == "--roots" ||
-                           arg == "--seed" || arg == "--stamp" || arg == "--cards" || arg == "--answers";
+                           arg == "--seed" || arg == "--stamp" || arg == "--cards" || arg == "--answers" ||
+                           arg == "--save-dir";
         if (!known) {
             return "неизвестный параметр " + arg;
         }
@@ -114,6 +121,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             o.seed = seed;
         } else if (arg == "--stamp") {
             o.stamp = value;
+        } else if (arg == "--save-dir") {
+            if (value.empty()) {
+                return "--save-dir: нужна папка";
+            }
+            o.saveDir = value;
         } else if (arg == "--cards") {
             o.cardsPath = value;
         } else {
@@ -122,6 +134,39 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
     }
     return std::nullopt;
 }
+
+// The documents go where the user said, under the names the window would propose, and the
+// user learns each path as soon as its document is saved.
+class SaveDirUi final : public ExportUi {
+public:
+    SaveDirUi(std::string dir, std::ostream& out, std::ostream& err)
+        : m_dir(std::move(dir)), m_out(out), m_err(err) {}
+
+    bool chooseFile(const std::string&, const std::string& proposedName, std::string& chosen) override {
+        chosen = DocumentPath(m_dir, proposedName);
+        m_chosen.push_back(chosen);
+        return true;
+    }
+    static std::string DocumentPath(const std::string& dir, const std::string& name) {
+        return dir + (dir.back() == '/' ? "" : "/") + name + "." + export_texts::kDefaultSuffix;
+    }
+    void setStatus(const std::string& text) override {
+        // The answers start only after the cards are saved, and "Готово!" follows the answers.
+        if ((text == export_texts::kAnswersStatus && m_chosen.size() == 2) ||
+            (text == export_texts::kDone && m_chosen.size() == 2)) {
+            m_out << "Сохранено: " << m_chosen[text == export_texts::kDone ? 1 : 0] << '\n';
+        }
+    }
+    void setProgress(int64_t) override {}
+    void setProgressMaximum(int64_t) override {}
+    void showError(const std::string& message) override { m_err << "quadcards-cli: " << message << '\n'; }
+
+private:
+    std::string m_dir;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    std::vector<std::string> m_chosen;
+};
 
 }  // namespace
 
@@ -161,6 +206,19 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 2;
         }
     }
+    const ExportChoices choices{o.run.equationKind, o.run.rootKind, o.run.varyOrder, o.run.first, o.run.last};
+    if (o.saveDir) {
+        const std::string stem = FileStem(choices);
+        for (const std::string& name : {ProposedCardsName(stem), ProposedAnswersName(stem)}) {
+            const std::string path = SaveDirUi::DocumentPath(*o.saveDir, name);
+            std::string reason;
+            if (!CanWriteBeside(path, reason)) {
+                err << "quadcards-cli: --save-dir: нельзя сохранить документ " << path << ": " << reason
+                    << '\n';
+                return 2;
+            }
+        }
+    }
 
     o.run.stamp = o.stamp ? *o.stamp : LocalStamp();
     SeededRandomSource rng(o.seed ? *o.seed : ClockSeed());
@@ -169,6 +227,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     RunCards(st, rng, o.run, panes);
 
     const auto deliver = [&](const std::string& path, const std::string& text, const char* option) {
+        // With documents asked for, a text goes to standard output only when asked for too.
+        if (path.empty() && o.saveDir) {
+            return true;
+        }
         if (path.empty() || path == "-") {
             out << text;
             return true;
@@ -183,8 +245,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     };
     const bool cardsOk = deliver(o.cardsPath, panes.cards, "--cards");
     const bool answersOk = deliver(o.answersPath, panes.answers, "--answers");
+    bool documentsOk = true;
+    if (o.saveDir) {
+        SaveDirUi ui(*o.saveDir, out, err);
+        documentsOk = ExportCardsAndAnswers(PaneLines(ShownCardsText(panes.cards)), PaneLines(panes.answers),
+                                            choices, RtfWordFactory(), ui);
+    }
     out.flush();
-    return cardsOk && answersOk ? 0 : 1;
+    return cardsOk && answersOk && documentsOk ? 0 : 1;
 }
 
 }  // namespace quad

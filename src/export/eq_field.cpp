@@ -81,8 +81,8 @@ private:
         EqNode node;
         if (name == 'F' || name == 'f') {
             node.kind = EqNode::Kind::Fraction;
-            if (!items(node.first, depth + 1, true) || !expect(';') ||
-                !items(node.second, depth + 1, true) || !expect(')')) {
+            if (!items(node.first, depth + 1, true) || !expect(';') || !items(node.second, depth + 1, true) ||
+                !expect(')')) {
                 return false;
             }
         } else if (name == 'R' || name == 'r') {

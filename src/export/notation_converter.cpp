@@ -18,9 +18,7 @@ constexpr size_t npos = Text::npos;
 constexpr char32_t kPlusMinus = U'\u00B1';
 constexpr TextView kRoot = U"KK(";
 
-bool IsOneOf(char32_t c, TextView set) {
-    return set.find(c) != TextView::npos;
-}
+bool IsOneOf(char32_t c, TextView set) { return set.find(c) != TextView::npos; }
 
 // The nearest character of set at or before position from, or npos.
 size_t FindBack(const Text& t, size_t from, TextView set) {
@@ -55,9 +53,7 @@ Text FractionCode(const Text& numerator, const Text& denominator) {
     return U"EQ \\F(" + numerator + U";" + denominator + U")";
 }
 
-Text RootCode(const Text& radicand) {
-    return U"EQ \\R(;" + radicand + U")";
-}
+Text RootCode(const Text& radicand) { return U"EQ \\R(;" + radicand + U")"; }
 
 Text RootFractionCode(const Text& inner, const Text& radicand, const Text& denominator) {
     return U"EQ \\F(" + inner + U"\\R(;" + radicand + U");" + denominator + U")";

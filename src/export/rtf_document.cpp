@@ -219,8 +219,6 @@ std::string RtfDocument::rtf() const {
     return out;
 }
 
-void RtfDocument::write(std::ostream& out) const {
-    out << rtf();
-}
+void RtfDocument::write(std::ostream& out) const { out << rtf(); }
 
 }  // namespace quad

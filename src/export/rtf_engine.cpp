@@ -126,9 +126,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WordApplication> MakeRtfWordApplication() {
-    return std::make_unique<RtfWordApplication>();
-}
+std::unique_ptr<WordApplication> MakeRtfWordApplication() { return std::make_unique<RtfWordApplication>(); }
 
 WordFactory RtfWordFactory() {
     return [](const std::string& progId) -> std::unique_ptr<WordApplication> {

@@ -57,13 +57,9 @@ std::string FileStem(const ExportChoices& c) {
     return stem;
 }
 
-std::string ProposedCardsName(const std::string& stem) {
-    return stem + export_texts::kCardsSuffix;
-}
+std::string ProposedCardsName(const std::string& stem) { return stem + export_texts::kCardsSuffix; }
 
-std::string ProposedAnswersName(const std::string& stem) {
-    return stem + export_texts::kAnswersSuffix;
-}
+std::string ProposedAnswersName(const std::string& stem) { return stem + export_texts::kAnswersSuffix; }
 
 bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
                            const std::vector<std::string>& answerLines, const ExportChoices& choices,

@@ -47,44 +47,40 @@ struct ConversionCase {
 
 class CardLineConversion : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(CardLineConversion, SendsExactCalls) {
-    EXPECT_EQ(CardCalls(GetParam().line), GetParam().calls);
-}
+TEST_P(CardLineConversion, SendsExactCalls) { EXPECT_EQ(CardCalls(GetParam().line), GetParam().calls); }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, CardLineConversion,
-    testing::Values(
-        ConversionCase{"FractionBeforeSquare", "1) 2/3x2 - 5 = 0;",
-                       Join({Plain(), Typed("1) "), Field("EQ \\F(2;3)"), Typed("x"), Square(),
-                             Typed(" - 5 = 0;")})},
-        ConversionCase{"MixedNumberKeepsWholePartAndSecondFraction", "3) - 1 1/2x2 + 1/4 = 0;",
-                       Join({Plain(), Typed("3) - 1"), Field("EQ \\F(1;2)"), Typed("x"), Square(),
-                             Typed(" + "), Field("EQ \\F(1;4)"), Typed(" = 0;")})},
-        ConversionCase{"DecimalPassesUnchanged", "5) 0,25x2 - 4x = 0.",
-                       Join({Plain(), Typed("5) 0,25x"), Square(), Typed(" - 4x = 0.")})},
-        ConversionCase{"HeaderIsBoldItalicAndWhole", "Вариант 3. (15.12.2026 10:00:00)",
-                       {"Bold=-1", "Italic=-1", "Type ⟨Вариант 3. (15.12.2026 10:00:00)⟩"}},
-        ConversionCase{"EmptyLineTypedAsItStands", "", Join({Plain(), Typed("")})},
-        ConversionCase{"FractionOfXAfterSquare", "2) x2 - 1/6x - 2 1/3 = 0;",
-                       Join({Plain(), Typed("2) x"), Square(), Typed(" - "), Field("EQ \\F(1;6)"),
-                             Typed("x - 2"), Field("EQ \\F(1;3)"), Typed(" = 0;")})},
-        ConversionCase{"FractionEndsAtLineEnd", "4) 0 = x2 - 2/3.",
-                       Join({Plain(), Typed("4) 0 = x"), Square(), Typed(" - "), Field("EQ \\F(2;3)"),
-                             Typed(".")})},
-        ConversionCase{"OnlyFirstSquareRaised", "6) 2x2 = 3x2;",
-                       Join({Plain(), Typed("6) 2x"), Square(), Typed(" = 3x2;")})},
-        ConversionCase{"NegativeLeadingFractionOnRightSide", "7) - 9 = - 4/9x2;",
-                       Join({Plain(), Typed("7) - 9 = - "), Field("EQ \\F(4;9)"), Typed("x"),
-                             Square(), Typed(";")})},
-        ConversionCase{"LineWithoutSquareKeepsItsFractions", "8) 1/2 = 0.",
-                       Join({Plain(), Typed("8) 1/2 = 0.")})}),
+    testing::Values(ConversionCase{"FractionBeforeSquare", "1) 2/3x2 - 5 = 0;",
+                                   Join({Plain(), Typed("1) "), Field("EQ \\F(2;3)"), Typed("x"), Square(),
+                                         Typed(" - 5 = 0;")})},
+                    ConversionCase{"MixedNumberKeepsWholePartAndSecondFraction", "3) - 1 1/2x2 + 1/4 = 0;",
+                                   Join({Plain(), Typed("3) - 1"), Field("EQ \\F(1;2)"), Typed("x"), Square(),
+                                         Typed(" + "), Field("EQ \\F(1;4)"), Typed(" = 0;")})},
+                    ConversionCase{"DecimalPassesUnchanged", "5) 0,25x2 - 4x = 0.",
+                                   Join({Plain(), Typed("5) 0,25x"), Square(), Typed(" - 4x = 0.")})},
+                    ConversionCase{"HeaderIsBoldItalicAndWhole",
+                                   "Вариант 3. (15.12.2026 10:00:00)",
+                                   {"Bold=-1", "Italic=-1", "Type ⟨Вариант 3. (15.12.2026 10:00:00)⟩"}},
+                    ConversionCase{"EmptyLineTypedAsItStands", "", Join({Plain(), Typed("")})},
+                    ConversionCase{"FractionOfXAfterSquare", "2) x2 - 1/6x - 2 1/3 = 0;",
+                                   Join({Plain(), Typed("2) x"), Square(), Typed(" - "), Field("EQ \\F(1;6)"),
+                                         Typed("x - 2"), Field("EQ \\F(1;3)"), Typed(" = 0;")})},
+                    ConversionCase{"FractionEndsAtLineEnd", "4) 0 = x2 - 2/3.",
+                                   Join({Plain(), Typed("4) 0 = x"), Square(), Typed(" - "),
+                                         Field("EQ \\F(2;3)"), Typed(".")})},
+                    ConversionCase{"OnlyFirstSquareRaised", "6) 2x2 = 3x2;",
+                                   Join({Plain(), Typed("6) 2x"), Square(), Typed(" = 3x2;")})},
+                    ConversionCase{"NegativeLeadingFractionOnRightSide", "7) - 9 = - 4/9x2;",
+                                   Join({Plain(), Typed("7) - 9 = - "), Field("EQ \\F(4;9)"), Typed("x"),
+                                         Square(), Typed(";")})},
+                    ConversionCase{"LineWithoutSquareKeepsItsFractions", "8) 1/2 = 0.",
+                                   Join({Plain(), Typed("8) 1/2 = 0.")})}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class AnswerConversion : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(AnswerConversion, SendsExactCalls) {
-    EXPECT_EQ(AnswerCalls(GetParam().line), GetParam().calls);
-}
+TEST_P(AnswerConversion, SendsExactCalls) { EXPECT_EQ(AnswerCalls(GetParam().line), GetParam().calls); }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, AnswerConversion,
@@ -115,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                        Join({Typed("6) 3 ± "), Field("EQ \\R(;5)"), Typed(".")})},
         ConversionCase{"RootOverDenominator", "7) ±KK(14)/3;",
                        Join({Typed("7) ± "), Field("EQ \\F(\\R(;14);3)"), Typed(";")})},
-        ConversionCase{"FractionThenRoot", "8) 1/2 ± KK(3);",
-                       Join({Typed("8) "), Field("EQ \\F(1;2 )"), Typed("± "), Field("EQ \\R(;3)"),
-                             Typed(";")})},
+        ConversionCase{
+            "FractionThenRoot", "8) 1/2 ± KK(3);",
+            Join({Typed("8) "), Field("EQ \\F(1;2 )"), Typed("± "), Field("EQ \\R(;3)"), Typed(";")})},
         ConversionCase{"FractionThenRootOverDenominator", "1) -1/2 ± KK(5)/2.",
-                       Join({Typed("1) - "), Field("EQ \\F(1;2 )"), Typed("± "),
-                             Field("EQ \\F( \\R(;5);2)"), Typed(".")})},
+                       Join({Typed("1) - "), Field("EQ \\F(1;2 )"), Typed("± "), Field("EQ \\F( \\R(;5);2)"),
+                             Typed(".")})},
         ConversionCase{"TailWithoutEndIsKept", "1) ±7", Typed("1) ±7")}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -148,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, BrokenNotation,
                          testing::Values("/", "x2/", "/x2", "1/", "KK(", "KK(3", ")/2;", "±/", "(/)",
                                          "KK(1)/", "/KK(", "1/2 KK(3);", "±", "x2x2x2", "a/b/c/d.",
                                          "(KK(2)/3;", "\xC2", "±KK(±)/±;", "KK(/;", "  /  ;  .",
-                                         std::string("1/\0" "2;", 5)));
+                                         std::string("1/\0"
+                                                     "2;",
+                                                     5)));
 
 TEST(AnswerLines, HeaderTypedAndAnswerConvertedAtEmptyLine) {
     Log log;
@@ -160,13 +158,22 @@ TEST(AnswerLines, HeaderTypedAndAnswerConvertedAtEmptyLine) {
     }
     const Log paragraphEnds = {"Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1"};
     const Log expected = Join({
-        Typed("1. (t)"), Typed("\r"), Plain(),   // header, in the style then in force
-        Plain(),                                 // the answer line is only collected
-        Typed("1) ±7;"), Typed(" 2) - "), Field("EQ \\F(1;6)"), Typed(";"), Typed(" 2."),
+        Typed("1. (t)"),
+        Typed("\r"),
+        Plain(),  // header, in the style then in force
+        Plain(),  // the answer line is only collected
+        Typed("1) ±7;"),
+        Typed(" 2) - "),
+        Field("EQ \\F(1;6)"),
+        Typed(";"),
+        Typed(" 2."),
         paragraphEnds,
-        Typed("2. (t)"), Typed("\r"), Plain(),
+        Typed("2. (t)"),
+        Typed("\r"),
         Plain(),
-        Typed("1) 3."), paragraphEnds,
+        Plain(),
+        Typed("1) 3."),
+        paragraphEnds,
         // The extra pass over an empty line: nothing collected, two more paragraph ends.
         paragraphEnds,
     });
@@ -179,19 +186,28 @@ TEST(AnswerLines, FirstLineTypedEvenWhenEmpty) {
     AnswerLines lines(word);
     lines.step(0, "");
     lines.step(1, "");
-    EXPECT_EQ(log, Join({Typed(""), Typed("\r"), Typed("\r"), Typed("\r"), {"Bold=-1", "Italic=-1"},
-                         Typed("\r"), Typed("\r"), {"Bold=-1", "Italic=-1"}}));
+    EXPECT_EQ(log, Join({Typed(""),
+                         Typed("\r"),
+                         Typed("\r"),
+                         Typed("\r"),
+                         {"Bold=-1", "Italic=-1"},
+                         Typed("\r"),
+                         Typed("\r"),
+                         {"Bold=-1", "Italic=-1"}}));
 }
 
 TEST(AnswerLines, LinesAfterTheAnswerLineAreCollectedTogether) {
     Log log;
     RecordingWord word(log);
     AnswerLines lines(word);
-    for (const auto& [i, line] : std::vector<std::pair<size_t, std::string>>{
-             {0, "1. (t)"}, {1, "1) 1;"}, {2, " 2) 1/2."}, {3, ""}}) {
+    for (const auto& [i, line] :
+         std::vector<std::pair<size_t, std::string>>{{0, "1. (t)"}, {1, "1) 1;"}, {2, " 2) 1/2."}, {3, ""}}) {
         lines.step(i, line);
     }
-    const Log expected = Join({Typed("1) 1;"), Typed(" 2) "), Field("EQ \\F(1;2)"), Typed("."),
+    const Log expected = Join({Typed("1) 1;"),
+                               Typed(" 2) "),
+                               Field("EQ \\F(1;2)"),
+                               Typed("."),
                                {"Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1"}});
     ASSERT_GE(log.size(), expected.size());
     EXPECT_EQ(Log(log.end() - static_cast<std::ptrdiff_t>(expected.size()), log.end()), expected);

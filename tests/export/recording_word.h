@@ -74,8 +74,7 @@ public:
     // Answers of the two dialogs in order: a file name, or "" for cancel.
     std::vector<std::string> answers;
 
-    bool chooseFile(const std::string& title, const std::string& proposedName,
-                    std::string& chosen) override {
+    bool chooseFile(const std::string& title, const std::string& proposedName, std::string& chosen) override {
         m_log.push_back("dialog " + title + " | " + proposedName);
         const std::string answer = m_shown < answers.size() ? answers[m_shown] : std::string();
         ++m_shown;

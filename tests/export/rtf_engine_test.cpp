@@ -134,7 +134,8 @@ TEST(RtfEngine, FieldOnlyAtTheInsertionPoint) {
     word->Documents().Add();
     const WordRange stale = word->Selection().Range();
     word->Selection().TypeText("1) ");
-    EXPECT_THROW(word->Selection().Fields().Add(stale, kWordFieldEmpty, "EQ \\F(1;2)", false), AutomationError);
+    EXPECT_THROW(word->Selection().Fields().Add(stale, kWordFieldEmpty, "EQ \\F(1;2)", false),
+                 AutomationError);
     const WordRange here = word->Selection().Range();
     EXPECT_THROW(word->Selection().Fields().Add(here, 3, "EQ \\F(1;2)", false), AutomationError);
     EXPECT_NO_THROW(word->Selection().Fields().Add(here, kWordFieldEmpty, "EQ \\F(1;2)", false));
@@ -145,7 +146,8 @@ TEST(RtfEngine, RangeOfAnotherDocumentRefused) {
     word->Documents().Add();
     const WordRange first = word->Selection().Range();
     word->Documents().Add();
-    EXPECT_THROW(word->Selection().Fields().Add(first, kWordFieldEmpty, "EQ \\F(1;2)", false), AutomationError);
+    EXPECT_THROW(word->Selection().Fields().Add(first, kWordFieldEmpty, "EQ \\F(1;2)", false),
+                 AutomationError);
 }
 
 TEST(RtfEngine, CallsWithoutDocumentOrAfterQuitFail) {
@@ -199,17 +201,13 @@ TEST_P(RtfTextEscaping, ReadableByWordAndLibreOffice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, RtfTextEscaping,
-    testing::Values(EscapeCase{"x - 5 = 0;", "x - 5 = 0;"},
-                    EscapeCase{"±", "\\u177\\'b1"},
+    testing::Values(EscapeCase{"x - 5 = 0;", "x - 5 = 0;"}, EscapeCase{"±", "\\u177\\'b1"},
                     EscapeCase{"Ёё Яя", "\\u1025\\'a8\\u1105\\'b8 \\u1071\\'df\\u1103\\'ff"},
-                    EscapeCase{"№", "\\u8470\\'b9"},
-                    EscapeCase{"{\\}", "\\{\\\\\\}"},
-                    EscapeCase{"√", "\\u8730?"},
-                    EscapeCase{"\xF0\x9D\x91\xA5", "\\u-10187?\\u-9115?"},
+                    EscapeCase{"№", "\\u8470\\'b9"}, EscapeCase{"{\\}", "\\{\\\\\\}"},
+                    EscapeCase{"√", "\\u8730?"}, EscapeCase{"\xF0\x9D\x91\xA5", "\\u-10187?\\u-9115?"},
                     // A byte that is not UTF-8 is taken as the code page 1251 byte it most
                     // likely is.
-                    EscapeCase{"a\xC0z", "a\\'c0z"},
-                    EscapeCase{"a\tb\nc\x01", "a\\tab b\\line c"}));
+                    EscapeCase{"a\xC0z", "a\\'c0z"}, EscapeCase{"a\tb\nc\x01", "a\\tab b\\line c"}));
 
 TEST(RtfDocument, ParagraphEndsOnCarriageReturnsOnly) {
     RtfDocument document;
@@ -260,26 +258,20 @@ TEST_P(EqFieldReading, BuildsFormula) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, EqFieldReading,
-    testing::Values(EqCase{"EQ \\F(2;3)", "frac('2','3')"},
-                    EqCase{"EQ \\R(;13)", "root(,'13')"},
+    testing::Values(EqCase{"EQ \\F(2;3)", "frac('2','3')"}, EqCase{"EQ \\R(;13)", "root(,'13')"},
                     EqCase{"EQ \\F(2 \\R(;3);3)", "frac('2 'root(,'3'),'3')"},
                     EqCase{"EQ \\F(3 ± \\R(;5);2)", "frac('3 ± 'root(,'5'),'2')"},
                     EqCase{"EQ \\F(\\R(;14);3)", "frac(root(,'14'),'3')"},
                     EqCase{"EQ \\F(1;2 )", "frac('1','2 ')"},
                     EqCase{"EQ \\F( \\R(;5);2)", "frac(' 'root(,'5'),'2')"},
-                    EqCase{"eq \\f(a;b)", "frac('a','b')"},
-                    EqCase{"EQ \\r(3;8)", "root('3','8')"},
-                    EqCase{"EQ \\R(8)", "root(,'8')"},
-                    EqCase{"EQ \\F((1);2)", "frac('(1)','2')"},
-                    EqCase{"EQ \\F(1;2", "-"},
-                    EqCase{"EQ \\F(1)", "-"},
-                    EqCase{"EQ \\X(1)", "-"},
-                    EqCase{"EQ \\F(1;2))", "frac('1','2')')'"},
-                    EqCase{"EQX", "-"},
-                    EqCase{"PAGE", "-"},
-                    EqCase{"EQ \\", "-"},
-                    EqCase{"EQ " + std::string(40, '\\') , "-"},
-                    EqCase{"EQ \\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(1;2);2);2);2);2);2);2);2);2);2);2);2);2);2);2);2);2)",
+                    EqCase{"eq \\f(a;b)", "frac('a','b')"}, EqCase{"EQ \\r(3;8)", "root('3','8')"},
+                    EqCase{"EQ \\R(8)", "root(,'8')"}, EqCase{"EQ \\F((1);2)", "frac('(1)','2')"},
+                    EqCase{"EQ \\F(1;2", "-"}, EqCase{"EQ \\F(1)", "-"}, EqCase{"EQ \\X(1)", "-"},
+                    EqCase{"EQ \\F(1;2))", "frac('1','2')')'"}, EqCase{"EQX", "-"}, EqCase{"PAGE", "-"},
+                    EqCase{"EQ \\", "-"}, EqCase{"EQ " + std::string(40, '\\'), "-"},
+                    EqCase{"EQ "
+                           "\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(\\F(1;2);2);2);2)"
+                           ";2);2);2);2);2);2);2);2);2);2);2);2);2)",
                            "-"}));
 
 }  // namespace

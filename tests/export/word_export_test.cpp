@@ -21,20 +21,17 @@ struct StemCase {
 
 class FileStemTable : public testing::TestWithParam<StemCase> {};
 
-TEST_P(FileStemTable, PiecesInOrder) {
-    EXPECT_EQ(FileStem(GetParam().choices), GetParam().stem);
-}
+TEST_P(FileStemTable, PiecesInOrder) { EXPECT_EQ(FileStem(GetParam().choices), GetParam().stem); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, FileStemTable,
-    testing::Values(StemCase{{1, 1, false, 1, 10}, "Зелк_НеПолн_цел_1-10"},
-                    StemCase{{4, 3, true, 5, 5}, "Зелк_ВсеВиды_вещ_v_5-5"},
-                    StemCase{{2, 2, false, 9999, 9999}, "Зелк_Полные_рац_9999-9999"},
-                    StemCase{{3, 2, false, 3, 7}, "Зелк_Привед_рац_3-7"},
-                    StemCase{{3, 1, true, 7, 3}, "Зелк_Привед_цел_v_7-3"},
-                    // No button of a group selected: that piece is simply absent.
-                    StemCase{{0, 0, false, 1, 1}, "Зелк__1-1"},
-                    StemCase{{0, 3, true, 2, 4}, "Зелк_вещ_v_2-4"}));
+INSTANTIATE_TEST_SUITE_P(Pieces, FileStemTable,
+                         testing::Values(StemCase{{1, 1, false, 1, 10}, "Зелк_НеПолн_цел_1-10"},
+                                         StemCase{{4, 3, true, 5, 5}, "Зелк_ВсеВиды_вещ_v_5-5"},
+                                         StemCase{{2, 2, false, 9999, 9999}, "Зелк_Полные_рац_9999-9999"},
+                                         StemCase{{3, 2, false, 3, 7}, "Зелк_Привед_рац_3-7"},
+                                         StemCase{{3, 1, true, 7, 3}, "Зелк_Привед_цел_v_7-3"},
+                                         // No button of a group selected: that piece is simply absent.
+                                         StemCase{{0, 0, false, 1, 1}, "Зелк__1-1"},
+                                         StemCase{{0, 3, true, 2, 4}, "Зелк_вещ_v_2-4"}));
 
 TEST(ProposedNames, CardsAndAnswersFollowTheStem) {
     EXPECT_EQ(ProposedCardsName("Зелк_Привед_рац_3-7"), "Зелк_Привед_рац_3-7_карточки");
@@ -47,9 +44,7 @@ TEST(PaneLines, SplitsAtLineEndsOnly) {
     EXPECT_EQ(PaneLines(""), Log{});
 }
 
-TEST(ShownCardsText, CaretsReadAsTwo) {
-    EXPECT_EQ(ShownCardsText("1) 3x^ - x = 0;\n"), "1) 3x2 - x = 0;\n");
-}
+TEST(ShownCardsText, CaretsReadAsTwo) { EXPECT_EQ(ShownCardsText("1) 3x^ - x = 0;\n"), "1) 3x2 - x = 0;\n"); }
 
 const ExportChoices kChoices{3, 2, false, 3, 3};
 const Log kCards = {"Вариант 3. (t)", "1) 1/2x2 = 0.", ""};
@@ -68,11 +63,15 @@ const Log kCardsRun = {
 };
 
 const Log kAnswersRun = {
-    "Bold=-1", "Italic=-1", "status Идет преобразование и сохранение ответов...", "progress 0", "maximum 3",
-    "Type ⟨3. (t)⟩", "Type ⟨\r⟩", "Bold=0", "Italic=0", "progress 0",  //
-    "Bold=0", "Italic=0", "progress 1",                                    //
-    "Type ⟨1) 0.⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1", "progress 2",
-    "Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1", "progress 3",
+    "Bold=-1",      "Italic=-1",  "status Идет преобразование и сохранение ответов...",
+    "progress 0",   "maximum 3",  "Type ⟨3. (t)⟩",
+    "Type ⟨\r⟩",    "Bold=0",     "Italic=0",
+    "progress 0",                                //
+    "Bold=0",       "Italic=0",   "progress 1",  //
+    "Type ⟨1) 0.⟩", "Type ⟨\r⟩",  "Type ⟨\r⟩",
+    "Bold=-1",      "Italic=-1",  "progress 2",
+    "Type ⟨\r⟩",    "Type ⟨\r⟩",  "Bold=-1",
+    "Italic=-1",    "progress 3",
 };
 
 Log Join(std::initializer_list<Log> parts) {
@@ -89,10 +88,12 @@ TEST(WordExport, BothDocumentsSavedEachThroughItsOwnInstance) {
     ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
     EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
     const Log expected = Join({
-        {"create Word.Application", "Documents.Add", "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки"},
+        {"create Word.Application", "Documents.Add",
+         "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки"},
         kCardsRun,
         {"SaveAs /k/cards.rtf", "Close", "Quit"},
-        {"create Word.Application", "Documents.Add", "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"},
+        {"create Word.Application", "Documents.Add",
+         "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"},
         kAnswersRun,
         {"SaveAs /k/answers.rtf", "Close", "Quit", "status Готово!"},
     });
@@ -105,8 +106,10 @@ TEST(WordExport, CancellingCardsDialogStillOffersAnswers) {
     ui.answers = {"", "/k/answers.rtf"};
     EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
     const Log expected = Join({
-        {"create Word.Application", "Documents.Add", "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки"},
-        {"create Word.Application", "Documents.Add", "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"},
+        {"create Word.Application", "Documents.Add",
+         "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки"},
+        {"create Word.Application", "Documents.Add",
+         "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"},
         kAnswersRun,
         {"SaveAs /k/answers.rtf", "Close", "Quit", "status Готово!"},
     });
@@ -118,8 +121,12 @@ TEST(WordExport, CancellingBothDialogsConvertsAndSavesNothing) {
     RecordingUi ui(log);
     EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
     const Log expected = {
-        "create Word.Application", "Documents.Add", "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки",
-        "create Word.Application", "Documents.Add", "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы",
+        "create Word.Application",
+        "Documents.Add",
+        "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки",
+        "create Word.Application",
+        "Documents.Add",
+        "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы",
     };
     EXPECT_EQ(log, expected);
 }
@@ -130,9 +137,8 @@ TEST(WordExport, CancellingAnswersDialogEndsAfterCards) {
     ui.answers = {"/k/cards.rtf", ""};
     EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
     ASSERT_GE(log.size(), 4u);
-    EXPECT_EQ(Log(log.end() - 3, log.end()),
-              (Log{"create Word.Application", "Documents.Add",
-                   "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"}));
+    EXPECT_EQ(Log(log.end() - 3, log.end()), (Log{"create Word.Application", "Documents.Add",
+                                                  "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "Quit"), 1);
 }
 
@@ -141,7 +147,8 @@ TEST(WordExport, MissingWordReportedOnceBeforeAnyDialog) {
         Log log;
         RecordingUi ui(log);
         ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
-        const WordFactory factory = [&log, throws](const std::string& progId) -> std::unique_ptr<WordApplication> {
+        const WordFactory factory = [&log,
+                                     throws](const std::string& progId) -> std::unique_ptr<WordApplication> {
             log.push_back("create " + progId);
             if (throws) {
                 throw AutomationError("класс не зарегистрирован");
@@ -161,8 +168,9 @@ TEST(WordExport, FailingCallStopsEverythingWithOneMessage) {
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log.back(), "error Не удалось подготовить документ: отказ в вызове Field");
     EXPECT_EQ(log[log.size() - 2], "Range");
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("error", 0) == 0; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("error", 0) == 0; }),
+        1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "create Word.Application"), 1);
 }
 
@@ -196,7 +204,8 @@ TEST(WordExport, FailedSaveNamesFileAndReasonNotMissingWord) {
     EXPECT_FALSE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, factory, ui));
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(Log(log.end() - 2, log.end()),
-              (Log{"SaveAs /k/cards.rtf", "error Не удалось сохранить файл /k/cards.rtf: No space left on device"}));
+              (Log{"SaveAs /k/cards.rtf",
+                   "error Не удалось сохранить файл /k/cards.rtf: No space left on device"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "create Word.Application"), 1);
 }
 
@@ -206,12 +215,13 @@ TEST(WordExport, EmptyPanesStillGiveOneParagraphEach) {
     ui.answers = {"/k/c.rtf", "/k/a.rtf"};
     EXPECT_TRUE(ExportCardsAndAnswers({}, {}, kChoices, RecordingFactory(log), ui));
     const Log expected = Join({
-        {"create Word.Application", "Documents.Add", "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки",
-         "status Идет преобразование и сохранение карточек...", "progress 0", "maximum 0", "Bold=0", "Italic=0",
-         "Type ⟨⟩", "Type ⟨\r⟩", "progress 0", "SaveAs /k/c.rtf", "Close", "Quit"},
+        {"create Word.Application", "Documents.Add",
+         "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки",
+         "status Идет преобразование и сохранение карточек...", "progress 0", "maximum 0", "Bold=0",
+         "Italic=0", "Type ⟨⟩", "Type ⟨\r⟩", "progress 0", "SaveAs /k/c.rtf", "Close", "Quit"},
         {"create Word.Application", "Documents.Add", "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы",
-         "Bold=-1", "Italic=-1", "status Идет преобразование и сохранение ответов...", "progress 0", "maximum 0",
-         "Type ⟨⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1", "progress 0",
+         "Bold=-1", "Italic=-1", "status Идет преобразование и сохранение ответов...", "progress 0",
+         "maximum 0", "Type ⟨⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1", "progress 0",
          "SaveAs /k/a.rtf", "Close", "Quit", "status Готово!"},
     });
     EXPECT_EQ(log, expected);

@@ -1,0 +1,93 @@
+// --save-dir: both documents under the proposed names, each path reported, failures in words.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_app.h"
+
+namespace quad {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveDir : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quadcards-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int run(std::vector<std::string> args) { return RunCli(args, out, err); }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(SaveDir, WritesBothDocumentsUnderProposedNames) {
+    EXPECT_EQ(run({"--kind", "reduced", "--roots", "rational", "--from", "3", "--to", "7", "--seed", "5",
+                   "--stamp", "(t)", "--save-dir", dir.string()}),
+              0)
+        << err.str();
+    const fs::path cards = dir / "Зелк_Привед_рац_3-7_карточки.rtf";
+    const fs::path answers = dir / "Зелк_Привед_рац_3-7_ответы.rtf";
+    EXPECT_EQ(out.str(), "Сохранено: " + cards.string() + "\nСохранено: " + answers.string() + "\n");
+    EXPECT_EQ(err.str(), "");
+    for (const fs::path& file : {cards, answers}) {
+        const std::string rtf = Read(file);
+        EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u) << file;
+    }
+    // The header of card 3, bold italic, "Вариант" as code page 1251 escapes.
+    EXPECT_NE(
+        Read(cards).find("{\\b\\i \\u1042\\'c2\\u1072\\'e0\\u1088\\'f0\\u1080\\'e8\\u1072\\'e0\\u1085\\'ed"
+                         "\\u1090\\'f2 3. (t)}"),
+        std::string::npos);
+    EXPECT_NE(Read(answers).find("{\\b\\i 7. (t)}"), std::string::npos);
+}
+
+TEST_F(SaveDir, VariedRecordsAddV) {
+    EXPECT_EQ(run({"--kind", "all", "--roots", "real", "--vary", "--from", "5", "--to", "5", "--stamp", "(t)",
+                   "--save-dir", dir.string() + "/"}),
+              0);
+    EXPECT_TRUE(fs::exists(dir / "Зелк_ВсеВиды_вещ_v_5-5_карточки.rtf"));
+    EXPECT_TRUE(fs::exists(dir / "Зелк_ВсеВиды_вещ_v_5-5_ответы.rtf"));
+}
+
+TEST_F(SaveDir, TextsStillWrittenWhenAskedFor) {
+    EXPECT_EQ(run({"--stamp", "(t)", "--cards", "-", "--save-dir", dir.string()}), 0);
+    EXPECT_EQ(out.str().rfind("Вариант 1. (t)\n", 0), 0u);
+}
+
+TEST_F(SaveDir, MissingFolderRefusedBeforeTheRun) {
+    const fs::path missing = dir / "нет";
+    EXPECT_EQ(run({"--save-dir", missing.string()}), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "quadcards-cli: --save-dir: нельзя сохранить документ " + missing.string() +
+                             "/Зелк_ВсеВиды_цел_1-1_карточки.rtf: No such file or directory\n");
+}
+
+TEST_F(SaveDir, FolderInPlaceOfDocumentRefused) {
+    fs::create_directory(dir / "Зелк_ВсеВиды_цел_1-1_ответы.rtf");
+    EXPECT_EQ(run({"--save-dir", dir.string()}), 2);
+    EXPECT_NE(err.str().find("_ответы.rtf: Is a directory"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(dir / "Зелк_ВсеВиды_цел_1-1_карточки.rtf"));
+}
+
+TEST_F(SaveDir, EmptyFolderNameIsBadInput) {
+    EXPECT_EQ(run({"--save-dir", ""}), 2);
+    EXPECT_EQ(err.str(), "quadcards-cli: --save-dir: нужна папка\n");
+}
+
+}  // namespace
+}  // namespace quad
