@@ -207,15 +207,14 @@ void RtfDocument::addField(std::string code, const RunFormat& format) {
 
 std::string RtfDocument::rtf() const {
     std::string out = kHeader;
-    for (size_t p = 0; p < m_paragraphs.size(); ++p) {
-        if (p > 0) {
-            out += "\\par\n";
-        }
-        for (const DocumentRun& run : m_paragraphs[p].runs) {
+    // Every paragraph has its mark, the last one included, as in a word processor's document.
+    for (const DocumentParagraph& paragraph : m_paragraphs) {
+        for (const DocumentRun& run : paragraph.runs) {
             AppendRun(out, run);
         }
+        out += "\\par\n";
     }
-    out += "\n}\n";
+    out += "}\n";
     return out;
 }
 

@@ -1,0 +1,301 @@
+// A real reader: LibreOffice opens the saved documents and finds the text, the raised squares and
+// every fraction and radical as a formula object.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "export/rtf_engine.h"
+#include "export/word_export.h"
+
+extern char** environ;
+
+namespace quad {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string FindOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / program;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate.string();
+        }
+    }
+    return {};
+}
+
+// Runs argv without a shell and waits at most timeout; returns the exit status or -1.
+int RunProgram(const std::vector<std::string>& argv, std::chrono::seconds timeout) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) {
+        args.push_back(const_cast<char*>(arg.c_str()));
+    }
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) {
+        return -1;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What one paragraph of the flat ODT holds that matters here.
+struct Paragraph {
+    Lines formulas;  // StarMath text of each formula object, in order
+    Lines raised;    // texts set in superscript
+};
+
+std::set<std::string> SuperscriptStyles(const std::string& xml) {
+    std::set<std::string> styles;
+    for (size_t at = xml.find("<style:style "); at != std::string::npos;
+         at = xml.find("<style:style ", at + 1)) {
+        const size_t end = xml.find("</style:style>", at);
+        const std::string style = xml.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const size_t name = style.find("style:name=\"");
+        if (name != std::string::npos && style.find("style:text-position=\"super") != std::string::npos) {
+            const size_t from = name + 12;
+            styles.insert(style.substr(from, style.find('"', from) - from));
+        }
+    }
+    return styles;
+}
+
+std::vector<Paragraph> Paragraphs(const std::string& xml) {
+    const std::set<std::string> super = SuperscriptStyles(xml);
+    std::vector<Paragraph> paragraphs;
+    size_t at = xml.find("<office:text");
+    while ((at = xml.find("<text:p", at)) != std::string::npos) {
+        const char next = xml[at + 7];
+        if (next != ' ' && next != '>' && next != '/') {
+            ++at;
+            continue;
+        }
+        const size_t tagEnd = xml.find('>', at);
+        Paragraph p;
+        if (xml[tagEnd - 1] == '/') {
+            paragraphs.push_back(p);
+            at = tagEnd;
+            continue;
+        }
+        const size_t end = xml.find("</text:p>", tagEnd);
+        const std::string body = xml.substr(tagEnd, end - tagEnd);
+        const std::string open = "<annotation encoding=\"StarMath 5.0\">";
+        for (size_t a = body.find(open); a != std::string::npos; a = body.find(open, a + 1)) {
+            const size_t from = a + open.size();
+            p.formulas.push_back(body.substr(from, body.find('<', from) - from));
+        }
+        for (const std::string& style : super) {
+            const std::string span = "<text:span text:style-name=\"" + style + "\">";
+            for (size_t s = body.find(span); s != std::string::npos; s = body.find(span, s + 1)) {
+                const size_t from = s + span.size();
+                p.raised.push_back(body.substr(from, body.find('<', from) - from));
+            }
+        }
+        paragraphs.push_back(p);
+        at = end;
+    }
+    return paragraphs;
+}
+
+Lines TextLines(const std::string& text) {
+    std::string t = text;
+    if (t.rfind("\xEF\xBB\xBF", 0) == 0) {
+        t.erase(0, 3);
+    }
+    Lines lines;
+    std::stringstream in(t);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class FixedDialogs final : public ExportUi {
+public:
+    explicit FixedDialogs(fs::path dir) : m_dir(std::move(dir)) {}
+    bool chooseFile(const std::string&, const std::string& proposedName, std::string& chosen) override {
+        chosen = (m_dir / (proposedName + ".rtf")).string();
+        return true;
+    }
+    void setStatus(const std::string&) override {}
+    void setProgress(int64_t) override {}
+    void setProgressMaximum(int64_t) override {}
+    void showError(const std::string& message) override { ADD_FAILURE() << message; }
+
+private:
+    fs::path m_dir;
+};
+
+// Every notation form of cards and answers, as the panes show them.
+const Lines kCards = {
+    "Вариант 1. (15.12.2026 10:00:00)",
+    "1) 2/3x2 - 5 = 0;",
+    "2) - 1 1/2x2 + 1/4 = 0;",
+    "3) 0,25x2 - 4x = 0;",
+    "4) x2 - 1/6x - 2 1/3 = 0;",
+    "5) 0 = 2 1/3x2 + 7;",
+    "6) - 9 = - 4x2;",
+    "7) 1/3x2 + 2x - 0,5 = 0;",
+    "8) 3x2 = 5x.",
+    "",
+};
+
+const Lines kAnswers = {
+    "1. (15.12.2026 10:00:00)",
+    "1) ±7; 2) ±KK(13); 3) ±2 KK(3)/3; 4) ±1 2/3; 5) -1/6; 2; 6) (3 ± KK(5))/2; 7) корней нет; 8) ±0,75.",
+    "",
+    "2. (15.12.2026 10:00:00)",
+    "1) -7; 40; 2) 0; 2,5; 3) -2 1/3; 1; 4) ±KK(14)/3; 5) 1/2 ± KK(3); 6) -1/2 ± KK(5)/2; "
+    "7) 2 KK(3); -2 KK(3); 8) 3 ± KK(5).",
+    "",
+};
+
+class OfficeRoundTrip : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string pattern = (fs::temp_directory_path() / "quadcards-office-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        s_dir = pattern;
+        const std::string soffice = FindOnPath("soffice");
+        ASSERT_FALSE(soffice.empty()) << "LibreOffice (soffice) is needed: apt-get install "
+                                         "libreoffice-writer-nogui libreoffice-math-nogui";
+        FixedDialogs ui(s_dir);
+        const ExportChoices choices{4, 3, false, 1, 2};
+        ASSERT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, choices, RtfWordFactory(), ui));
+        const std::string cards = (s_dir / "Зелк_ВсеВиды_вещ_1-2_карточки.rtf").string();
+        const std::string answers = (s_dir / "Зелк_ВсеВиды_вещ_1-2_ответы.rtf").string();
+        const std::string profile = "-env:UserInstallation=file://" + (s_dir / "profile").string();
+        for (const std::string& format : {std::string("fodt"), std::string("txt:Text (encoded):UTF8")}) {
+            ASSERT_EQ(RunProgram({soffice, profile, "--headless", "--norestore", "--convert-to", format,
+                                  "--outdir", (s_dir / "out").string(), cards, answers},
+                                 std::chrono::seconds(300)),
+                      0)
+                << "soffice --convert-to " << format;
+        }
+    }
+    static void TearDownTestSuite() { fs::remove_all(s_dir); }
+
+    static fs::path Out(const std::string& document, const std::string& extension) {
+        return s_dir / "out" / ("Зелк_ВсеВиды_вещ_1-2_" + document + "." + extension);
+    }
+
+    static inline fs::path s_dir;
+};
+
+TEST_F(OfficeRoundTrip, CardsTextArrivesLineByLine) {
+    const Lines expected = {
+        "Вариант 1. (15.12.2026 10:00:00)",
+        "1) x2 - 5 = 0;",
+        "2) - 1x2 +  = 0;",
+        "3) 0,25x2 - 4x = 0;",
+        "4) x2 - x - 2 = 0;",
+        "5) 0 = 2x2 + 7;",
+        "6) - 9 = - 4x2;",
+        "7) x2 + 2x - 0,5 = 0;",
+        "8) 3x2 = 5x.",
+        "",
+        // The extra pass over an empty line, then the last paragraph mark.
+        "",
+        "",
+    };
+    EXPECT_EQ(TextLines(Read(Out("карточки", "txt"))), expected);
+}
+
+TEST_F(OfficeRoundTrip, CardsFractionsAreFormulasAndSquaresRaised) {
+    const std::vector<Paragraph> paragraphs = Paragraphs(Read(Out("карточки", "fodt")));
+    // One paragraph per pane line, one for the extra pass, and the last paragraph mark.
+    ASSERT_EQ(paragraphs.size(), kCards.size() + 2);
+    const std::vector<Lines> formulas = {
+        {},
+        {"{2} over {3}"},
+        {"{1} over {2}", "{1} over {4}"},
+        {},
+        {"{1} over {6}", "{1} over {3}"},
+        {"{1} over {3}"},
+        {},
+        {"{1} over {3}"},
+        {},
+        {},
+        {},
+        {},
+    };
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        EXPECT_EQ(paragraphs[i].formulas, formulas[i]) << "paragraph " << i;
+        const bool equation = i >= 1 && i <= 8;
+        EXPECT_EQ(paragraphs[i].raised, equation ? Lines{"2"} : Lines{}) << "paragraph " << i;
+    }
+}
+
+TEST_F(OfficeRoundTrip, AnswersTextArrivesLineByLine) {
+    const Lines expected = {
+        "1. (15.12.2026 10:00:00)",
+        "1) ±7; 2) ±; 3) ± ; 4) ±1; 5) - ; 2; 6) ; 7) корней нет; 8) ±0,75.",
+        "",
+        "2. (15.12.2026 10:00:00)",
+        "1) -7; 40; 2) 0; 2,5; 3) -2; 1; 4) ± ; 5) ± ; 6) - ± ; 7) 2; -2; 8) 3 ± .",
+        "",
+        "",
+        "",
+        "",
+    };
+    EXPECT_EQ(TextLines(Read(Out("ответы", "txt"))), expected);
+}
+
+TEST_F(OfficeRoundTrip, AnswersFractionsAndRadicalsAreFormulas) {
+    const std::vector<Paragraph> paragraphs = Paragraphs(Read(Out("ответы", "fodt")));
+    ASSERT_EQ(paragraphs.size(), 9u);
+    const std::vector<Lines> formulas = {
+        {},
+        {"sqrt {13}", "{2 sqrt {3}} over {3}", "{2} over {3}", "{1} over {6}", "{3 ± sqrt {5}} over {2}"},
+        {},
+        {},
+        {"{1} over {3}", "{sqrt {14}} over {3}", "{1} over {2}", "sqrt {3}", "{1} over {2}",
+         "{sqrt {5}} over {2}", "sqrt {3}", "sqrt {3}", "sqrt {5}"},
+        {},
+        {},
+        {},
+        {},
+    };
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        EXPECT_EQ(paragraphs[i].formulas, formulas[i]) << "paragraph " << i;
+        EXPECT_TRUE(paragraphs[i].raised.empty()) << "paragraph " << i;
+    }
+}
+
+}  // namespace
+}  // namespace quad
