@@ -1,0 +1,116 @@
+// Saving the cards and answers documents of many cards through our RTF engine.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "export/rtf_engine.h"
+#include "export/word_export.h"
+#include "gen/card_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class QuietDialogs final : public quad::ExportUi {
+public:
+    explicit QuietDialogs(fs::path dir) : m_dir(std::move(dir)) {}
+    bool chooseFile(const std::string&, const std::string& proposedName, std::string& chosen) override {
+        chosen = (m_dir / (proposedName + ".rtf")).string();
+        return true;
+    }
+    void setStatus(const std::string&) override {}
+    void setProgress(int64_t) override {}
+    void setProgressMaximum(int64_t) override {}
+    void showError(const std::string& message) override { throw std::runtime_error(message); }
+
+private:
+    fs::path m_dir;
+};
+
+// All kinds of equations, real roots, varied records: the richest notation.
+void BM_ExportDocuments(benchmark::State& state) {
+    quad::RunOptions options;
+    options.first = 1;
+    options.last = static_cast<int32_t>(state.range(0));
+    options.equationKind = 4;
+    options.rootKind = 3;
+    options.varyOrder = true;
+    options.stamp = "(15.12.2026 10:00:00)";
+    quad::SeededRandomSource rng(12345);
+    quad::GeneratorState st;
+    quad::TextPanes panes;
+    quad::RunCards(st, rng, options, panes);
+    const auto cards = quad::PaneLines(quad::ShownCardsText(panes.cards));
+    const auto answers = quad::PaneLines(panes.answers);
+
+    std::string pattern = (fs::temp_directory_path() / "quadcards-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    QuietDialogs ui(pattern);
+    const quad::ExportChoices choices{4, 3, true, options.first, options.last};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            quad::ExportCardsAndAnswers(cards, answers, choices, quad::RtfWordFactory(), ui));
+    }
+    fs::remove_all(pattern);
+    state.SetComplexityN(state.range(0));
+    state.counters["lines"] = static_cast<double>(cards.size() + answers.size());
+}
+BENCHMARK(BM_ExportDocuments)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(9999)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The same through panes written by hand with every notation form on every card, so the
+// measure does not depend on which generators a build has.
+void BM_ExportEveryForm(benchmark::State& state) {
+    std::vector<std::string> cards;
+    std::vector<std::string> answers;
+    for (int64_t n = 1; n <= state.range(0); ++n) {
+        const std::string number = std::to_string(n);
+        cards.push_back("Вариант " + number + ". (15.12.2026 10:00:00)");
+        for (const char* line : {"1) 2/3x2 - 5 = 0;", "2) - 1 1/2x2 + 1/4 = 0;", "3) 0,25x2 - 4x = 0;",
+                                 "4) x2 - 1/6x - 2 1/3 = 0;", "5) 0 = 2 1/3x2 + 7;", "6) - 9 = - 4x2;",
+                                 "7) 1/3x2 + 2x - 0,5 = 0;"}) {
+            cards.emplace_back(line);
+        }
+        cards.emplace_back("8) 3x2 = 5x.");
+        cards.emplace_back("");
+        answers.push_back(number + ". (15.12.2026 10:00:00)");
+        answers.emplace_back(
+            "1) ±7; 2) ±KK(13); 3) ±2 KK(3)/3; 4) ±1 2/3; 5) -1/6; 2; 6) (3 ± KK(5))/2; 7) корней нет; "
+            "8) -1/2 ± KK(5)/2.");
+        answers.emplace_back("");
+    }
+    std::string pattern = (fs::temp_directory_path() / "quadcards-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    QuietDialogs ui(pattern);
+    const quad::ExportChoices choices{4, 3, true, 1, state.range(0)};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            quad::ExportCardsAndAnswers(cards, answers, choices, quad::RtfWordFactory(), ui));
+    }
+    fs::remove_all(pattern);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ExportEveryForm)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(9999)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+
+BENCHMARK_MAIN();

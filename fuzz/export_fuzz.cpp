@@ -1,0 +1,42 @@
+// Pane text from outside through the converter and the RTF engine: no scan may leave its text.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "export/eq_field.h"
+#include "export/notation_converter.h"
+#include "export/rtf_document.h"
+#include "export/rtf_engine.h"
+#include "export/word_export.h"
+
+namespace {
+
+// The input is cut at its first newline: the first part is taken as a card line, everything
+// as the answer text and as a field code.
+void Exercise(std::string_view input) {
+    auto word = quad::MakeRtfWordApplication();
+    word->Documents().Add();
+    const size_t cut = input.find('\n');
+    quad::ConvertCardLine(*word, input.substr(0, cut));
+    word->Selection().TypeText("\r");
+    quad::ConvertAnswers(*word, input);
+    quad::AnswerLines lines(*word);
+    const auto pane = quad::PaneLines(std::string(input));
+    for (size_t i = 0; i <= pane.size(); ++i) {
+        lines.step(i, i < pane.size() ? pane[i] : std::string());
+    }
+    const quad::WordRange range = word->Selection().Range();
+    word->Selection().Fields().Add(range, quad::kWordFieldEmpty, std::string(input), false);
+    quad::RtfDocument document;
+    document.addField(std::string(input), quad::RunFormat{});
+    (void)quad::ParseEqField(input);
+    (void)document.rtf();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Exercise(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
