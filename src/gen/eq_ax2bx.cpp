@@ -1,0 +1,273 @@
+// Equations a x^2 + b x = 0: roots 0 and -b/a, built backwards from the kind of root asked for.
+#include <cstdlib>
+#include <string>
+
+#include "gen/equation_writer.h"
+#include "gen/generators.h"
+#include "gen/number_helpers.h"
+
+namespace quad {
+
+namespace {
+
+// N/D with D >= 2 in lowest terms and not terminating: neither whole nor a decimal.
+bool IsCommonFraction(int64_t n, int64_t d) { return d >= 2 && Gcd(n, d) == 1 && !IsFiniteDecimalDen(d); }
+
+// N/D in lowest terms and not a whole number.
+bool IsProperlyFractional(int64_t n, int64_t d) { return Gcd(n, d) == 1 && n % d != 0; }
+
+bool Divides(int64_t x, int64_t y) { return y % x == 0; }
+
+// The four S draws shared by several classes: a and b both as fractions.
+void DrawTwoFractions(GeneratorState& st) {
+    st.aNum = RandomSmallOrLarge(st, 1, 9);
+    st.aDen = RandomSmallOrLarge(st, 2, 10);
+    st.bNum = RandomSmallOrLarge(st, 1, 9);
+    st.bDen = RandomSmallOrLarge(st, 2, 10);
+}
+
+// The root's fraction b/a, cancelled; its denominator is what the decimal tests look at.
+void SetRootFraction(GeneratorState& st) {
+    st.rootNum = st.bNum * st.aDen;
+    st.rootDen = st.bDen * st.aNum;
+    ReduceFraction(st.rootNum, st.rootDen);
+}
+
+void DrawWholeRoot(GeneratorState& st, int32_t k) {
+    const auto aN = [&] { return static_cast<int64_t>(st.aNum); };
+    const auto aD = [&] { return static_cast<int64_t>(st.aDen); };
+    const auto bN = [&] { return static_cast<int64_t>(st.bNum); };
+    const auto bD = [&] { return static_cast<int64_t>(st.bDen); };
+    switch (k) {
+        case 0:
+            for (;;) {
+                st.aNum = RandomSmallOrLarge(st, 1, 9);
+                st.aDen = RandomSmallOrLarge(st, 2, 10);
+                st.bNum = RandomSmallOrLarge(st, 1, 9);
+                if (IsCommonFraction(aN(), aD()) && Divides(aN(), bN() * aD()) &&
+                    std::llabs(bN() * aD() / aN()) < 500) {
+                    return;
+                }
+            }
+        case 1:
+            st.aNum = 1;
+            st.bNum = RandomSmallOrLarge(st, 1, 10);
+            return;
+        case 2:
+            for (;;) {
+                DrawTwoFractions(st);
+                if (IsCommonFraction(aN(), aD()) && IsCommonFraction(bN(), bD()) &&
+                    Divides(bD() * aN(), bN() * aD())) {
+                    return;
+                }
+            }
+        case 3:
+            for (;;) {
+                const int32_t d = PowerOfTen(u(st, 2, 3));
+                st.aNum = RandomSmallOrLarge(st, 2, 10);
+                st.bNum = RandomSmallOrLarge(st, 1, 10);
+                if (Divides(aN(), bN() * d) && !Divides(d, aN())) {
+                    st.aDen = d;
+                    return;
+                }
+            }
+        case 4:
+            for (;;) {
+                DrawTwoFractions(st);
+                if (IsCommonFraction(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
+                    IsFiniteDecimalDen(bD()) && Divides(bD() * aN(), bN() * aD())) {
+                    return;
+                }
+            }
+        case 5:
+            for (;;) {
+                st.aNum = RandomSmallOrLarge(st, 2, 10);
+                const int32_t t = RandomSmallOrLarge(st, 1, 10);
+                if (aN() * t < 1000) {
+                    st.bNum = st.aNum * t;
+                    return;
+                }
+            }
+        default:
+            for (;;) {
+                DrawTwoFractions(st);
+                if (IsProperlyFractional(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
+                    IsFiniteDecimalDen(aD()) && IsFiniteDecimalDen(bD()) && !Divides(32, aD()) &&
+                    Divides(bD() * aN(), bN() * aD())) {
+                    return;
+                }
+            }
+    }
+}
+
+void DrawFractionalRoot(GeneratorState& st, int32_t k) {
+    const bool oddCard = st.cardNumber % 2 == 1;
+    const auto aN = [&] { return static_cast<int64_t>(st.aNum); };
+    const auto aD = [&] { return static_cast<int64_t>(st.aDen); };
+    const auto bN = [&] { return static_cast<int64_t>(st.bNum); };
+    const auto bD = [&] { return static_cast<int64_t>(st.bDen); };
+    // Limits shared by the classes with two fractions: the root is no whole number, its parts
+    // stay small, and its denominator avoids 16, which makes long decimals.
+    const auto fractionLimits = [&] {
+        return !Divides(bD() * aN(), bN() * aD()) && bD() * aN() < 200 && bN() * aD() < 200 &&
+               !Divides(16, bD() * aN());
+    };
+    const auto rootFits = [&] { return MatchesDecimalMode(st, st.rootDen); };
+
+    switch (k) {
+        case 1:
+        case 5:
+            for (;;) {
+                st.aNum = RandomSmallOrLarge(st, 2, 10);
+                st.bNum = RandomSmallOrLarge(st, 1, 10);
+                const bool sizeFits = oddCard ? st.aNum < st.bNum : st.aNum > st.bNum;
+                if (sizeFits && Gcd(aN(), bN()) == 1 && !Divides(16, aN()) && MatchesDecimalMode(st, aN())) {
+                    return;
+                }
+            }
+        case 2:
+            for (;;) {
+                DrawTwoFractions(st);
+                SetRootFraction(st);
+                if (IsCommonFraction(aN(), aD()) && IsCommonFraction(bN(), bD()) && fractionLimits() &&
+                    rootFits()) {
+                    return;
+                }
+            }
+        case 3:
+            if (!oddCard) {
+                for (;;) {
+                    st.aDen = PowerOfTen(u(st, 2, 3));
+                    st.aNum = RandomSmallOrLarge(st, 2, 10);
+                    st.bNum = RandomSmallOrLarge(st, 1, 10);
+                    SetRootFraction(st);
+                    if (!Divides(aN(), bN() * aD()) && !Divides(aD(), aN()) && bN() * aD() < 200 &&
+                        !Divides(16, st.rootDen) && rootFits()) {
+                        return;
+                    }
+                }
+            }
+            for (;;) {
+                st.aNum = RandomSmallOrLarge(st, 1, 10);
+                st.bDen = PowerOfTen(u(st, 2, 3));
+                st.bNum = RandomSmallOrLarge(st, 2, 10);
+                SetRootFraction(st);
+                if (!Divides(bD(), bN()) && bD() * aN() < 200 && !Divides(16, st.rootDen) && rootFits()) {
+                    return;
+                }
+            }
+        case 4:
+            if (!oddCard) {
+                for (;;) {
+                    DrawTwoFractions(st);
+                    SetRootFraction(st);
+                    if (IsCommonFraction(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
+                        IsFiniteDecimalDen(bD()) && fractionLimits() && rootFits()) {
+                        return;
+                    }
+                }
+            }
+            // A decimal a and a common b: the root cannot terminate, so the request follows suit.
+            if (st.decimalMode == 1) {
+                st.decimalMode = 2;
+            }
+            for (;;) {
+                DrawTwoFractions(st);
+                SetRootFraction(st);
+                if (IsProperlyFractional(aN(), aD()) && IsFiniteDecimalDen(aD()) && !Divides(16, aD()) &&
+                    IsCommonFraction(bN(), bD()) && fractionLimits()) {
+                    return;
+                }
+            }
+        case 6:
+            for (;;) {
+                DrawTwoFractions(st);
+                SetRootFraction(st);
+                if (IsProperlyFractional(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
+                    IsFiniteDecimalDen(aD()) && IsFiniteDecimalDen(bD()) && !Divides(32, aD()) &&
+                    fractionLimits() && rootFits()) {
+                    return;
+                }
+            }
+        default:
+            if (!oddCard) {
+                for (;;) {
+                    st.aNum = RandomSmallOrLarge(st, 1, 9);
+                    st.aDen = RandomSmallOrLarge(st, 2, 10);
+                    st.bNum = RandomSmallOrLarge(st, 1, 10);
+                    SetRootFraction(st);
+                    if (IsCommonFraction(aN(), aD()) && !Divides(aN(), bN() * aD()) && bN() * aD() < 200 &&
+                        !Divides(16, st.rootDen) && rootFits()) {
+                        return;
+                    }
+                }
+            }
+            // A whole a and a common b: the root cannot terminate, so the request follows suit.
+            if (st.decimalMode == 1) {
+                st.decimalMode = 2;
+            }
+            for (;;) {
+                st.aNum = RandomSmallOrLarge(st, 1, 10);
+                st.bNum = RandomSmallOrLarge(st, 1, 9);
+                st.bDen = RandomSmallOrLarge(st, 2, 10);
+                SetRootFraction(st);
+                if (IsCommonFraction(bN(), bD()) && bD() * aN() < 200 && !Divides(16, st.rootDen)) {
+                    return;
+                }
+            }
+    }
+}
+
+// Roots in increasing order: "0; r" for a positive root, "r; 0" for a negative one.
+std::string PairWithZero(bool rootPositive, const std::string& rootText) {
+    return rootPositive ? "0; " + rootText : rootText + "; 0";
+}
+
+}  // namespace
+
+void MakeEqAx2Bx(GeneratorState& st, int32_t selector, int32_t mode) {
+    st.aDen = 1;
+    st.bDen = 1;
+    st.cNum = 0;
+    st.cDen = 1;
+    // Only these combinations have draws that pass; anything else gets an empty slot instead
+    // of an endless search.
+    const bool decimalModeFits = mode != 2 || st.decimalMode == 1 || st.decimalMode == 2;
+    if (selector < 0 || st.cardNumber < 0 || (mode != 1 && mode != 2) || !decimalModeFits) {
+        st.equationText.clear();
+        st.answerText.clear();
+        return;
+    }
+    const int32_t k = selector % 7;
+    if (mode == 1) {
+        DrawWholeRoot(st, k);
+    } else {
+        DrawFractionalRoot(st, k);
+    }
+
+    // Which sign the root gets: all positive on even all-kinds cards, otherwise alternating.
+    const bool evenCard = st.cardNumber % 2 == 0;
+    if (st.equationKind == 4 ? evenCard : (static_cast<int64_t>(st.cardNumber) + st.altSlot) % 2 == 0) {
+        st.bNum = -st.bNum;
+    }
+
+    if (mode == 1) {
+        const int64_t r =
+            -static_cast<int64_t>(st.bNum) * st.aDen / (static_cast<int64_t>(st.bDen) * st.aNum);
+        st.answerText = PairWithZero(r >= 0, std::to_string(r));
+    } else {
+        SetRootFraction(st);
+        const int32_t magnitude = std::abs(st.rootNum);
+        const std::string text =
+            IsFiniteDecimalDen(st.rootDen)
+                ? DecimalText(static_cast<double>(static_cast<long double>(magnitude) / st.rootDen))
+                : MixedFractionText(magnitude, st.rootDen);
+        const bool rootPositive = st.bNum < 0;  // -b/a with a > 0
+        st.answerText = PairWithZero(rootPositive, rootPositive ? text : "-" + text);
+    }
+
+    ApplyLeadSign(st);
+    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, 0, 1);
+}
+
+}  // namespace quad
