@@ -1,0 +1,278 @@
+// The generators of a x² = 0 and a x² + b x = 0, pinned to their worked examples.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "gen/generators.h"
+#include "support/answer_checker.h"
+#include "support/scripted_random.h"
+
+namespace quad::test {
+namespace {
+
+// S(lo..hi) drawn on its small side and on its large side.
+DrawScript& Small(DrawScript& s, int32_t lo, int32_t hi, int32_t v) {
+    return s.draw(0, 1, 0).draw(lo, hi, v);
+}
+DrawScript& Large(DrawScript& s, int32_t v) { return s.draw(0, 1, 1).draw(11, 100, v); }
+
+struct Ax2Case {
+    const char* name;
+    int32_t card;
+    int32_t selector;
+    bool leadPositive;
+    std::function<void(DrawScript&)> draws;
+    const char* equation;
+};
+
+class ZeroRootEquation : public ::testing::TestWithParam<Ax2Case> {};
+
+TEST_P(ZeroRootEquation, WritesTheWorkedExample) {
+    const Ax2Case& c = GetParam();
+    DrawScript script;
+    c.draws(script);
+    ScriptedRandom rng = script.source();
+    GeneratorState st;
+    st.rng = &rng;
+    st.cardNumber = c.card;
+    st.leadPositive = c.leadPositive;
+    MakeEqAx2(st, c.selector);
+    EXPECT_EQ(st.equationText, c.equation);
+    EXPECT_EQ(st.answerText, "0");
+    EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
+    EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ZeroRootEquation,
+    ::testing::Values(
+        Ax2Case{"OneDigitOnOddCard", 3, 0, true, [](DrawScript& s) { s.draw(2, 9, 7); }, "7x^ = 0"},
+        Ax2Case{"TwoDigitsOnEvenCard", 4, 3, true, [](DrawScript& s) { s.draw(10, 99, 42); }, "42x^ = 0"},
+        Ax2Case{"DecimalAboveOneWhenCardMod4Is1", 5, 1, true,
+                [](DrawScript& s) {
+                    // 0,37 is below 1 and drawn again; 3,7 is kept.
+                    s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 3);
+                    s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 2);
+                },
+                "3,7x^ = 0"},
+        Ax2Case{"DecimalBelowOneWhenCardMod4Is2", 6, 4, true,
+                [](DrawScript& s) {
+                    s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 2);
+                    s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 3);
+                },
+                "0,37x^ = 0"},
+        Ax2Case{"DecimalNeverEndsInZero", 2, 1, true,
+                [](DrawScript& s) {
+                    s.draw(1, 3, 2).draw(1, 9, 5).draw(0, 9, 0).draw(1, 9, 5).draw(0, 9, 5).draw(2, 3, 3);
+                },
+                "0,55x^ = 0"},
+        Ax2Case{"MixedNumberWhenCardMod4Is2", 6, 2, true,
+                [](DrawScript& s) { s.draw(2, 32, 7).draw(2, 32, 3); }, "2 1/3x^ = 0"},
+        Ax2Case{"ProperFractionWhenCardMod4Is0", 4, 5, true,
+                [](DrawScript& s) {
+                    // 4/6 is not in lowest terms and 3/8 terminates: both drawn again.
+                    s.draw(2, 32, 4).draw(2, 32, 6).draw(2, 32, 3).draw(2, 32, 8).draw(2, 32, 2).draw(2, 32,
+                                                                                                      9);
+                },
+                "2/9x^ = 0"},
+        Ax2Case{"NegatedWhenLeadIsNotPositive", 3, 0, false, [](DrawScript& s) { s.draw(2, 9, 7); },
+                "- 7x^ = 0"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct Ax2BxCase {
+    const char* name;
+    int32_t card;
+    int32_t altSlot;
+    int32_t equationKind;
+    int32_t selector;
+    int32_t mode;
+    int32_t decimalMode;
+    bool leadPositive;
+    std::function<void(DrawScript&)> draws;
+    const char* equation;
+    const char* answer;
+    int32_t decimalModeAfter;
+};
+
+class LinearTermEquation : public ::testing::TestWithParam<Ax2BxCase> {};
+
+TEST_P(LinearTermEquation, WritesTheWorkedExample) {
+    const Ax2BxCase& c = GetParam();
+    DrawScript script;
+    c.draws(script);
+    ScriptedRandom rng = script.source();
+    GeneratorState st;
+    st.rng = &rng;
+    st.cardNumber = c.card;
+    st.altSlot = c.altSlot;
+    st.equationKind = c.equationKind;
+    st.decimalMode = c.decimalMode;
+    st.leadPositive = c.leadPositive;
+    MakeEqAx2Bx(st, c.selector, c.mode);
+    EXPECT_EQ(st.equationText, c.equation);
+    EXPECT_EQ(st.answerText, c.answer);
+    EXPECT_EQ(st.decimalMode, c.decimalModeAfter);
+    EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
+    EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText));
+}
+
+// Card 1 with altSlot 2 keeps b's sign (1 + 2 is odd); altSlot 3 negates it.
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, LinearTermEquation,
+    ::testing::Values(
+        Ax2BxCase{"WholeRootBKeptPositive", 1, 2, 1, 1, 1, 0, true, [](DrawScript& s) { Small(s, 1, 10, 7); },
+                  "x^ + 7x = 0", "-7; 0", 0},
+        Ax2BxCase{"WholeRootBNegated", 1, 3, 1, 8, 1, 0, true, [](DrawScript& s) { Small(s, 1, 10, 7); },
+                  "x^ - 7x = 0", "0; 7", 0},
+        Ax2BxCase{"CommonFractionAWholeB", 1, 2, 1, 7, 1, 0, true,
+                  [](DrawScript& s) {
+                      Small(s, 1, 9, 2);
+                      Small(s, 2, 10, 3);
+                      Small(s, 1, 9, 4);
+                  },
+                  "2/3x^ + 4x = 0", "-6; 0", 0},
+        Ax2BxCase{"DecimalAWholeB", 1, 2, 1, 3, 1, 0, true,
+                  [](DrawScript& s) {
+                      s.draw(2, 3, 2);
+                      Small(s, 2, 10, 4);
+                      Small(s, 1, 10, 6);
+                  },
+                  "0,4x^ + 6x = 0", "-15; 0", 0},
+        Ax2BxCase{"BMultipleOfA", 1, 2, 1, 5, 1, 0, true,
+                  [](DrawScript& s) {
+                      // 50 · 20 = 1000 is too large and drawn again.
+                      Large(s, 50);
+                      Large(s, 20);
+                      Small(s, 2, 10, 4);
+                      Small(s, 1, 10, 9);
+                  },
+                  "4x^ + 36x = 0", "-9; 0", 0},
+        Ax2BxCase{"BothCommonFractions", 1, 2, 1, 2, 1, 0, true,
+                  [](DrawScript& s) {
+                      Small(s, 1, 9, 1);
+                      Small(s, 2, 10, 3);
+                      Small(s, 1, 9, 2);
+                      Small(s, 2, 10, 3);
+                  },
+                  "1/3x^ + 2/3x = 0", "-2; 0", 0},
+        Ax2BxCase{"TerminatingRootOnEvenCard", 2, 3, 1, 1, 2, 1, true,
+                  [](DrawScript& s) {
+                      Small(s, 2, 10, 8);
+                      Small(s, 1, 10, 5);
+                  },
+                  "8x^ + 5x = 0", "-0,625; 0", 1},
+        Ax2BxCase{"TerminatingRootRefusedWhenOtherFractionAsked", 2, 3, 1, 1, 2, 2, true,
+                  [](DrawScript& s) {
+                      Small(s, 2, 10, 8);
+                      Small(s, 1, 10, 5);
+                      Small(s, 2, 10, 3);
+                      Small(s, 1, 10, 1);
+                  },
+                  "3x^ + x = 0", "-1/3; 0", 2},
+        Ax2BxCase{"MixedNumberRootOnOddCard", 1, 2, 1, 5, 2, 2, true,
+                  [](DrawScript& s) {
+                      Small(s, 2, 10, 3);
+                      Small(s, 1, 10, 7);
+                  },
+                  "3x^ + 7x = 0", "-2 1/3; 0", 2},
+        Ax2BxCase{"MixedNumberRootNegatedB", 1, 3, 1, 5, 2, 2, true,
+                  [](DrawScript& s) {
+                      Small(s, 2, 10, 3);
+                      Small(s, 1, 10, 7);
+                  },
+                  "3x^ - 7x = 0", "0; 2 1/3", 2},
+        Ax2BxCase{"DecimalAOnEvenCard", 2, 3, 1, 3, 2, 1, true,
+                  [](DrawScript& s) {
+                      s.draw(2, 3, 2);
+                      Small(s, 2, 10, 4);
+                      Small(s, 1, 10, 3);
+                  },
+                  "0,4x^ + 3x = 0", "-7,5; 0", 1},
+        Ax2BxCase{"WholeACommonBOnOddCardTurnsDecimalRequestAround", 1, 2, 1, 0, 2, 1, true,
+                  [](DrawScript& s) {
+                      Small(s, 1, 10, 2);
+                      Small(s, 1, 9, 1);
+                      Small(s, 2, 10, 3);
+                  },
+                  "2x^ + 1/3x = 0", "-1/6; 0", 2},
+        Ax2BxCase{"DecimalACommonBOnOddCardTurnsDecimalRequestAround", 1, 2, 1, 4, 2, 1, true,
+                  [](DrawScript& s) {
+                      Small(s, 1, 9, 1);
+                      Small(s, 2, 10, 2);
+                      Small(s, 1, 9, 1);
+                      Small(s, 2, 10, 3);
+                  },
+                  "0,5x^ + 1/3x = 0", "-2/3; 0", 2},
+        Ax2BxCase{"AllKindsEvenCardAlwaysNegatesB", 2, 3, 4, 1, 1, 0, true, [](DrawScript& s) { Small(s, 1, 10, 7); },
+                  "x^ - 7x = 0", "0; 7", 0},
+        Ax2BxCase{"AllKindsOddCardKeepsB", 1, 3, 4, 1, 1, 0, true, [](DrawScript& s) { Small(s, 1, 10, 7); },
+                  "x^ + 7x = 0", "-7; 0", 0},
+        Ax2BxCase{"LeadNotPositiveNegatesTheEquationNotTheAnswer", 1, 2, 1, 1, 1, 0, false,
+                  [](DrawScript& s) { Small(s, 1, 10, 7); }, "- x^ - 7x = 0", "-7; 0", 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LinearTermEquation, LeavesRootFractionInRootFields) {
+    DrawScript script;
+    Small(script, 2, 10, 3);
+    Small(script, 1, 10, 7);
+    ScriptedRandom rng = script.source();
+    GeneratorState st;
+    st.rng = &rng;
+    st.cardNumber = 1;
+    st.altSlot = 2;
+    st.equationKind = 1;
+    st.decimalMode = 2;
+    st.leadPositive = true;
+    MakeEqAx2Bx(st, 1, 2);
+    EXPECT_EQ(st.rootNum, 7);
+    EXPECT_EQ(st.rootDen, 3);
+}
+
+// Outside the combinations that admit an accepted draw the generators give an empty slot and
+// return, instead of drawing forever.
+struct RefusedCall {
+    const char* name;
+    int32_t selector;
+    int32_t mode;
+    int32_t decimalMode;
+    int32_t card;
+};
+
+class LinearTermEquationRefuses : public ::testing::TestWithParam<RefusedCall> {};
+
+TEST_P(LinearTermEquationRefuses, WithEmptyTextsAndNoDraws) {
+    const RefusedCall& c = GetParam();
+    ScriptedRandom rng;  // any draw would throw
+    GeneratorState st;
+    st.rng = &rng;
+    st.cardNumber = c.card;
+    st.decimalMode = c.decimalMode;
+    st.equationText = "old";
+    st.answerText = "old";
+    MakeEqAx2Bx(st, c.selector, c.mode);
+    EXPECT_EQ(st.equationText, "");
+    EXPECT_EQ(st.answerText, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideTheContract, LinearTermEquationRefuses,
+                         ::testing::Values(RefusedCall{"RationalWithDecimalMode0", 2, 2, 0, 1},
+                                           RefusedCall{"RationalWithDecimalMode3", 2, 2, 3, 1},
+                                           RefusedCall{"Mode3", 2, 3, 1, 1}, RefusedCall{"Mode0", 2, 0, 1, 1},
+                                           RefusedCall{"NegativeSelector", -1, 1, 1, 1},
+                                           RefusedCall{"NegativeCard", 3, 1, 1, -4}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ZeroRootEquation, RefusesANegativeSelectorWithEmptyTexts) {
+    ScriptedRandom rng;
+    GeneratorState st;
+    st.rng = &rng;
+    st.cardNumber = 1;
+    st.equationText = "old";
+    MakeEqAx2(st, -2);
+    EXPECT_EQ(st.equationText, "");
+    EXPECT_EQ(st.answerText, "");
+}
+
+}  // namespace
+}  // namespace quad::test
