@@ -1,0 +1,193 @@
+// Whole runs of incomplete cards: every answer exact and of the kind its slot asked for, and
+// every run over the full range of card numbers ends.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "gen/card_run.h"
+#include "support/answer_checker.h"
+
+namespace quad::test {
+namespace {
+
+// A sink that calls back whenever a card is complete, while its slots are still in the state.
+class CardSink final : public RunSink {
+public:
+    explicit CardSink(std::function<void()> onCard) : m_onCard(std::move(onCard)) {}
+
+    void setProgressMaximum(int64_t) override {}
+    void setProgress(int64_t) override {}
+    void appendCardLine(const std::string&, const std::vector<size_t>&) override {}
+    void appendAnswerLine(const std::string& line) override {
+        if (line.rfind("1) ", 0) == 0) {
+            ++cards;
+            m_onCard();
+        }
+    }
+
+    int cards = 0;
+
+private:
+    std::function<void()> m_onCard;
+};
+
+bool IsDecimalClassTurned(int32_t k) { return k == 0 || k == 4; }
+
+// What slot asked of an incomplete card, derived from the card number, the root kind and the
+// selector class the slot was given (altIncomplete steps once before each of slots 3 to 8).
+AnswerExpectation Expected(int slot, int32_t rootKind, int32_t N, int32_t altIncompleteAtEnd) {
+    AnswerExpectation e;
+    const int32_t k = (altIncompleteAtEnd - (8 - slot)) % 7;
+    const bool odd = N % 2 == 1;
+    const auto rational = [&](int32_t decimalMode, bool turnedOnThisParity) {
+        const bool turned = decimalMode == 1 && IsDecimalClassTurned(k) && turnedOnThisParity;
+        return decimalMode == 1 && !turned ? RootClass::TerminatingDecimal : RootClass::OtherFraction;
+    };
+    if (slot <= 2) {
+        e.count = RootCount::Double;
+        e.form = AnswerForm::Single;
+        e.classes = {RootClass::Integer};
+        return e;
+    }
+    if (slot <= 5) {
+        e.count = RootCount::Two;
+        e.form = AnswerForm::Pair;
+        e.zeroExempt = true;
+        if (slot == 3 || rootKind == 1) {
+            e.classes = {RootClass::Integer};
+        } else {
+            // a x² + b x = 0 turns a decimal request into another fraction on odd cards.
+            e.classes = {rational(slot == 4 ? 1 : 2, odd)};
+        }
+        return e;
+    }
+    if (slot == 6) {
+        e.count = RootCount::None;
+        e.form = AnswerForm::NoRoots;
+        return e;
+    }
+    e.count = RootCount::Two;
+    e.form = AnswerForm::PlusMinus;
+    // a x² + c = 0 turns a decimal request into another fraction on even cards.
+    if (rootKind == 1 || (slot == 7 && (rootKind == 2 || N % 3 == 1))) {
+        e.classes = {RootClass::Integer};
+    } else if (slot == 7) {
+        e.classes = {rational(N % 3 == 0 ? 2 : 1, !odd)};
+    } else if (rootKind == 2) {
+        e.classes = {rational(odd ? 1 : 2, !odd)};
+    } else {
+        e.classes = {RootClass::Irrational};
+    }
+    return e;
+}
+
+// Checks the eight slots of the card in st; reports at most a few failures per run.
+void CheckIncompleteCard(const GeneratorState& st, int& failures) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const std::string& eq = st.slotEquations[static_cast<size_t>(slot)];
+        const std::string& ans = st.slotAnswers[static_cast<size_t>(slot)];
+        const auto verdict =
+            AnswerIsExact(eq, ans, Expected(slot, st.rootKind, st.cardNumber, st.altIncomplete));
+        if (!verdict && ++failures <= 10) {
+            ADD_FAILURE() << "card " << st.cardNumber << ", slot " << slot << ": " << verdict.message();
+        }
+    }
+}
+
+using RunParams = std::tuple<int32_t /*rootKind*/, bool /*vary*/, uint64_t /*seed*/>;
+
+class IncompleteCards : public ::testing::TestWithParam<RunParams> {};
+
+TEST_P(IncompleteCards, EveryAnswerIsExactAndOfTheKindItsSlotAskedFor) {
+    const auto [rootKind, vary, seed] = GetParam();
+    SeededRandomSource rng(seed);
+    GeneratorState st;
+    int failures = 0;
+    CardSink sink([&] { CheckIncompleteCard(st, failures); });
+    RunOptions options;
+    options.first = 1;
+    options.last = 400;
+    options.equationKind = 1;
+    options.rootKind = rootKind;
+    options.varyOrder = vary;
+    RunCards(st, rng, options, sink);
+    EXPECT_EQ(sink.cards, 400);
+    EXPECT_EQ(failures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededRuns, IncompleteCards,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Bool(),
+                                            ::testing::Values(7U, 1234U, 987654321U)));
+
+// Cards of all kinds: the slots the incomplete generators fill are exact as well, and slot 8
+// of every card whose number is 1 mod 3 is the incomplete equation without real roots.
+TEST(AllKindsCards, IncompleteSlotsAreExact) {
+    for (int32_t rootKind = 1; rootKind <= 3; ++rootKind) {
+        SeededRandomSource rng(static_cast<uint64_t>(rootKind) * 31);
+        GeneratorState st;
+        int failures = 0;
+        const auto check = [&](int slot, const AnswerExpectation& expect) {
+            const auto verdict = AnswerIsExact(st.slotEquations[static_cast<size_t>(slot)],
+                                               st.slotAnswers[static_cast<size_t>(slot)], expect);
+            if (!verdict && ++failures <= 10) {
+                ADD_FAILURE() << "card " << st.cardNumber << ", slot " << slot << ": " << verdict.message();
+            }
+        };
+        CardSink sink([&] {
+            for (int slot = 1; slot <= 3; ++slot) {
+                check(slot, {});
+            }
+            if (st.cardNumber % 3 == 1) {
+                AnswerExpectation none;
+                none.count = RootCount::None;
+                check(8, none);
+            }
+        });
+        RunOptions options;
+        options.first = 1;
+        options.last = 600;
+        options.equationKind = 4;
+        options.rootKind = rootKind;
+        options.varyOrder = rootKind != 2;
+        RunCards(st, rng, options, sink);
+        EXPECT_EQ(sink.cards, 600);
+        EXPECT_EQ(failures, 0) << "root kind " << rootKind;
+    }
+}
+
+// The whole range of card numbers, for every root kind, with and without varied order: each
+// run ends, and every slot of every card is filled.
+class IncompleteRangeEnds : public ::testing::TestWithParam<RunParams> {};
+
+TEST_P(IncompleteRangeEnds, ForEveryCardNumber) {
+    const auto [rootKind, vary, seed] = GetParam();
+    SeededRandomSource rng(seed);
+    GeneratorState st;
+    int emptySlots = 0;
+    CardSink sink([&] {
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            emptySlots += st.slotEquations[static_cast<size_t>(slot)].empty() ||
+                          st.slotAnswers[static_cast<size_t>(slot)].empty();
+        }
+    });
+    RunOptions options;
+    options.first = 1;
+    options.last = 9999;
+    options.equationKind = 1;
+    options.rootKind = rootKind;
+    options.varyOrder = vary;
+    RunCards(st, rng, options, sink);
+    EXPECT_EQ(sink.cards, 9999);
+    EXPECT_EQ(emptySlots, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededRuns, IncompleteRangeEnds,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Bool(),
+                                            ::testing::Values(11U, 2026U)));
+
+}  // namespace
+}  // namespace quad::test
