@@ -159,6 +159,76 @@ TEST(AllKindsCards, IncompleteSlotsAreExact) {
     }
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
+        lines.push_back(text.substr(start, nl - start));
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// The printed panes read back: line k of a card and answer k of its answer line belong
+// together, whatever order the slots were shuffled into.
+class PrintedIncompleteCards : public ::testing::TestWithParam<std::tuple<int32_t, bool>> {};
+
+TEST_P(PrintedIncompleteCards, PairEveryLineWithAnExactAnswer) {
+    const auto [rootKind, vary] = GetParam();
+    SeededRandomSource rng(7);
+    GeneratorState st;
+    TextPanes panes;
+    RunOptions options;
+    options.first = 1;
+    options.last = 12;
+    options.equationKind = 1;
+    options.rootKind = rootKind;
+    options.varyOrder = vary;
+    options.stamp = "(s)";
+    RunCards(st, rng, options, panes);
+
+    const auto cards = Lines(panes.cards);
+    const auto answers = Lines(panes.answers);
+    ASSERT_EQ(cards.size(), 12U * 10);
+    ASSERT_EQ(answers.size(), 12U * 3);
+    for (size_t card = 0; card < 12; ++card) {
+        const std::string number = std::to_string(card + 1);
+        ASSERT_EQ(cards[card * 10], "Вариант " + number + ". (s)");
+        ASSERT_EQ(answers[card * 3], number + ". (s)");
+        std::string answerLine = answers[card * 3 + 1];
+        ASSERT_EQ(answerLine.back(), '.');
+        answerLine.pop_back();
+        int forms[6] = {};
+        for (size_t k = 1; k <= 8; ++k) {
+            const std::string prefix = std::to_string(k) + ") ";
+            std::string line = cards[card * 10 + k];
+            ASSERT_EQ(line.rfind(prefix, 0), 0U) << line;
+            ASSERT_EQ(line.back(), k == 8 ? '.' : ';') << line;
+            const std::string equation = line.substr(prefix.size(), line.size() - prefix.size() - 1);
+            // The answer runs from its "k) " to the "; k+1) " of the next one.
+            ASSERT_EQ(answerLine.rfind(prefix, 0), 0U) << answerLine;
+            const std::string next = "; " + std::to_string(k + 1) + ") ";
+            const size_t end = k == 8 ? answerLine.size() : answerLine.find(next);
+            ASSERT_NE(end, std::string::npos) << answerLine;
+            const std::string answer = answerLine.substr(prefix.size(), end - prefix.size());
+            answerLine.erase(0, k == 8 ? end : end + 2);
+            EXPECT_TRUE(AnswerIsExact(equation, answer)) << "card " << number << ", line " << k;
+            std::string problem;
+            if (const auto parsed = ParseAnswer(answer, problem)) {
+                ++forms[static_cast<int>(parsed->form)];
+            }
+        }
+        // Two a x² = 0, three a x² + b x = 0, two a x² + c = 0 with roots and one without.
+        EXPECT_EQ(forms[static_cast<int>(AnswerForm::Single)], 2) << "card " << number;
+        EXPECT_EQ(forms[static_cast<int>(AnswerForm::Pair)], 3) << "card " << number;
+        EXPECT_EQ(forms[static_cast<int>(AnswerForm::PlusMinus)], 2) << "card " << number;
+        EXPECT_EQ(forms[static_cast<int>(AnswerForm::NoRoots)], 1) << "card " << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed7, PrintedIncompleteCards,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Bool()));
+
 // The whole range of card numbers, for every root kind, with and without varied order: each
 // run ends, and every slot of every card is filled.
 class IncompleteRangeEnds : public ::testing::TestWithParam<RunParams> {};
