@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gen/generators.h"
+#include "gen/random_source.h"
 #include "support/answer_checker.h"
 #include "support/scripted_random.h"
 
@@ -272,6 +273,61 @@ TEST(ZeroRootEquation, RefusesANegativeSelectorWithEmptyTexts) {
     MakeEqAx2(st, -2);
     EXPECT_EQ(st.equationText, "");
     EXPECT_EQ(st.answerText, "");
+}
+
+// Every selector class, mode, decimal request and card residue: each call ends, and its
+// answer is exact, smaller root first, with the non-zero root of the kind asked for.
+TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
+    SeededRandomSource rng(42);
+    GeneratorState st;
+    st.rng = &rng;
+    int failures = 0;
+    for (int32_t equationKind : {1, 4}) {
+        for (int32_t card = 1; card <= 4; ++card) {
+            for (int32_t selector = 0; selector < 7; ++selector) {
+                for (int32_t mode = 1; mode <= 2; ++mode) {
+                    for (int repeat = 0; repeat < 40; ++repeat) {
+                        st.cardNumber = card;
+                        st.equationKind = equationKind;
+                        st.altSlot = repeat;
+                        st.decimalMode = mode == 2 ? 1 + repeat % 2 : 0;
+                        st.leadPositive = repeat % 3 != 0;
+                        MakeEqAx2Bx(st, selector + 7 * repeat, mode);
+                        AnswerExpectation expect;
+                        expect.count = RootCount::Two;
+                        expect.form = AnswerForm::Pair;
+                        expect.zeroExempt = true;
+                        expect.classes = {mode == 1 ? RootClass::Integer
+                                                    : (st.decimalMode == 1 ? RootClass::TerminatingDecimal
+                                                                           : RootClass::OtherFraction)};
+                        const auto verdict = AnswerIsExact(st.equationText, st.answerText, expect);
+                        if (!verdict && ++failures <= 10) {
+                            ADD_FAILURE() << "card " << card << ", class " << selector << ", mode " << mode
+                                          << ": " << verdict.message();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(ZeroRootEquation, EveryCombinationEndsWithTheDoubleRootZero) {
+    SeededRandomSource rng(3);
+    GeneratorState st;
+    st.rng = &rng;
+    AnswerExpectation zero;
+    zero.count = RootCount::Double;
+    zero.form = AnswerForm::Single;
+    for (int32_t card = 1; card <= 8; ++card) {
+        for (int32_t selector = 0; selector < 30; ++selector) {
+            st.cardNumber = card;
+            st.leadPositive = selector % 4 != 0;
+            MakeEqAx2(st, selector);
+            EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText, zero)) << "card " << card;
+        }
+    }
 }
 
 }  // namespace

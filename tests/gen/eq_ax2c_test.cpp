@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gen/generators.h"
+#include "gen/random_source.h"
 #include "support/answer_checker.h"
 #include "support/scripted_random.h"
 
@@ -191,6 +192,73 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheContract, SquareEquationRefuses,
                                            RefusedCall{"NegativeSelector", -3, 1, 1, 0},
                                            RefusedCall{"NegativeRadicandForm", 2, 3, 1, -1}),
                          kName);
+
+// Every selector class, mode, decimal request, radicand form and card residue (cards 1 to
+// 12 cover parity, mod 3 and mod 4): each call ends, and its answer is exact and of the kind
+// asked for — terminating decimals or other fractions as decimalMode says after the call.
+TEST(SquareEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
+    SeededRandomSource rng(99);
+    GeneratorState st;
+    st.rng = &rng;
+    int failures = 0;
+    for (int32_t card = 1; card <= 12; ++card) {
+        for (int32_t selector = 0; selector < 7; ++selector) {
+            for (int32_t mode = 1; mode <= 3; ++mode) {
+                for (int32_t variant = 1; variant <= 4; ++variant) {
+                    for (int repeat = 0; repeat < 15; ++repeat) {
+                        st.cardNumber = card;
+                        st.decimalMode = mode == 2 ? 1 + variant % 2 : 0;
+                        st.altRadicandForm = variant - 1;
+                        st.leadPositive = repeat % 3 != 0;
+                        st.rootsWanted = true;
+                        MakeEqAx2C(st, selector + 7 * repeat, mode);
+                        AnswerExpectation expect;
+                        expect.count = RootCount::Two;
+                        expect.form = AnswerForm::PlusMinus;
+                        if (mode == 1) {
+                            expect.classes = {RootClass::Integer};
+                        } else if (mode == 2) {
+                            expect.classes = {st.decimalMode == 1 ? RootClass::TerminatingDecimal
+                                                                  : RootClass::OtherFraction};
+                        } else {
+                            expect.classes = {RootClass::Irrational};
+                        }
+                        const auto verdict = AnswerIsExact(st.equationText, st.answerText, expect);
+                        if (!verdict && ++failures <= 10) {
+                            ADD_FAILURE() << "card " << card << ", class " << selector << ", mode " << mode
+                                          << ", variant " << variant << ": " << verdict.message();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(SquareEquation, NoRootsRequestGivesNoRootsInEveryCombination) {
+    SeededRandomSource rng(5);
+    GeneratorState st;
+    st.rng = &rng;
+    AnswerExpectation none;
+    none.count = RootCount::None;
+    none.form = AnswerForm::NoRoots;
+    for (int32_t card = 1; card <= 12; ++card) {
+        for (int32_t selector = 0; selector < 7; ++selector) {
+            for (int32_t mode = 1; mode <= 3; ++mode) {
+                st.cardNumber = card;
+                st.decimalMode = mode == 2 ? 1 + card % 2 : 0;
+                st.altRadicandForm = card % 4;
+                st.leadPositive = card % 3 != 0;
+                st.rootsWanted = false;
+                MakeEqAx2C(st, selector, mode);
+                EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText, none))
+                    << "card " << card << ", class " << selector << ", mode " << mode;
+                EXPECT_TRUE(st.rootsWanted);
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace quad::test
