@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "gen/answer_texts.h"
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
 #include "gen/number_helpers.h"
@@ -9,9 +10,6 @@
 namespace quad {
 
 namespace {
-
-constexpr const char* kNoRealRoots = "корней нет";
-constexpr const char* kPlusMinus = "±";
 
 bool Divides(int64_t x, int64_t y) { return y % x == 0; }
 bool F(int64_t d) { return IsFiniteDecimalDen(d); }
@@ -450,18 +448,6 @@ void DrawIrrationalRoot(GeneratorState& st, int32_t k) {
     }
 }
 
-std::string RadicalText(const GeneratorState& st) {
-    std::string text = kPlusMinus;
-    if (st.sqrtOut != 1) {
-        text += std::to_string(st.sqrtOut) + " ";
-    }
-    text += "KK(" + std::to_string(st.sqrtIn) + ")";
-    if (st.sqrtDen != 1) {
-        text += "/" + std::to_string(st.sqrtDen);
-    }
-    return text;
-}
-
 std::string AnswerText(const GeneratorState& st, int32_t mode) {
     const long double square =
         -(static_cast<long double>(st.cNum) * st.aDen) / (static_cast<long double>(st.cDen) * st.aNum);
@@ -478,7 +464,7 @@ std::string AnswerText(const GeneratorState& st, int32_t mode) {
         }
         return kPlusMinus + MixedFractionText(st.rootNum, st.rootDen);
     }
-    return RadicalText(st);
+    return kPlusMinus + RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen);
 }
 
 }  // namespace
