@@ -207,10 +207,13 @@ QWidget* MainWindow::buildOptionsPanel() {
     QGroupBox* params = groupBox("GroupBox2", texts::kParameters, QRect(8, 8, 210, 96));
     auto* label2 = new QLabel(Text(texts::kFirstNumber), params);
     label2->setObjectName(QStringLiteral("Label2"));
-    plain(label2, QRect(20, 24, 80, 16));
+    // Right-aligned against the spin edits, whatever the width of the font that stands in.
+    label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    plain(label2, QRect(4, 22, 94, 18));
     auto* label1 = new QLabel(Text(texts::kLastNumber), params);
     label1->setObjectName(QStringLiteral("Label1"));
-    plain(label1, QRect(27, 51, 72, 16));
+    label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    plain(label1, QRect(4, 49, 94, 18));
     const auto spinEdit = [&](const char* name, QRect place) {
         auto* spin = new QSpinBox(params);
         spin->setObjectName(QString::fromLatin1(name));
@@ -543,7 +546,7 @@ void MainWindow::printPanes(bool withAnswers) {
     if (!BitBtn3->isEnabled()) {
         return;
     }
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     const bool chosen = m_services.choosePrinter ? m_services.choosePrinter(printer) : [&] {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;

@@ -12,7 +12,7 @@ inline constexpr const char* kPurpose = "Программа для учител�
 inline constexpr const char* kCreditMark = "©";
 inline constexpr const char* kCredit = "Квадратные уравнения, 2026";
 inline constexpr const char* kCreditLine = "© Квадратные уравнения, 2026";
-inline constexpr const char* kContactLine = "quadcards 2.0, свободная программа";
+inline constexpr const char* kContactLine = "quadcards 2.0";
 
 inline constexpr const char* kParameters = "Параметры";
 inline constexpr const char* kFirstNumber = "Начальный №:";
