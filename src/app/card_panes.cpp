@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace quad {
 
@@ -65,6 +66,26 @@ void PaneRunSink::appendAnswerLine(const std::string& line) {
     m_answers += QLatin1Char('\n');
 }
 
+QTextDocument* NewPaneDocument(QObject* parent) {
+    auto* document = new QTextDocument(parent);
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(PaneFont());
+    return document;
+}
+
+void InstallDocument(QTextEdit& pane, QTextDocument* document) {
+    QTextDocument* old = pane.document();
+    if (old == document) {
+        return;
+    }
+    // The pane deletes a document of its own making itself; ours it leaves to us.
+    const bool ours = old->parent() == &pane;
+    pane.setDocument(document);
+    if (ours) {
+        delete old;
+    }
+}
+
 void SetPaneText(QTextDocument& document, const QString& text, const QTextCharFormat& format) {
     document.setUndoRedoEnabled(false);
     document.setPlainText(text);
@@ -75,14 +96,15 @@ void SetPaneText(QTextDocument& document, const QString& text, const QTextCharFo
 
 void PaneRunSink::fill(QTextDocument& cards, QTextDocument& answers) const {
     SetPaneText(cards, m_cards, RunTextFormat());
-    const QTextCharFormat raised = RaisedTwoFormat();
+    // The whole format of a raised 2, so that each one is set rather than merged.
+    QTextCharFormat raised = RunTextFormat();
+    raised.merge(RaisedTwoFormat());
     QTextCursor cursor(&cards);
-    // One edit block: the layout hears of all the raised 2s at once.
     cursor.beginEditBlock();
     for (const int position : m_raised) {
         cursor.setPosition(position);
         cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(raised);
+        cursor.setCharFormat(raised);
     }
     cursor.endEditBlock();
     SetPaneText(answers, m_answers, RunTextFormat());

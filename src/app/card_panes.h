@@ -9,6 +9,7 @@
 
 class QProgressBar;
 class QTextDocument;
+class QTextEdit;
 
 namespace quad {
 
@@ -37,7 +38,8 @@ public:
     void appendCardLine(const std::string& line, const std::vector<size_t>& carets) override;
     void appendAnswerLine(const std::string& line) override;
 
-    // Replaces the text of both documents with the run's text.
+    // Replaces the text of both documents with the run's text. Documents that no view shows
+    // yet fill several times faster: a shown one is laid out again at every change.
     void fill(QTextDocument& cards, QTextDocument& answers) const;
 
 private:
@@ -47,6 +49,12 @@ private:
     // Positions in m_cards (UTF-16 units) of each "2" that stands for a "^".
     std::vector<int> m_raised;
 };
+
+// A new empty document for a pane, in the panes' font, without undo history.
+QTextDocument* NewPaneDocument(QObject* parent);
+
+// Shows document in pane instead of the one it showed, which is deleted if the pane owned it.
+void InstallDocument(QTextEdit& pane, QTextDocument* document);
 
 // Gives a pane its text in one piece, in the given format, replacing what it held.
 void SetPaneText(QTextDocument& document, const QString& text, const QTextCharFormat& format);

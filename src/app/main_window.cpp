@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -291,10 +292,9 @@ QWidget* MainWindow::buildPane(const char* panelName, const char* titleName, con
     pane->setObjectName(QString::fromLatin1(paneName));
     pane->setReadOnly(true);
     pane->setAcceptRichText(false);
-    pane->setUndoRedoEnabled(false);
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane->setFont(PaneFont());
-    pane->document()->setDefaultFont(PaneFont());
+    InstallDocument(*pane, NewPaneDocument(pane));
     pane->setEnabled(false);
     layout->addWidget(pane, 1);
     return panel;
@@ -505,8 +505,8 @@ void MainWindow::BitBtn1Click() {
     Timer1->stop();
     m_statusShown = true;
     applyStatus();
-    RichEdit1->document()->clear();
-    RichEdit2->document()->clear();
+    // Both panes are cleared by getting new documents when the run ends: the run fills them
+    // before they are shown, and nothing is painted in between.
 
     RunOptions options;
     if (const QAbstractButton* root = m_rootKinds->checkedButton()) {
@@ -523,7 +523,11 @@ void MainWindow::BitBtn1Click() {
 
     PaneRunSink sink(*Gauge1);
     RunCards(m_state, rng, options, sink);
-    sink.fill(*RichEdit1->document(), *RichEdit2->document());
+    QTextDocument* cards = NewPaneDocument(RichEdit1);
+    QTextDocument* answers = NewPaneDocument(RichEdit2);
+    sink.fill(*cards, *answers);
+    InstallDocument(*RichEdit1, cards);
+    InstallDocument(*RichEdit2, answers);
     if (Gauge1->maximum() == 0) {
         // A bar whose range is empty shows a busy animation; an empty run shows an empty bar.
         Gauge1->setRange(0, 1);

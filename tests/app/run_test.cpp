@@ -235,3 +235,26 @@ TEST_F(WindowTest, NoEquationKindGivesNumberedEmptyLines) {
 
 }  // namespace
 }  // namespace quad::testing
+
+namespace quad::testing {
+namespace {
+
+TEST_F(WindowTest, RepeatedRunsKeepOneDocumentPerPane) {
+    MainWindow& window = open();
+    choose("RadioButton7");
+    setRange(1, 3);
+    for (int run = 0; run < 3; ++run) {
+        window.BitBtn1Click();
+    }
+    choose("RadioButton2");
+    window.BitBtn1Click();
+    for (const char* name : {"RichEdit1", "RichEdit2"}) {
+        auto* pane = child<QTextEdit>(name);
+        const auto documents = pane->findChildren<QTextDocument*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(documents.size(), 1) << name;
+        EXPECT_TRUE(documents.contains(pane->document())) << name;
+    }
+}
+
+}  // namespace
+}  // namespace quad::testing
