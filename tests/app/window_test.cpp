@@ -243,6 +243,9 @@ TEST_F(WindowTest, OptionClickAfterRunClearsPanesAndDisablesSavingAndPrinting) {
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
     EXPECT_FALSE(button("BitBtn3")->isEnabled());
     EXPECT_EQ(window.statusText(), QStringLiteral("Выберите виды уравнений и корней."));
+    // The blinking ended with the first run for good.
+    EXPECT_FALSE(m_window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    EXPECT_TRUE(window.statusShown());
     // The description is shown in the plain font again, not in the run's bold italic.
     QTextCursor cursor(child<QTextEdit>("RichEdit1")->document());
     cursor.setPosition(1);
