@@ -7,11 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "export/word_model.h"
 #include "gen/generator_state.h"
 
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QFileDialog;
 class QLabel;
 class QPrinter;
 class QProgressBar;
@@ -36,6 +38,11 @@ struct WindowServices {
     std::function<void(const QString&)> reportError;
     // Lets the user choose the printer; false when cancelled. The print dialog when empty.
     std::function<bool(QPrinter&)> choosePrinter;
+    // Shows the save dialog, already set up for one document; false when cancelled. The
+    // dialog's exec() when empty.
+    std::function<bool(QFileDialog&)> runSaveDialog;
+    // Starts the word processor behind the export; our RTF engine when empty.
+    WordFactory wordFactory;
 };
 
 class MainWindow final : public QMainWindow {

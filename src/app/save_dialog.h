@@ -1,0 +1,24 @@
+// The save dialog SaveDialog1: one dialog of the window, kept between uses like the original's.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QFileDialog;
+class QWidget;
+
+namespace quad {
+
+// A filter in the "description|pattern|description|pattern" form as Qt name filters;
+// "*.*" (every file on the original's system) becomes "*".
+QStringList QtNameFilters(const QString& filter);
+
+// The window's save dialog, made on first use as its child "SaveDialog1", so that its folder
+// stays from one save to the next.
+QFileDialog& SaveDialog(QWidget& window);
+
+// Sets the dialog up for one document: its title and proposed name, the RTF filter and
+// default suffix, a question before overwriting, resizable.
+void PrepareSaveDialog(QFileDialog& dialog, const QString& title, const QString& proposedName);
+
+}  // namespace quad

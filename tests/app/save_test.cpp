@@ -1,0 +1,219 @@
+// The save button: a save dialog per document, status and progress, and truthful failures.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "app/save_dialog.h"
+#include "export/rtf_document.h"
+#include "window_fixture.h"
+
+namespace quad::testing {
+namespace {
+
+std::string ReadFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string RtfOf(const std::string& text) {
+    std::string out;
+    AppendRtfText(out, text);
+    return out;
+}
+
+// What a dialog was shown with, and what the "user" answered.
+struct ShownDialog {
+    QString title;
+    QString proposed;
+    QStringList filters;
+    QString suffix;
+    bool confirmsOverwrite = false;
+    bool resizable = false;
+    QString statusWhenShown;
+    int gaugeValue = 0;
+    int gaugeMaximum = 0;
+};
+
+class SaveTest : public WindowTest {
+protected:
+    // Opens the window, runs cards 3 to 4 of reduced equations with rational roots.
+    MainWindow& runCards() {
+        MainWindow& window = open(11, "(s)");
+        choose("RadioButton6");
+        choose("RadioButton2");
+        setRange(3, 4);
+        window.BitBtn1Click();
+        return window;
+    }
+
+    // The dialogs answer in turn with these names (relative to the test folder), "" cancels.
+    void answerDialogs(std::vector<QString> names) {
+        m_services.runSaveDialog = [this, names](QFileDialog& dialog) {
+            ShownDialog shown;
+            shown.title = dialog.windowTitle();
+            shown.proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            shown.filters = dialog.nameFilters();
+            shown.suffix = dialog.defaultSuffix();
+            shown.confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+            shown.resizable = dialog.isSizeGripEnabled();
+            shown.statusWhenShown = m_window->statusText();
+            auto* gauge = child<QProgressBar>("Gauge1");
+            shown.gaugeValue = gauge->value();
+            shown.gaugeMaximum = gauge->maximum();
+            const QString name = m_shown.size() < names.size() ? names[m_shown.size()] : QString();
+            m_shown.push_back(shown);
+            if (name.isEmpty()) {
+                return false;
+            }
+            dialog.selectFile(name.startsWith(QLatin1Char('/')) ? name : path(name));
+            m_chosen << dialog.selectedFiles().value(0);
+            return true;
+        };
+    }
+
+    std::vector<ShownDialog> m_shown;
+    // The file each accepted dialog gave back.
+    QStringList m_chosen;
+};
+
+TEST_F(SaveTest, BothDocumentsSavedThroughTheirDialogs) {
+    answerDialogs({QStringLiteral("карточки"), QStringLiteral("ответы.rtf")});
+    MainWindow& window = runCards();
+    const int cardLines = static_cast<int>(cardsText().count(QLatin1Char('\n')));
+    const int answerLines = static_cast<int>(answersText().count(QLatin1Char('\n')));
+    window.BitBtn2Click();
+    ASSERT_EQ(m_shown.size(), 2u);
+    // The proposed names, completed by the default suffix as the dialog would save them.
+    EXPECT_EQ(m_shown[0].title, QStringLiteral("Сохранение карточек"));
+    EXPECT_EQ(m_shown[0].proposed, QStringLiteral("Зелк_Привед_рац_3-4_карточки.rtf"));
+    EXPECT_EQ(m_shown[1].title, QStringLiteral("Сохранение ответов"));
+    EXPECT_EQ(m_shown[1].proposed, QStringLiteral("Зелк_Привед_рац_3-4_ответы.rtf"));
+    for (const ShownDialog& shown : m_shown) {
+        EXPECT_EQ(shown.filters, QStringList({QStringLiteral("Текст в формате RTF (*.rtf)"),
+                                              QStringLiteral("Все файлы (*)")}));
+        EXPECT_EQ(shown.suffix, QStringLiteral("rtf"));
+        EXPECT_TRUE(shown.confirmsOverwrite);
+        EXPECT_TRUE(shown.resizable);
+    }
+    // The answers dialog comes after the cards were converted line by line and saved.
+    EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Идет преобразование и сохранение карточек..."));
+    EXPECT_EQ(m_shown[1].gaugeMaximum, cardLines);
+    EXPECT_EQ(m_shown[1].gaugeValue, cardLines);
+    auto* gauge = child<QProgressBar>("Gauge1");
+    EXPECT_EQ(gauge->maximum(), answerLines);
+    EXPECT_EQ(gauge->value(), answerLines);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Готово!"));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+
+    // The default suffix completes a name typed without one.
+    const std::string cards = ReadFile(path(QStringLiteral("карточки.rtf")));
+    const std::string answers = ReadFile(path(QStringLiteral("ответы.rtf")));
+    EXPECT_EQ(cards.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(cards.find("{\\b\\i " + RtfOf("Вариант 3. (s)") + "}"), std::string::npos);
+    EXPECT_NE(cards.find("{\\b\\i " + RtfOf("Вариант 4. (s)") + "}"), std::string::npos);
+    EXPECT_NE(answers.find("{\\b\\i 3. (s)}"), std::string::npos);
+    EXPECT_NE(answers.find("{\\b\\i 4. (s)}"), std::string::npos);
+}
+
+TEST_F(SaveTest, VariedPieceFollowsTheCheckBoxAtSaving) {
+    answerDialogs({});
+    MainWindow& window = runCards();
+    child<QCheckBox>("CheckBox1")->setChecked(true);
+    window.BitBtn2Click();
+    ASSERT_EQ(m_shown.size(), 2u);
+    EXPECT_EQ(m_shown[0].proposed, QStringLiteral("Зелк_Привед_рац_v_3-4_карточки.rtf"));
+}
+
+TEST_F(SaveTest, CancellingBothSavesNothingAndKeepsStatus) {
+    answerDialogs({});
+    MainWindow& window = runCards();
+    window.BitBtn2Click();
+    EXPECT_EQ(m_shown.size(), 2u);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}).isEmpty());
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
+TEST_F(SaveTest, CancellingCardsStillSavesAnswers) {
+    answerDialogs({QString(), QStringLiteral("ответы.rtf")});
+    MainWindow& window = runCards();
+    window.BitBtn2Click();
+    ASSERT_EQ(m_shown.size(), 2u);
+    EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Готово."));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
+              QStringList{QStringLiteral("ответы.rtf")});
+    EXPECT_EQ(window.statusText(), QStringLiteral("Готово!"));
+}
+
+TEST_F(SaveTest, MissingEngineReportedOnceBeforeAnyDialog) {
+    answerDialogs({QStringLiteral("карточки.rtf"), QStringLiteral("ответы.rtf")});
+    m_services.wordFactory = [](const std::string&) -> std::unique_ptr<WordApplication> { return nullptr; };
+    MainWindow& window = runCards();
+    window.BitBtn2Click();
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_EQ(m_errors, QStringList{QStringLiteral("Microsoft Word не установлен!")});
+    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+}
+
+TEST_F(SaveTest, UnwritableFileNamedWithReasonAndAnswersNotAttempted) {
+    const QString missing = path(QStringLiteral("нет/карточки.rtf"));
+    answerDialogs({missing, QStringLiteral("ответы.rtf")});
+    MainWindow& window = runCards();
+    window.BitBtn2Click();
+    EXPECT_EQ(m_shown.size(), 1u);
+    ASSERT_EQ(m_chosen.size(), 1);
+    EXPECT_TRUE(m_chosen[0].endsWith(QStringLiteral("/нет/карточки.rtf"))) << m_chosen[0].toStdString();
+    EXPECT_EQ(m_errors, QStringList{QStringLiteral("Не удалось сохранить файл ") + m_chosen[0] +
+                                    QStringLiteral(": No such file or directory")});
+    EXPECT_EQ(window.statusText(), QStringLiteral("Идет преобразование и сохранение карточек..."));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("ответы.rtf"))));
+}
+
+// Without the seam the window's own dialog runs modally; a user types a name and accepts.
+TEST_F(SaveTest, RealDialogSavesUnderTheTypedName) {
+    MainWindow& window = runCards();
+    int accepted = 0;
+    QString answered;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        // Each showing is answered once: the same dialog serves both documents.
+        if (dialog == nullptr || !dialog->isVisible() || dialog->windowTitle() == answered) {
+            return;
+        }
+        answered = dialog->windowTitle();
+        // Typed into the name field, as a user does.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path(accepted == 0 ? QStringLiteral("к") : QStringLiteral("о.rtf")));
+        ++accepted;
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    typist.start(10);
+    window.BitBtn2Click();
+    typist.stop();
+    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(ReadFile(path(QStringLiteral("к.rtf"))).rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(ReadFile(path(QStringLiteral("о.rtf"))).rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(window.findChildren<QFileDialog*>().size(), 1);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
+              QStringList({QStringLiteral("к.rtf"), QStringLiteral("о.rtf")}));
+}
+
+TEST(SaveDialogFilters, OriginalFilterBecomesQtFilters) {
+    EXPECT_EQ(QtNameFilters(QStringLiteral("Текст в формате RTF|*.rtf|Все файлы|*.*")),
+              QStringList({QStringLiteral("Текст в формате RTF (*.rtf)"), QStringLiteral("Все файлы (*)")}));
+    EXPECT_EQ(QtNameFilters(QStringLiteral("Документы|*.rtf;*.doc")),
+              QStringList{QStringLiteral("Документы (*.rtf *.doc)")});
+    EXPECT_TRUE(QtNameFilters(QStringLiteral("без шаблона")).isEmpty());
+}
+
+}  // namespace
+}  // namespace quad::testing
