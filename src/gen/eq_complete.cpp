@@ -1,8 +1,366 @@
-// Complete equations ax^2 + bx + c = 0. Not generated yet: the slot stays empty.
+// Complete equations ax^2 + bx + c = 0 whose a is not ±1: a reduced equation built from its
+// roots and then scaled, or, without real roots and for one irrational form, a, b, c drawn
+// directly.
+#include <cstdlib>
+#include <string>
+
+#include "gen/equation_writer.h"
 #include "gen/generators.h"
+#include "gen/number_helpers.h"
+#include "gen/reduced_parts.h"
 
 namespace quad {
 
-void MakeEqComplete(GeneratorState& /*st*/, int32_t /*selector*/, int32_t /*mode*/) {}
+namespace {
+
+bool IsTwoRootClass(int32_t selectorClass) {
+    return selectorClass == 0 || selectorClass == 1 || selectorClass == 3 || selectorClass == 5;
+}
+
+bool IsDoubleRootClass(int32_t selectorClass) { return selectorClass == 2 || selectorClass == 6; }
+
+// Whether a draw can ever be accepted for these arguments; every other combination would
+// search forever.
+bool CompleteCaseDefined(const GeneratorState& st, int32_t selectorClass, int32_t mode) {
+    if (selectorClass < 0) {
+        return false;
+    }
+    switch (mode) {
+        case 1:
+            return true;
+        case 2:
+            if (IsTwoRootClass(selectorClass)) {
+                return Cycle(st.altDenPattern, 6) <= 4;
+            }
+            return IsDoubleRootClass(selectorClass) && (st.decimalMode == 1 || st.decimalMode == 2);
+        case 3:
+            return IsTwoRootClass(selectorClass);
+        default:
+            return false;
+    }
+}
+
+// The leading coefficient takes the sign leadPositive asks for; the equation is negated as a
+// whole, so the roots stay.
+void ApplySignRule(GeneratorState& st) {
+    const bool positive = (st.aNum > 0) == (st.aDen > 0);
+    if (positive != st.leadPositive) {
+        st.aNum = -st.aNum;
+        st.bNum = -st.bNum;
+        st.cNum = -st.cNum;
+    }
+}
+
+bool IsUnit(int32_t num, int32_t den) { return std::abs(num) == 1 && std::abs(den) == 1; }
+
+bool AnyDenominatorUnwieldy(const GeneratorState& st) {
+    return DivisibleBy16Or25(st.aDen) || DivisibleBy16Or25(st.bDen) || DivisibleBy16Or25(st.cDen);
+}
+
+void ResetDenominators(GeneratorState& st) {
+    st.aNum = 1;
+    st.aDen = 1;
+    st.bDen = 1;
+    st.cDen = 1;
+}
+
+// Divides a, b and c (whole so far) by d, each into lowest terms.
+void DivideAll(GeneratorState& st, int32_t d) {
+    st.aDen *= d;
+    st.bDen *= d;
+    st.cDen *= d;
+    ReduceFraction(st.aNum, st.aDen);
+    ReduceFraction(st.bNum, st.bDen);
+    ReduceFraction(st.cNum, st.cDen);
+}
+
+// Integer equations: times m, then over a divisor d of b or c, so that a = m/d is a fraction
+// (or a whole number other than 1, never d = m).
+void ScaleByMultiplierAndDivisor(GeneratorState& st) {
+    const int32_t m = u(st, 2, 10);
+    st.aNum *= m;
+    st.bNum *= m;
+    st.cNum *= m;
+    int32_t d = 1;
+    do {
+        const bool fromB = u(st, 0, 1) == 0;
+        d = RandomDivisor(st, std::abs(fromB ? st.bNum : st.cNum));
+    } while (d == m || d == 1 || d >= 32 || d % 16 == 0);
+    DivideAll(st, d);
+}
+
+enum class DividerTest { RationalPair, RationalDouble, Irrational };
+
+bool DividerFits(const GeneratorState& st, DividerTest test, int64_t t) {
+    const bool small = t * std::abs(st.bDen) < 200 && t * std::abs(st.cDen) < 200;
+    const bool unitCoefficients = std::abs(st.bNum) == 1 && std::abs(st.cNum) == 1;
+    switch (test) {
+        case DividerTest::RationalPair:
+            return (small && t * std::abs(st.aDen) < 200) || unitCoefficients;
+        case DividerTest::RationalDouble:
+            return small || unitCoefficients;
+        default:
+            return small;
+    }
+}
+
+// Fractional equations: a = m, a divisor of a denominator, clears part of the fractions of b
+// and c; then all three are divided by a divisor t of b or c.
+void ScaleByMultiplierAndDivider(GeneratorState& st, DividerTest test) {
+    const bool wholeCoefficients = st.bDen == 1 && st.cDen == 1;
+    int32_t m = 1;
+    do {
+        m = RandomDivisor(st, st.cDen != 1 ? st.cDen : st.bDen);
+    } while (m == 1 && !wholeCoefficients);
+    st.aNum = m;
+    st.bNum *= m;
+    ReduceFraction(st.bNum, st.bDen);
+    st.cNum *= m;
+    ReduceFraction(st.cNum, st.cDen);
+    int32_t t = 1;
+    do {
+        const bool fromC = u(st, 0, 1) == 0;
+        t = RandomDivisor(st, std::abs(fromC ? st.cNum : st.bNum));
+    } while (!DividerFits(st, test, t));
+    DivideAll(st, t);
+}
+
+struct RootRange {
+    int32_t lo1, hi1, lo2, hi2;
+};
+
+// By altRootRange mod 5; smaller than for reduced equations, since a scaling follows.
+constexpr RootRange kRootRanges[5] = {
+    {11, 20, 11, 20}, {1, 5, 1, 5}, {1, 5, 6, 10}, {1, 5, 11, 20}, {6, 10, 6, 10},
+};
+
+void TwoIntegerRoots(GeneratorState& st) {
+    const RootRange& range = kRootRanges[Cycle(st.altRootRange, 5)];
+    do {
+        st.root1 = u(st, range.lo1, range.hi1);
+        st.root2 = u(st, range.lo2, range.hi2);
+    } while (st.root1 * st.root2 >= 200 || st.root1 == st.root2);
+    const int32_t signs = Cycle(st.altSigns, 3);
+    if (signs >= 1) {
+        st.root1 = -st.root1;
+    }
+    if (signs == 2) {
+        st.root2 = -st.root2;
+    }
+    if (st.root1 > st.root2) {
+        std::swap(st.root1, st.root2);
+    }
+    st.bNum = -(st.root1 + st.root2);
+    st.cNum = st.root1 * st.root2;
+    ScaleByMultiplierAndDivisor(st);
+    st.altRootRange += 1;
+    ApplySignRule(st);
+    st.answerText = std::to_string(st.root1) + "; " + std::to_string(st.root2);
+    st.altSigns += 1;
+    StepDenPattern(st);
+}
+
+void DoubleIntegerRoot(GeneratorState& st, bool negative) {
+    const bool small = Cycle(int64_t{st.altDoubleRootSize} + st.cardNumber, 2) == 0;
+    st.root1 = small ? u(st, 1, 9) : u(st, 10, 20);
+    if (negative) {
+        st.root1 = -st.root1;
+    }
+    st.bNum = -2 * st.root1;
+    st.cNum = st.root1 * st.root1;
+    ScaleByMultiplierAndDivisor(st);
+    ApplySignRule(st);
+    st.answerText = std::to_string(st.root1);
+    st.altDoubleRootSize += 1;
+}
+
+bool AnyPairCoprime(int32_t a, int32_t b, int32_t c) {
+    const int64_t x = std::abs(a), y = std::abs(b), z = std::abs(c);
+    return Gcd(x, y) == 1 || Gcd(x, z) == 1 || Gcd(y, z) == 1;
+}
+
+void NoIntegerRoots(GeneratorState& st) {
+    st.altNoRootsSigns += 1;
+    // Signs of a, b, c by altNoRootsSigns mod 4; a and c always agree, or 4ac could not
+    // exceed b^2.
+    static constexpr int32_t kSigns[4][3] = {{-1, -1, -1}, {1, -1, 1}, {-1, 1, -1}, {1, 1, 1}};
+    const int32_t* sign = kSigns[Cycle(st.altNoRootsSigns, 4)];
+    const int32_t divisorSource = Cycle(st.altNoRootsSigns, 3);
+    for (;;) {
+        st.aDen = 1;
+        st.bDen = 1;
+        st.cDen = 1;
+        int32_t a = 0, b = 0, c = 0;
+        do {
+            a = sign[0] * u(st, 2, 20);
+            b = sign[1] * u(st, 1, 20);
+            c = sign[2] * u(st, 1, 20);
+        } while (4 * a * c <= b * b || (b % a == 0 && c % a == 0));
+        const int32_t source = divisorSource == 0 ? c : (divisorSource == 1 ? a : b);
+        const int32_t d = RandomDivisor(st, std::abs(source));
+        st.aNum = a;
+        st.bNum = b;
+        st.cNum = c;
+        DivideAll(st, d);
+        const bool rejected = d == 1 || (std::abs(st.aNum) == 1 && st.aDen == 1) ||
+                              !AnyPairCoprime(st.aNum, st.bNum, st.cNum) || AnyDenominatorUnwieldy(st);
+        if (!rejected) {
+            break;
+        }
+    }
+    st.answerText = kNoRealRoots;
+    ApplySignRule(st);
+}
+
+void TwoRationalRoots(GeneratorState& st) {
+    RationalRootPair roots;
+    for (;;) {
+        roots = DrawTwoRationalRoots(st, true);
+        ScaleByMultiplierAndDivider(st, DividerTest::RationalPair);
+        if (!IsUnit(st.aNum, st.aDen) && !AnyDenominatorUnwieldy(st)) {
+            break;
+        }
+        ResetDenominators(st);
+    }
+    st.altSigns += 1;
+    StepDenPattern(st);
+    ApplySignRule(st);
+    // As for reduced equations the writer runs twice here; the second line is kept.
+    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen);
+    st.answerText = TwoRationalRootsText(roots);
+}
+
+void DoubleRationalRoot(GeneratorState& st, bool negative) {
+    Fraction32 root;
+    for (;;) {
+        root = DrawRationalDoubleRoot(st, negative, 199);
+        ScaleByMultiplierAndDivider(st, DividerTest::RationalDouble);
+        if (!IsUnit(st.aNum, st.aDen) && !AnyDenominatorUnwieldy(st)) {
+            break;
+        }
+        ResetDenominators(st);
+    }
+    ApplySignRule(st);
+    st.answerText = RootText(root.num, root.den);
+}
+
+// The roots (-b ± k√s)/(2a) of a, b, c drawn directly; the answer keeps the drawn a and b,
+// which are coprime to the radical part so the formula needs no cancelling.
+void FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
+    for (;;) {
+        st.aDen = 1;
+        st.bDen = 1;
+        st.cDen = 1;
+        int32_t a = 0, b = 0, c = 0, discriminant = 0;
+        do {
+            a = u(st, 2, 26);
+            b = DrawDifference(st);
+            c = DrawDifference(st);
+            discriminant = b * b - 4 * a * c;
+        } while (discriminant <= 0 || b == 0 || c == 0);
+        ExtractSquare(st, discriminant);
+        const int32_t k = st.sqrtOut;
+        const int32_t s = st.sqrtIn;
+        const bool radicalFits = squareFreeDiscriminant ? (k == 1 && s > 1) : (k > 1 && s > 1);
+        if (s >= 20 || Gcd(2 * a, std::abs(b)) != 1 || (k != 1 && Gcd(2 * a, k) != 1) || !radicalFits) {
+            continue;
+        }
+        const bool fromC = u(st, 0, 1) == 0;
+        const int32_t e = RandomDivisor(st, std::abs(fromC ? c : b));
+        st.aNum = a;
+        st.bNum = b;
+        st.cNum = c;
+        DivideAll(st, e);
+        const bool allWhole = st.aDen == 1 && st.bDen == 1 && st.cDen == 1;
+        if (allWhole || std::abs(st.aNum) == st.aDen || AnyDenominatorUnwieldy(st)) {
+            continue;
+        }
+        std::string radical = k == 1 ? std::string() : std::to_string(k) + " ";
+        radical += "KK(" + std::to_string(s) + ")";
+        st.answerText =
+            "(" + std::to_string(-b) + " " + kPlusMinus + " " + radical + "))/" + std::to_string(2 * a);
+        break;
+    }
+    ApplySignRule(st);
+    st.altSigns += 1;
+}
+
+void CentreRadicalRoots(GeneratorState& st, int32_t form) {
+    Fraction32 centre;
+    for (;;) {
+        centre = DrawIrrationalRoots(st, form);
+        ScaleByMultiplierAndDivider(st, DividerTest::Irrational);
+        // A radical over the same denominator as h reads better as one fraction; such
+        // equations are left to other draws.
+        const bool sharedDenominator = st.sqrtDen != 1 && st.sqrtDen == centre.den;
+        if (!IsUnit(st.aNum, st.aDen) && !sharedDenominator && !AnyDenominatorUnwieldy(st)) {
+            break;
+        }
+        ResetDenominators(st);
+    }
+    StepDenPattern(st);
+    ApplySignRule(st);
+    st.altSigns += 1;
+    st.answerText = IrrationalRootsText(st, centre);
+}
+
+void IrrationalRoots(GeneratorState& st) {
+    // altRadicandForm mod 6: 2 and 5 draw a, b, c; 0, 1, 3, 4 are the radicand forms 0 to 3
+    // of the reduced equation, scaled.
+    switch (Cycle(st.altRadicandForm, 6)) {
+        case 2:
+            FormulaRoots(st, true);
+            return;
+        case 5:
+            FormulaRoots(st, false);
+            return;
+        case 0:
+            CentreRadicalRoots(st, 0);
+            return;
+        case 1:
+            CentreRadicalRoots(st, 1);
+            return;
+        case 3:
+            CentreRadicalRoots(st, 2);
+            return;
+        default:
+            CentreRadicalRoots(st, 3);
+            return;
+    }
+}
+
+}  // namespace
+
+void MakeEqComplete(GeneratorState& st, int32_t selector, int32_t mode) {
+    const int32_t selectorClass = selector % 7;
+    if (!CompleteCaseDefined(st, selectorClass, mode)) {
+        st.equationText.clear();
+        st.answerText.clear();
+        return;
+    }
+    st.aNum = 1;
+    st.aDen = 1;
+    st.bDen = 1;
+    st.cDen = 1;
+    const bool negativeDouble = selectorClass == 6;
+    if (mode == 1) {
+        if (IsTwoRootClass(selectorClass)) {
+            TwoIntegerRoots(st);
+        } else if (IsDoubleRootClass(selectorClass)) {
+            DoubleIntegerRoot(st, negativeDouble);
+        } else {
+            NoIntegerRoots(st);
+        }
+    } else if (mode == 2) {
+        if (IsTwoRootClass(selectorClass)) {
+            TwoRationalRoots(st);
+        } else {
+            DoubleRationalRoot(st, negativeDouble);
+        }
+    } else {
+        IrrationalRoots(st);
+    }
+    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen);
+}
 
 }  // namespace quad

@@ -1,8 +1,232 @@
-// Reduced equations x^2 + px + q = 0. Not generated yet: the slot stays empty.
+// Reduced equations x^2 + px + q = 0, built backwards from roots of the kind asked for.
+#include <cstdlib>
+#include <string>
+
+#include "gen/equation_writer.h"
 #include "gen/generators.h"
+#include "gen/number_helpers.h"
+#include "gen/reduced_parts.h"
 
 namespace quad {
 
-void MakeEqReduced(GeneratorState& /*st*/, int32_t /*selector*/, int32_t /*mode*/) {}
+namespace {
+
+enum class RootCase { Two, Double, None };
+
+RootCase CaseOf(int32_t selectorClass) {
+    switch (selectorClass) {
+        case 2:
+        case 6:
+            return RootCase::Double;
+        case 4:
+            return RootCase::None;
+        default:
+            return RootCase::Two;
+    }
+}
+
+// Whether a draw can ever be accepted for these arguments; every other combination would
+// search forever.
+bool ReducedCaseDefined(const GeneratorState& st, int32_t selectorClass, int32_t mode) {
+    if (selectorClass < 0) {
+        return false;
+    }
+    const RootCase rootCase = CaseOf(selectorClass);
+    switch (mode) {
+        case 1:
+            return true;
+        case 2:
+            if (rootCase == RootCase::Two) {
+                return Cycle(st.altDenPattern, 6) <= 4;
+            }
+            return st.decimalMode == 1 || st.decimalMode == 2;
+        case 3:
+            return rootCase != RootCase::Double;
+        default:
+            return false;
+    }
+}
+
+struct RootRange {
+    int32_t lo1, hi1, lo2, hi2;
+};
+
+// By altRootRange mod 5: two large roots, or a one-digit root with a partner of growing size.
+constexpr RootRange kRootRanges[5] = {
+    {10, 100, 10, 100}, {1, 9, 1, 5}, {1, 9, 6, 10}, {1, 9, 11, 20}, {1, 9, 20, 100},
+};
+
+void TwoIntegerRoots(GeneratorState& st) {
+    const RootRange& range = kRootRanges[Cycle(st.altRootRange, 5)];
+    do {
+        st.root1 = u(st, range.lo1, range.hi1);
+        st.root2 = u(st, range.lo2, range.hi2);
+    } while (st.root1 * st.root2 >= 1000 || st.root1 == st.root2);
+    st.altRootRange += 1;
+    const int32_t signs = Cycle(st.altSigns, 3);
+    if (signs >= 1) {
+        st.root1 = -st.root1;
+    }
+    if (signs == 2) {
+        st.root2 = -st.root2;
+    }
+    if (st.root1 > st.root2) {
+        std::swap(st.root1, st.root2);
+    }
+    st.bNum = -(st.root1 + st.root2);
+    st.cNum = st.root1 * st.root2;
+    ApplyLeadSign(st);
+    st.answerText = std::to_string(st.root1) + "; " + std::to_string(st.root2);
+    st.altSigns += 1;
+    StepDenPattern(st);
+}
+
+void DoubleIntegerRoot(GeneratorState& st, bool negative) {
+    // Small and larger double roots take turns from card to card.
+    const bool small = Cycle(int64_t{st.altDoubleRootSize} + st.cardNumber, 2) == 0;
+    st.root1 = small ? u(st, 1, 9) : u(st, 10, 20);
+    if (negative) {
+        st.root1 = -st.root1;
+    }
+    st.bNum = -2 * st.root1;
+    st.cNum = st.root1 * st.root1;
+    ApplyLeadSign(st);
+    st.answerText = std::to_string(st.root1);
+    st.altDoubleRootSize += 1;
+}
+
+void NoIntegerRoots(GeneratorState& st) {
+    do {
+        st.bNum = DrawDifference(st);
+        st.cNum = DrawDifference(st);
+    } while (st.bNum * st.bNum >= 4 * st.cNum || st.bNum == 0 || st.cNum == 0);
+    ApplyLeadSign(st);
+    st.answerText = kNoRealRoots;
+    StepDenPattern(st);
+}
+
+void TwoRationalRoots(GeneratorState& st) {
+    const RationalRootPair roots = DrawTwoRationalRoots(st, false);
+    st.altSigns += 1;
+    StepDenPattern(st);
+    ApplyLeadSign(st);
+    // The writer is called twice for this case, so its arrangement counter steps twice; the
+    // line of the second call, at the end of the frame, is the one kept.
+    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen);
+    st.answerText = TwoRationalRootsText(roots);
+}
+
+void DoubleRationalRoot(GeneratorState& st, bool negative) {
+    const Fraction32 root = DrawRationalDoubleRoot(st, negative, 100);
+    ApplyLeadSign(st);
+    st.answerText = RootText(root.num, root.den);
+}
+
+void NoRationalRoots(GeneratorState& st) {
+    for (;;) {
+        st.bNum = DrawDifference(st);
+        st.bDen = u(st, 2, 26);
+        ReduceFraction(st.bNum, st.bDen);
+        st.cNum = DrawDifference(st);
+        st.cDen = u(st, 2, 26);
+        ReduceFraction(st.cNum, st.cDen);
+        if (st.bNum == 0 || st.cNum == 0 || DivisibleBy16Or25(st.bDen) || DivisibleBy16Or25(st.cDen)) {
+            continue;
+        }
+        // p^2/4 - q < 0, exactly: b^2·cDen < 4·bDen^2·cNum.
+        const int64_t lhs = int64_t{st.bNum} * st.bNum * st.cDen;
+        const int64_t rhs = 4 * int64_t{st.bDen} * st.bDen * st.cNum;
+        if (lhs - rhs >= 0) {
+            continue;
+        }
+        if (MatchesDecimalMode(st, st.bDen) || MatchesDecimalMode(st, st.cDen)) {
+            break;
+        }
+    }
+    ApplyLeadSign(st);
+    st.answerText = kNoRealRoots;
+}
+
+void TwoIrrationalRoots(GeneratorState& st) {
+    const Fraction32 centre = DrawIrrationalRoots(st, Cycle(st.altRadicandForm, 4));
+    ApplyLeadSign(st);
+    st.altSigns += 1;
+    st.answerText = IrrationalRootsText(st, centre);
+}
+
+// One fraction of the no-roots variants: an integer u(lo..25) or a fraction over u(2..26)
+// that must not be whole and whose denominator must be tame.
+bool DrawPart(GeneratorState& st, bool fraction, bool difference, int32_t& num, int32_t& den) {
+    num = difference ? DrawDifference(st) : u(st, 1, 25);
+    den = 1;
+    if (!fraction) {
+        return true;
+    }
+    den = u(st, 2, 26);
+    ReduceFraction(num, den);
+    return !DivisibleBy16Or25(den) && num % den != 0;
+}
+
+void NoIrrationalRoots(GeneratorState& st) {
+    // By altNoRootsForm mod 4: whole p and q, a fractional q, both fractional, a fractional p.
+    const int32_t variant = Cycle(st.altNoRootsForm, 4);
+    const bool fractionalP = variant == 2 || variant == 3;
+    const bool fractionalQ = variant == 1 || variant == 2;
+    for (;;) {
+        const bool pFits = DrawPart(st, fractionalP, true, st.bNum, st.bDen);
+        const bool qFits = DrawPart(st, fractionalQ, false, st.cNum, st.cDen);
+        if (!pFits || !qFits || st.bNum == 0 || st.cNum == 0) {
+            continue;
+        }
+        const int64_t lhs = int64_t{st.bNum} * st.bNum * st.cDen;
+        const int64_t rhs = 4 * int64_t{st.bDen} * st.bDen * st.cNum;
+        if (lhs - rhs < 0) {
+            break;
+        }
+    }
+    ApplyLeadSign(st);
+    st.answerText = kNoRealRoots;
+}
+
+}  // namespace
+
+void MakeEqReduced(GeneratorState& st, int32_t selector, int32_t mode) {
+    const int32_t selectorClass = selector % 7;
+    if (!ReducedCaseDefined(st, selectorClass, mode)) {
+        st.equationText.clear();
+        st.answerText.clear();
+        return;
+    }
+    st.aNum = 1;
+    st.aDen = 1;
+    if (mode != 2) {
+        st.bDen = 1;
+        st.cDen = 1;
+    }
+    const RootCase rootCase = CaseOf(selectorClass);
+    const bool negativeDouble = selectorClass == 6;
+    if (mode == 1) {
+        if (rootCase == RootCase::Two) {
+            TwoIntegerRoots(st);
+        } else if (rootCase == RootCase::Double) {
+            DoubleIntegerRoot(st, negativeDouble);
+        } else {
+            NoIntegerRoots(st);
+        }
+    } else if (mode == 2) {
+        if (rootCase == RootCase::Two) {
+            TwoRationalRoots(st);
+        } else if (rootCase == RootCase::Double) {
+            DoubleRationalRoot(st, negativeDouble);
+        } else {
+            NoRationalRoots(st);
+        }
+    } else if (rootCase == RootCase::Two) {
+        TwoIrrationalRoots(st);
+    } else {
+        NoIrrationalRoots(st);
+    }
+    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen);
+}
 
 }  // namespace quad

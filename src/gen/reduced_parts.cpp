@@ -1,0 +1,279 @@
+// The pieces of the reduced equation that the complete generator builds on.
+#include "gen/reduced_parts.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "gen/number_helpers.h"
+
+namespace quad {
+
+namespace {
+
+// The radicand N/D after its draw; D = 1 for forms 0 and 1.
+struct Radicand {
+    int32_t num = 1;
+    int32_t den = 1;
+};
+
+// The acceptance test of a radicand, read from the square splits the draw left behind:
+// N = rootNum^2 * rootDen and (forms 2 and 3) D = sqrtOut^2 * sqrtIn, or for forms 0 and 1
+// N = sqrtOut^2 * sqrtIn. The card number varies which kind of denominator the radical gets.
+bool RadicandFits(const GeneratorState& st, int32_t form) {
+    switch (form) {
+        case 0:
+            return st.sqrtOut == 1;
+        case 1:
+            return st.sqrtOut > 1 && st.sqrtIn > 1;
+        case 2:
+            if (Cycle(st.cardNumber, 4) <= 1) {
+                return st.rootNum == 1 && st.rootDen > 1 && st.sqrtOut > 1 && st.sqrtIn == 1;
+            }
+            return st.rootNum == 1 && st.rootDen > 1 && st.sqrtOut == 1 && st.sqrtIn > 1;
+        default:
+            switch (Cycle(st.cardNumber, 3)) {
+                case 1:
+                    return st.rootNum > 1 && st.rootDen == 1 && st.sqrtIn > 1;
+                case 2:
+                    return st.rootNum > 1 && st.rootDen > 1 && st.sqrtIn > 1;
+                default:
+                    return st.rootNum > 1 && st.rootDen > 1 && st.sqrtIn == 1;
+            }
+    }
+}
+
+// Turns the accepted splits into the radical sqrtOut·√sqrtIn / sqrtDen of √(N/D).
+void SetRadical(GeneratorState& st, int32_t form, Radicand r) {
+    if (form <= 1) {
+        st.sqrtDen = 1;
+        return;
+    }
+    if (form == 2) {
+        if (st.sqrtIn == 1) {
+            // D = b^2: √N / b.
+            st.sqrtDen = st.sqrtOut;
+            st.sqrtOut = 1;
+            st.sqrtIn = r.num;
+        } else {
+            // D square-free: √(N·D) / D.
+            st.sqrtOut = 1;
+            st.sqrtIn = r.num * r.den;
+            st.sqrtDen = r.den;
+        }
+        return;
+    }
+    // N = a^2·n, D = b^2·m: a·√(n·m) / (b·m).
+    const int32_t b = st.sqrtOut;
+    const int32_t m = st.sqrtIn;
+    st.sqrtOut = st.rootNum;
+    st.sqrtIn = st.rootDen * m;
+    st.sqrtDen = b * m;
+}
+
+Radicand DrawRadicand(GeneratorState& st, int32_t form) {
+    for (;;) {
+        Radicand r;
+        r.num = u(st, 2, 26);
+        ExtractSquare(st, r.num);
+        st.rootNum = st.sqrtOut;
+        st.rootDen = st.sqrtIn;
+        if (form >= 2) {
+            r.den = u(st, 2, 26);
+            ReduceFraction(r.num, r.den);
+            ExtractSquare(st, r.num);
+            st.rootNum = st.sqrtOut;
+            st.rootDen = st.sqrtIn;
+            ExtractSquare(st, r.den);
+        }
+        if (RadicandFits(st, form)) {
+            SetRadical(st, form, r);
+            return r;
+        }
+    }
+}
+
+bool DivisibleBy16Or125(int64_t d) { return d % 16 == 0 || d % 125 == 0; }
+
+bool SignPatternFits(int32_t pattern, long double low, long double high) {
+    switch (pattern) {
+        case 0:
+            return low > 0 && high > 0;
+        case 1:
+            return low < 0 && high > 0;
+        default:
+            return low < 0 && high < 0;
+    }
+}
+
+}  // namespace
+
+int32_t Cycle(int64_t value, int32_t n) {
+    const int64_t r = value % n;
+    return static_cast<int32_t>(r < 0 ? r + n : r);
+}
+
+int32_t DrawDifference(GeneratorState& st) {
+    const int32_t first = u(st, 0, 24);
+    const int32_t second = u(st, 0, 24);
+    return first - second;
+}
+
+bool DivisibleBy16Or25(int64_t d) { return d % 16 == 0 || d % 25 == 0; }
+
+void StepDenPattern(GeneratorState& st) { st.altDenPattern = Cycle(int64_t{st.altDenPattern} + 1, 6); }
+
+std::string RootText(int32_t num, int32_t den) {
+    if (IsFiniteDecimalDen(den)) {
+        return DecimalText(static_cast<double>(static_cast<long double>(num) / den));
+    }
+    return MixedFractionText(num, den);
+}
+
+bool DenominatorPatternFits(int32_t pattern, int32_t d1, int32_t d2) {
+    const bool f1 = IsFiniteDecimalDen(d1);
+    const bool f2 = IsFiniteDecimalDen(d2);
+    const bool whole1 = d1 == 1;
+    const bool whole2 = d2 == 1;
+    switch (pattern) {
+        case 0:
+            return !f1 && !f2;
+        case 1:
+            return f1 && f2 && whole1 != whole2;
+        case 2:
+            return f1 && f2 && !whole1 && !whole2;
+        case 3:
+            return (whole1 || whole2) && (!f1 || !f2);
+        case 4:
+            return !whole1 && !whole2 && f1 != f2;
+        default:
+            return false;
+    }
+}
+
+RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators) {
+    const int32_t pattern = Cycle(st.altDenPattern, 6);
+    const int32_t signs = Cycle(st.altSigns, 3);
+    for (;;) {
+        Fraction32 x1;
+        x1.num = u(st, 1, 25);
+        x1.den = u(st, 2, 26);
+        ReduceFraction(x1.num, x1.den);
+        Fraction32 x2;
+        x2.num = u(st, 1, 25);
+        x2.den = u(st, 2, 26);
+        ReduceFraction(x2.num, x2.den);
+        if (signs >= 1) {
+            x1.num = -x1.num;
+        }
+        if (signs == 2) {
+            x2.num = -x2.num;
+        }
+        // Vieta: p = -(x1 + x2), q = x1·x2.
+        st.bNum = -(x1.num * x2.den + x2.num * x1.den);
+        st.bDen = x1.den * x2.den;
+        ReduceFraction(st.bNum, st.bDen);
+        st.cNum = x1.num * x2.num;
+        st.cDen = x1.den * x2.den;
+        ReduceFraction(st.cNum, st.cDen);
+
+        const bool rejected = x1.den * x2.den > 100 || DivisibleBy16Or25(x1.den) ||
+                              (std::abs(x1.num) == std::abs(x2.num) && x1.den == x2.den) ||
+                              DivisibleBy16Or25(st.bDen) || std::abs(st.bNum) > 199 ||
+                              (limitDenominators && std::abs(st.bDen) > 199) || DivisibleBy16Or25(st.cDen) ||
+                              std::abs(st.cNum) > 199 || (limitDenominators && std::abs(st.cDen) > 199);
+        if (!rejected && DenominatorPatternFits(pattern, x1.den, x2.den)) {
+            return {x1, x2};
+        }
+    }
+}
+
+std::string TwoRationalRootsText(RationalRootPair roots) {
+    // Cross-multiplied with positive denominators, the comparison is exact.
+    if (int64_t{roots.second.num} * roots.first.den < int64_t{roots.first.num} * roots.second.den) {
+        std::swap(roots.first, roots.second);
+    }
+    return RootText(roots.first.num, roots.first.den) + "; " + RootText(roots.second.num, roots.second.den);
+}
+
+Fraction32 DrawRationalDoubleRoot(GeneratorState& st, bool negative, int32_t maxDenSquare) {
+    for (;;) {
+        Fraction32 x;
+        x.num = u(st, 1, 25);
+        x.den = u(st, 2, 26);
+        ReduceFraction(x.num, x.den);
+        if (negative) {
+            x.num = -x.num;
+        }
+        st.bNum = -2 * x.num;
+        st.bDen = x.den;
+        ReduceFraction(st.bNum, st.bDen);
+        st.cNum = x.num * x.num;
+        st.cDen = x.den * x.den;
+        ReduceFraction(st.cNum, st.cDen);
+        const bool rejected = x.den * x.den > maxDenSquare || x.den == 1 || DivisibleBy16Or25(x.den) ||
+                              DivisibleBy16Or25(st.cDen) || std::abs(st.cNum) > 199;
+        if (!rejected && MatchesDecimalMode(st, x.den)) {
+            return x;
+        }
+    }
+}
+
+Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
+    const bool wholeCentre = Cycle(int64_t{st.cardNumber} + st.altSigns, 2) == 1;
+    const int32_t signs = Cycle(st.altSigns, 3);
+    for (;;) {
+        Fraction32 h;
+        h.num = DrawDifference(st);
+        if (wholeCentre) {
+            if (h.num == 0) {
+                continue;
+            }
+        } else {
+            h.den = u(st, 2, 26);
+            ReduceFraction(h.num, h.den);
+            if (h.num % h.den == 0) {
+                continue;
+            }
+        }
+        st.bNum = -2 * h.num;
+        st.bDen = h.den;
+        ReduceFraction(st.bNum, st.bDen);
+
+        const Radicand r = DrawRadicand(st, form);
+        // q = h^2 - N/D.
+        st.cNum = h.num * h.num * r.den - r.num * h.den * h.den;
+        st.cDen = h.den * h.den * r.den;
+        ReduceFraction(st.cNum, st.cDen);
+
+        const long double centre = static_cast<long double>(h.num) / h.den;
+        const long double radius = std::sqrt(static_cast<long double>(r.num) / r.den);
+        const long double low = centre - radius;
+        const long double high = centre + radius;
+        st.realRoot1 = static_cast<double>(low);
+        st.realRoot2 = static_cast<double>(high);
+
+        const bool rejected = DivisibleBy16Or125(st.bDen) || DivisibleBy16Or125(st.cDen) ||
+                              std::abs(st.cNum) > 199 || st.cDen > 199 || st.sqrtIn > 199;
+        if (!rejected && SignPatternFits(signs, low, high)) {
+            return h;
+        }
+    }
+}
+
+std::string RadicalText(const GeneratorState& st) {
+    std::string text;
+    if (st.sqrtOut != 1) {
+        text = std::to_string(st.sqrtOut) + " ";
+    }
+    text += "KK(" + std::to_string(st.sqrtIn) + ")";
+    if (st.sqrtDen != 1) {
+        text += "/" + std::to_string(st.sqrtDen);
+    }
+    return text;
+}
+
+std::string IrrationalRootsText(const GeneratorState& st, Fraction32 centre) {
+    return RootText(centre.num, centre.den) + " " + kPlusMinus + " " + RadicalText(st);
+}
+
+}  // namespace quad

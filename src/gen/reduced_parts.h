@@ -1,0 +1,71 @@
+// The pieces of the reduced equation x^2 + px + q = 0 that the complete generator builds on:
+// answer texts, the rational and irrational root draws, and the small tests they share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gen/generator_state.h"
+
+namespace quad {
+
+inline constexpr const char* kNoRealRoots = "корней нет";
+// Two bytes in UTF-8.
+inline constexpr const char* kPlusMinus = "±";
+
+// value mod n in 0..n-1, also for a negative value: counters and selectors are read by their
+// remainders, and a state built by hand may hold anything.
+int32_t Cycle(int64_t value, int32_t n);
+
+// u(0..24) - u(0..24), the first draw minus the second.
+int32_t DrawDifference(GeneratorState& st);
+
+// Denominators with a factor 16 or 25 make unwieldy decimals; every case rejects them.
+bool DivisibleBy16Or25(int64_t d);
+
+// altDenPattern = (altDenPattern + 1) mod 6.
+void StepDenPattern(GeneratorState& st);
+
+// A rational root n/d in lowest terms, d > 0: a decimal when d passes the terminating test
+// (which covers whole numbers), a proper fraction or mixed number otherwise.
+std::string RootText(int32_t num, int32_t den);
+
+struct Fraction32 {
+    int32_t num = 0;
+    int32_t den = 1;
+};
+
+struct RationalRootPair {
+    Fraction32 first;
+    Fraction32 second;
+};
+
+// Whether the two root denominators make the pattern altDenPattern asks for (0..4; 5 never fits).
+bool DenominatorPatternFits(int32_t pattern, int32_t d1, int32_t d2);
+
+// Two distinct rational roots in the sign pattern of altSigns and the denominator pattern of
+// altDenPattern, with p and q into bNum/bDen and cNum/cDen. limitDenominators adds the
+// complete generator's bounds on bDen and cDen. Precondition: altDenPattern mod 6 is 0..4.
+RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators);
+
+// "n1; n2" with the smaller root first.
+std::string TwoRationalRootsText(RationalRootPair roots);
+
+// One double rational root n/d, negative when asked, with p = -2n/d and q = n^2/d^2 into the
+// coefficient fields; d^2 stays at most maxDenSquare and d fits decimalMode.
+// Precondition: decimalMode is 1 or 2.
+Fraction32 DrawRationalDoubleRoot(GeneratorState& st, bool negative, int32_t maxDenSquare);
+
+// The roots h ± sqrt(N/D) of radicand form 0..3: h into the result, p and q into the
+// coefficient fields, the radical into sqrtOut/sqrtIn/sqrtDen, the square split of N into
+// rootNum/rootDen and the two roots into realRoot1 < realRoot2. Redraws until the size limits
+// and the sign pattern of altSigns hold.
+Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form);
+
+// "sqrtOut KK(sqrtIn)/sqrtDen", leaving out a factor or denominator of 1.
+std::string RadicalText(const GeneratorState& st);
+
+// "h ± radical".
+std::string IrrationalRootsText(const GeneratorState& st, Fraction32 centre);
+
+}  // namespace quad
