@@ -276,7 +276,7 @@ void FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
             continue;
         }
         std::string radical = k == 1 ? std::string() : std::to_string(k) + " ";
-        radical += "KK(" + std::to_string(s) + ")";
+        radical += "KK(" + std::to_string(s);
         st.answerText =
             "(" + std::to_string(-b) + " " + kPlusMinus + " " + radical + "))/" + std::to_string(2 * a);
         break;

@@ -1,0 +1,102 @@
+// A pinned worked example of the reduced or complete generator: the state before, the exact
+// draws, and the texts and counters after.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "gen/generator_state.h"
+#include "support/answer_checker.h"
+#include "support/scripted_random.h"
+
+namespace quad::test {
+
+// The counters the two generators read or step.
+struct Counters {
+    int32_t altSigns = 0;
+    int32_t altRootRange = 0;
+    int32_t altDenPattern = 0;
+    int32_t altDoubleRootSize = 0;
+    int32_t altNoRootsSigns = 0;
+    int32_t altRadicandForm = 0;
+    int32_t altNoRootsForm = 0;
+    int32_t decimalMode = 0;
+    // Calls of the equation writer, seen through its arrangement counters.
+    int32_t writerCalls = 1;
+};
+
+struct GeneratorExample {
+    const char* name;
+    int32_t card;
+    int32_t selector;
+    int32_t mode;
+    bool leadPositive;
+    Counters before;
+    std::function<void(DrawScript&)> draws;
+    const char* equation;
+    const char* answer;
+    Counters after;
+};
+
+using Generator = void (*)(GeneratorState&, int32_t, int32_t);
+
+inline Counters Read(const GeneratorState& st, int32_t writerCalls) {
+    Counters c;
+    c.altSigns = st.altSigns;
+    c.altRootRange = st.altRootRange;
+    c.altDenPattern = st.altDenPattern;
+    c.altDoubleRootSize = st.altDoubleRootSize;
+    c.altNoRootsSigns = st.altNoRootsSigns;
+    c.altRadicandForm = st.altRadicandForm;
+    c.altNoRootsForm = st.altNoRootsForm;
+    c.decimalMode = st.decimalMode;
+    c.writerCalls = writerCalls;
+    return c;
+}
+
+inline void ExpectCounters(const Counters& actual, const Counters& expected) {
+    EXPECT_EQ(actual.altSigns, expected.altSigns) << "altSigns";
+    EXPECT_EQ(actual.altRootRange, expected.altRootRange) << "altRootRange";
+    EXPECT_EQ(actual.altDenPattern, expected.altDenPattern) << "altDenPattern";
+    EXPECT_EQ(actual.altDoubleRootSize, expected.altDoubleRootSize) << "altDoubleRootSize";
+    EXPECT_EQ(actual.altNoRootsSigns, expected.altNoRootsSigns) << "altNoRootsSigns";
+    EXPECT_EQ(actual.altRadicandForm, expected.altRadicandForm) << "altRadicandForm";
+    EXPECT_EQ(actual.altNoRootsForm, expected.altNoRootsForm) << "altNoRootsForm";
+    EXPECT_EQ(actual.decimalMode, expected.decimalMode) << "decimalMode";
+    EXPECT_EQ(actual.writerCalls, expected.writerCalls) << "calls of the equation writer";
+}
+
+// Runs the example with exactly its draws: a draw of another range, or one draw more or less,
+// fails the test.
+inline void RunExample(Generator generator, const GeneratorExample& c, GeneratorState& st) {
+    DrawScript script;
+    c.draws(script);
+    ScriptedRandom rng = script.source();
+    st.rng = &rng;
+    st.cardNumber = c.card;
+    st.leadPositive = c.leadPositive;
+    st.altSigns = c.before.altSigns;
+    st.altRootRange = c.before.altRootRange;
+    st.altDenPattern = c.before.altDenPattern;
+    st.altDoubleRootSize = c.before.altDoubleRootSize;
+    st.altNoRootsSigns = c.before.altNoRootsSigns;
+    st.altRadicandForm = c.before.altRadicandForm;
+    st.altNoRootsForm = c.before.altNoRootsForm;
+    st.decimalMode = c.before.decimalMode;
+    generator(st, c.selector, c.mode);
+    st.rng = nullptr;
+    EXPECT_EQ(st.equationText, c.equation);
+    EXPECT_EQ(st.answerText, c.answer);
+    ExpectCounters(Read(st, st.altOrderA + st.altOrderB + st.altOrderC), c.after);
+    EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
+    std::vector<int32_t> expectedBounds;
+    for (const auto& [a, b] : script.ranges()) {
+        expectedBounds.push_back(b - a + 1);
+    }
+    EXPECT_EQ(rng.bounds(), expectedBounds) << "the draws were made in another order";
+    EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText));
+}
+
+}  // namespace quad::test
