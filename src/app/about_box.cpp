@@ -9,14 +9,11 @@
 #include <QVBoxLayout>
 
 #include "app/texts.h"
+#include "app/window_style.h"
 
 namespace quad {
 
-namespace {
-
-const QColor kNavy(0, 0, 128);
-
-}  // namespace
+namespace {}  // namespace
 
 QStringList AboutBox::Lines() {
     return {QString(),

@@ -4,12 +4,13 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "app/window_style.h"
+
 namespace quad {
 
 namespace {
 
 constexpr int kSize = 16;
-const QColor kNavy(0, 0, 128);
 
 QPixmap Blank() {
     QPixmap pixmap(kSize, kSize);

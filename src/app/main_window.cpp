@@ -1,15 +1,11 @@
 // The main window Form1: options, the two panes, the run, printing, and the remembered settings.
 #include "app/main_window.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,51 +19,21 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
 
 #include "app/about_box.h"
 #include "app/card_panes.h"
-#include "app/glyphs.h"
 #include "app/printing.h"
 #include "app/settings.h"
 #include "app/texts.h"
+#include "app/window_style.h"
 #include "gen/card_run.h"
 #include "gen/random_source.h"
 
 namespace quad {
 
 namespace {
-
-constexpr int kMinWidth = 620;
-constexpr int kMinHeight = 545;
-constexpr int kMinCard = 1;
-constexpr int kMaxCard = 9999;
-const QColor kNavy(0, 0, 128);
-
-QString Text(const char* text) { return QString::fromUtf8(text); }
-
-QFont FormFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
-    font.setPointSize(8);
-    // Set explicitly, so that a child of a bold group box does not inherit the bold.
-    font.setBold(false);
-    return font;
-}
-
-QFont TitleFont() {
-    QFont font = FormFont();
-    font.setBold(true);
-    return font;
-}
-
-void Paint(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
 
 // The locale's short date and long time, as the run's stamp shows them.
 std::string LocalRunStamp() {
@@ -111,236 +77,6 @@ MainWindow::MainWindow(QString settingsPath, WindowServices services, QWidget* p
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::buildControls() {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Text(texts::kCaption));
-    setFont(FormFont());
-    setMinimumSize(kMinWidth, kMinHeight);
-    resize(kMinWidth, kMinHeight);
-
-    auto* central = new QWidget(this);
-    auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(8, 8, 8, 4);
-    outer->setSpacing(9);
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(6);
-    top->addWidget(buildOptionsPanel(), 0, Qt::AlignTop);
-
-    Gauge1 = new QProgressBar(central);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setOrientation(Qt::Vertical);
-    Gauge1->setTextVisible(false);
-    Gauge1->setFixedWidth(36);
-    Gauge1->setRange(0, 1);
-    Gauge1->setValue(0);
-    QPalette gaugePalette = Gauge1->palette();
-    gaugePalette.setColor(QPalette::Highlight, kNavy);
-    gaugePalette.setColor(QPalette::Base, gaugePalette.color(QPalette::Button));
-    Gauge1->setPalette(gaugePalette);
-    top->addWidget(Gauge1);
-
-    auto* panes = new QVBoxLayout;
-    panes->setSpacing(10);
-    QWidget* cardsPanel =
-        buildPane("Panel1", "Label6", "RichEdit1", texts::kDescriptionTitle, Label6, RichEdit1);
-    QWidget* answersPanel =
-        buildPane("Panel3", "Label7", "RichEdit2", texts::kAnswersTitle, Label7, RichEdit2);
-    answersPanel->setFixedHeight(215);
-    panes->addWidget(cardsPanel, 1);
-    panes->addWidget(answersPanel, 0);
-    top->addLayout(panes, 1);
-    outer->addLayout(top, 1);
-    outer->addWidget(buildButtonRow());
-    setCentralWidget(central);
-
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->setFixedHeight(20);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
-
-    m_printAction = new QAction(Text(texts::kPrintHint), this);
-    m_printAction->setObjectName(QStringLiteral("PrintAction"));
-    m_printAction->setShortcut(QKeySequence::Print);
-    m_printAction->setShortcutContext(Qt::WindowShortcut);
-    connect(m_printAction, &QAction::triggered, this, &MainWindow::BitBtn3Click);
-    addAction(m_printAction);
-
-    m_printCardsAction = new QAction(Text(texts::kPrintCards), this);
-    m_printCardsAction->setObjectName(QStringLiteral("PrintCardsAction"));
-    connect(m_printCardsAction, &QAction::triggered, this, &MainWindow::Button3Click);
-    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu* menu = RichEdit1->createStandardContextMenu(at);
-        menu->addSeparator();
-        menu->addAction(m_printCardsAction);
-        menu->exec(RichEdit1->mapToGlobal(at));
-        delete menu;
-    });
-}
-
-QWidget* MainWindow::buildOptionsPanel() {
-    auto* panel = new QFrame;
-    panel->setObjectName(QStringLiteral("Panel2"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setFixedSize(226, 440);
-
-    const auto groupBox = [&](const char* name, const char* title, QRect place) {
-        auto* box = new QGroupBox(Text(title), panel);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(place);
-        box->setFont(TitleFont());
-        Paint(box, kNavy);
-        return box;
-    };
-    // Children of the group boxes take the form's black font, not their box's title style.
-    const auto plain = [](QWidget* widget, QRect place) {
-        widget->setFont(FormFont());
-        Paint(widget, Qt::black);
-        widget->setGeometry(place);
-    };
-
-    QGroupBox* params = groupBox("GroupBox2", texts::kParameters, QRect(8, 8, 210, 96));
-    auto* label2 = new QLabel(Text(texts::kFirstNumber), params);
-    label2->setObjectName(QStringLiteral("Label2"));
-    // Right-aligned against the spin edits, whatever the width of the font that stands in.
-    label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    plain(label2, QRect(4, 22, 94, 18));
-    auto* label1 = new QLabel(Text(texts::kLastNumber), params);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    plain(label1, QRect(4, 49, 94, 18));
-    const auto spinEdit = [&](const char* name, QRect place) {
-        auto* spin = new QSpinBox(params);
-        spin->setObjectName(QString::fromLatin1(name));
-        spin->setRange(kMinCard, kMaxCard);
-        spin->setValue(1);
-        spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-        if (auto* edit = spin->findChild<QLineEdit*>()) {
-            edit->setMaxLength(4);
-        }
-        plain(spin, place);
-        return spin;
-    };
-    SpinEdit1 = spinEdit("SpinEdit1", QRect(101, 19, 60, 22));
-    SpinEdit2 = spinEdit("SpinEdit2", QRect(101, 47, 60, 22));
-    // The handlers run on every change of the text. The spin box reports the values it takes,
-    // set by the program as well; its editor reports typing, an emptied field included.
-    for (QSpinBox* spin : {SpinEdit1, SpinEdit2}) {
-        const auto handler = spin == SpinEdit1 ? &MainWindow::SpinEdit1Change : &MainWindow::SpinEdit2Change;
-        connect(spin, &QSpinBox::textChanged, this, handler);
-        connect(spin->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, handler);
-    }
-    Label3 = new QLabel(Text(texts::kCardCount), params);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAlignment(Qt::AlignCenter);
-    plain(Label3, QRect(2, 75, 206, 16));
-
-    const auto radio = [&](QGroupBox* box, QButtonGroup* group, int number, const char* text, int row) {
-        auto* button = new QRadioButton(Text(text), box);
-        button->setObjectName(QStringLiteral("RadioButton%1").arg(number));
-        const int tag = number;
-        button->setProperty("Tag", tag);
-        plain(button, QRect(16, row, 185, 20));
-        group->addButton(button, tag);
-        connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
-            if (checked) {
-                RadioButton1Click(button);
-            }
-        });
-        RadioButton[number] = button;
-    };
-
-    QGroupBox* equations = groupBox("GroupBox3", texts::kEquationKinds, QRect(8, 112, 210, 185));
-    m_equationKinds = new QButtonGroup(this);
-    radio(equations, m_equationKinds, 4, texts::kIncomplete, 26);
-    radio(equations, m_equationKinds, 5, texts::kComplete, 56);
-    radio(equations, m_equationKinds, 6, texts::kReduced, 86);
-    radio(equations, m_equationKinds, 7, texts::kAllKinds, 116);
-    CheckBox1 = new QCheckBox(Text(texts::kVary), equations);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    plain(CheckBox1, QRect(16, 146, 185, 20));
-
-    QGroupBox* roots = groupBox("GroupBox1", texts::kRootKinds, QRect(8, 305, 210, 125));
-    m_rootKinds = new QButtonGroup(this);
-    radio(roots, m_rootKinds, 1, texts::kInteger, 26);
-    radio(roots, m_rootKinds, 2, texts::kRational, 56);
-    radio(roots, m_rootKinds, 3, texts::kReal, 86);
-    return panel;
-}
-
-QWidget* MainWindow::buildPane(const char* panelName, const char* titleName, const char* paneName,
-                               const char* title, QLabel*& titleLabel, QTextEdit*& pane) {
-    auto* panel = new QFrame;
-    panel->setObjectName(QString::fromLatin1(panelName));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setMinimumSize(322, 215);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(8, 4, 8, 8);
-    layout->setSpacing(4);
-    titleLabel = new QLabel(Text(title), panel);
-    titleLabel->setObjectName(QString::fromLatin1(titleName));
-    titleLabel->setFont(TitleFont());
-    Paint(titleLabel, kNavy);
-    layout->addWidget(titleLabel);
-    pane = new QTextEdit(panel);
-    pane->setObjectName(QString::fromLatin1(paneName));
-    pane->setReadOnly(true);
-    pane->setAcceptRichText(false);
-    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    pane->setFont(PaneFont());
-    InstallDocument(*pane, NewPaneDocument(pane));
-    pane->setEnabled(false);
-    layout->addWidget(pane, 1);
-    return panel;
-}
-
-QWidget* MainWindow::buildButtonRow() {
-    // The controls keep their distance from the left edge, as the buttons are anchored there.
-    auto* row = new QWidget;
-    row->setFixedHeight(25);
-    Label4 = new QLabel(Text(texts::kCreditMark), row);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(TitleFont());
-    Paint(Label4, kNavy);
-    Label4->setGeometry(0, 4, 18, 16);
-    Label5 = new QLabel(Text(texts::kCredit), row);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFont(TitleFont());
-    Paint(Label5, kNavy);
-    Label5->setCursor(Qt::PointingHandCursor);
-    Label5->setGeometry(19, 4, 340, 16);
-    Label5->installEventFilter(this);
-
-    BitBtn1 = new QPushButton(Text(texts::kGenerate), row);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(Text(texts::kGenerateHint));
-    BitBtn1->setGeometry(373, 0, 112, 25);
-    connect(BitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
-
-    BitBtn2 = new QPushButton(row);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setToolTip(Text(texts::kSaveHint));
-    BitBtn2->setIcon(SaveGlyph());
-    BitBtn2->setGeometry(497, 0, 25, 25);
-    connect(BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
-
-    BitBtn3 = new QPushButton(row);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setToolTip(Text(texts::kPrintHint));
-    BitBtn3->setIcon(PrintGlyph());
-    BitBtn3->setGeometry(524, 0, 25, 25);
-    connect(BitBtn3, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
-
-    BitBtn1->setEnabled(false);
-    setSavePrintEnabled(false);
-    return row;
-}
 
 void MainWindow::FormCreate() {
     const Settings settings = LoadSettings(m_settingsPath.toStdString());
