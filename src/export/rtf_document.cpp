@@ -145,7 +145,8 @@ constexpr const char* kHeader =
 }  // namespace
 
 void AppendRtfText(std::string& out, std::string_view utf8) {
-    for (const char32_t c : DecodeUtf8(utf8)) {
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t c = DecodeNext(utf8, i);
         const int raw = RawByte(c);
         if (raw >= 0) {
             // Not UTF-8: most likely a code page 1251 byte already.

@@ -11,6 +11,8 @@ namespace quad {
 inline constexpr char32_t kRawByteBase = 0xDC00;
 
 std::u32string DecodeUtf8(std::string_view text);
+// The code point that starts at text[i], moving i past it (one raw byte when not UTF-8).
+char32_t DecodeNext(std::string_view text, size_t& i);
 std::string EncodeUtf8(std::u32string_view text);
 
 // The raw byte a code point stands for, or -1 when it is an ordinary character.
