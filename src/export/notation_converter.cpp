@@ -111,8 +111,8 @@ void FractionPass(Typist& out, Text t, TextView numeratorDelimiters, TextView de
     out.type(t);
 }
 
-// The radicand of the first "KK(" at or after from: up to the first ")" behind it.
-// Returns the position just after that ")" (or the end) through after.
+// The radicand of the "KK(" at rootAt: up to the first ")" behind it (or the end of t);
+// after is set to the position just behind that ")".
 Text Radicand(const Text& t, size_t rootAt, size_t& after) {
     const size_t start = std::min(rootAt + kRoot.size(), t.size());
     const size_t close = t.find(U')', start);
