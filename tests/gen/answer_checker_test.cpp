@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCase{"x^ 4 = 0", "±2", "no sign"}, WrongCase{"x^ - 4 = 0", "2; -2", "smaller first"},
         WrongCase{"x^ - 4 = 0", "±2;", "number"}, WrongCase{"x^ - 5 = 0", "0 ± KK(5)/", "d > 1"},
         WrongCase{"x^ - 6x + 4 = 0", "3 ± KK(5", "not closed"},
-        WrongCase{"x^ - 6x + 4 = 0", "(6 ± KK(5))/", "2a"}, WrongCase{"x^ - 4 = 0", "нет корней", "number"}));
+        WrongCase{"x^ - 6x + 4 = 0", "(6 ± KK(5))/", "2a"}, WrongCase{"x^ - 5 = 0", "0 ± KK(5)", "centre 0"},
+        WrongCase{"x^ - 4x + 1 = 0", "2 ± 2 KK(3)/2", "cancelled"},
+        WrongCase{"x^ - 2x - 2 = 0", "(2 ± 2 KK(3))/2", "cancelled"},
+        WrongCase{"x^ - 4 = 0", "нет корней", "number"}));
 
 TEST(AnswerChecker, ReadsMixedNumbersAndDecimalsExactly) {
     std::string problem;
@@ -241,6 +244,24 @@ TEST(AnswerChecker, ReadsBackEveryLineTheWriterWrites) {
 TEST(AnswerChecker, RefusesArithmeticThatLeavesItsRange) {
     const Rational big(Int128(1) << 100, Int128(1));
     EXPECT_THROW(big * big, std::overflow_error);
+}
+
+}  // namespace
+}  // namespace quad::test
+
+namespace quad::test {
+namespace {
+
+TEST(AnswerChecker, SignOfAnIrrationalRootIsExact) {
+    // 3 - √5 > 0, 2 - √5 < 0, -3 + 2√2 < 0 by a hair, 0,5 - √6/2 < 0.
+    EXPECT_EQ(SignOf(Surd::Of(3, -1, 5)), 1);
+    EXPECT_EQ(SignOf(Surd::Of(2, -1, 5)), -1);
+    EXPECT_EQ(SignOf(Surd::Of(-3, 2, 2)), -1);
+    EXPECT_EQ(SignOf(Surd::Of(Rational(1, 2), Rational(-1, 2), 6)), -1);
+    EXPECT_EQ(SignOf(Surd::Of(-1, -1, 7)), -1);
+    EXPECT_EQ(SignOf(Surd::Of(0, 1, 7)), 1);
+    EXPECT_EQ(SignOf(Surd::Of(Rational(-3, 2), 0, 1)), -1);
+    EXPECT_EQ(SignOf(Surd::Of(2, -1, 4)), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "support/answer_checker.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace quad::test {
@@ -261,6 +262,11 @@ std::optional<ParsedAnswer> ReadFormula(std::string_view text, std::string& prob
         problem = "the formula answer \"" + std::string(text) + "\" does not end in )/2a";
         return std::nullopt;
     }
+    // The formula is written with the drawn a and b, so it must not cancel as a whole.
+    if (std::gcd(std::gcd(*centre, r->k), *den) != 1) {
+        problem = "the formula answer \"" + std::string(text) + "\" can be cancelled";
+        return std::nullopt;
+    }
     const Rational p(negative ? -*centre : *centre, *den);
     const Rational q(r->k, *den);
     return ParsedAnswer{AnswerForm::Formula, {Surd::Of(p, -q, r->s), Surd::Of(p, q, r->s)}};
@@ -279,6 +285,14 @@ std::optional<ParsedAnswer> ReadCentreRadical(std::string_view text, std::string
     }
     const auto r = ParseRadical(text.substr(pm + sep.size()), problem);
     if (!r) {
+        return std::nullopt;
+    }
+    if (h->sign() == 0) {
+        problem = "a centre 0 is written as the ± form";
+        return std::nullopt;
+    }
+    if (std::gcd(r->k, r->d) != 1) {
+        problem = "the radical of \"" + std::string(text) + "\" can be cancelled";
         return std::nullopt;
     }
     const Rational q(r->k, r->d);
@@ -586,6 +600,16 @@ const char* Name(AnswerForm form) {
             return "root formula";
     }
     return "?";
+}
+
+int SignOf(const Surd& x) {
+    const int p = x.p.sign();
+    const int q = x.q.sign();
+    if (q == 0 || p == 0 || p == q) {
+        return q == 0 ? p : q;
+    }
+    // p and q√s pull apart: the larger square wins, and they never tie since s is no square.
+    return x.p * x.p < x.q * x.q * Rational(x.s) ? q : p;
 }
 
 RootCount CountOf(const Quadratic& q) {

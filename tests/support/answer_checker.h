@@ -78,6 +78,9 @@ const char* Name(RootClass kind);
 RootCount CountOf(const Quadratic& q);
 RootClass ClassOf(const Surd& root);
 
+// -1, 0 or 1 as the exact value of p + q·√s is negative, zero or positive.
+int SignOf(const Surd& x);
+
 // Whether root satisfies the equation exactly.
 bool Satisfies(const Quadratic& q, const Surd& root);
 

@@ -1,0 +1,239 @@
+// Many seeded calls of the reduced and complete generators in every mode and selector class,
+// over every combination of card number, sign pattern and radicand form: each call ends, its
+// answer is exact and of the kind asked, and it steps exactly the counters of its case.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gen/generators.h"
+#include "generator_example.h"
+#include "support/answer_checker.h"
+#include "support/bounded_random.h"
+
+namespace quad::test {
+namespace {
+
+struct PropertyCase {
+    const char* name;
+    bool complete;
+    int32_t selectorClass;
+    int32_t mode;
+};
+
+enum class Roots { Two, Double, None };
+
+Roots RootsOf(int32_t selectorClass) {
+    if (selectorClass == 4) {
+        return Roots::None;
+    }
+    return selectorClass == 2 || selectorClass == 6 ? Roots::Double : Roots::Two;
+}
+
+// The counters a call of this case must leave behind.
+Counters ExpectedAfter(const PropertyCase& c, Counters before, bool formula) {
+    Counters after = before;
+    after.writerCalls = 1;
+    const Roots roots = RootsOf(c.selectorClass);
+    const auto stepPattern = [&] { after.altDenPattern = (before.altDenPattern + 1) % 6; };
+    if (c.mode == 1) {
+        if (roots == Roots::Two) {
+            after.altRootRange += 1;
+            after.altSigns += 1;
+            stepPattern();
+        } else if (roots == Roots::Double) {
+            after.altDoubleRootSize += 1;
+        } else if (c.complete) {
+            after.altNoRootsSigns += 1;
+        } else {
+            stepPattern();
+        }
+    } else if (c.mode == 2 && roots == Roots::Two) {
+        after.altSigns += 1;
+        stepPattern();
+        after.writerCalls = 2;
+    } else if (c.mode == 3 && roots == Roots::Two) {
+        after.altSigns += 1;
+        if (c.complete && !formula) {
+            stepPattern();
+        }
+    }
+    return after;
+}
+
+AnswerExpectation ExpectationOf(const PropertyCase& c, const GeneratorState& before, bool formula) {
+    AnswerExpectation e;
+    switch (RootsOf(c.selectorClass)) {
+        case Roots::None:
+            e.count = RootCount::None;
+            e.form = AnswerForm::NoRoots;
+            return e;
+        case Roots::Double:
+            e.count = RootCount::Double;
+            e.form = AnswerForm::Single;
+            break;
+        case Roots::Two:
+            e.count = RootCount::Two;
+            e.form =
+                c.mode == 3 ? (formula ? AnswerForm::Formula : AnswerForm::CentreRadical) : AnswerForm::Pair;
+            break;
+    }
+    if (c.mode == 1) {
+        e.classes = {RootClass::Integer};
+    } else if (c.mode == 3) {
+        e.classes = {RootClass::Irrational};
+    } else if (e.count == RootCount::Double) {
+        e.classes = {before.decimalMode == 1 ? RootClass::TerminatingDecimal : RootClass::OtherFraction};
+    } else {
+        e.classes = {RootClass::Integer, RootClass::TerminatingDecimal, RootClass::OtherFraction};
+    }
+    return e;
+}
+
+// The root kinds that altDenPattern 0..4 asks of two rational roots, in either order.
+bool PatternHolds(int32_t pattern, RootClass x, RootClass y) {
+    const auto is = [&](RootClass a, RootClass b) { return (x == a && y == b) || (x == b && y == a); };
+    switch (pattern) {
+        case 0:
+            return is(RootClass::OtherFraction, RootClass::OtherFraction);
+        case 1:
+            return is(RootClass::Integer, RootClass::TerminatingDecimal);
+        case 2:
+            return is(RootClass::TerminatingDecimal, RootClass::TerminatingDecimal);
+        case 3:
+            return is(RootClass::Integer, RootClass::OtherFraction);
+        default:
+            return is(RootClass::TerminatingDecimal, RootClass::OtherFraction);
+    }
+}
+
+// Every combination of card number mod 12, altSigns mod 6 and altRadicandForm mod 6 once;
+// the other counters drawn at random.
+constexpr int kCalls = 12 * 6 * 6;
+
+class GeneratorProperties : public ::testing::TestWithParam<PropertyCase> {};
+
+TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
+    const PropertyCase& c = GetParam();
+    int failures = 0;
+    const auto fail = [&](int call, const std::string& what) {
+        if (++failures <= 5) {
+            ADD_FAILURE() << "call " << call << ": " << what;
+        }
+    };
+    for (int call = 0; call < kCalls; ++call) {
+        SeededRandomSource setup(static_cast<uint64_t>(call) * 7919 + static_cast<uint64_t>(c.mode));
+        // A generous budget: the rarest accepted draws of any case come about once in a few
+        // thousand attempts.
+        BoundedRandom rng(static_cast<uint64_t>(call) + 1000U * static_cast<uint64_t>(c.selectorClass),
+                          5'000'000);
+        GeneratorState st;
+        st.cardNumber = 1 + call % 12 + 12 * u(setup, 0, 800);
+        st.altSigns = (call / 12) % 6;
+        st.altRadicandForm = (call / 72) % 6 + 6 * u(setup, 0, 3);
+        st.altRootRange = u(setup, 0, 40);
+        st.altDenPattern = u(setup, 0, 4);
+        st.decimalMode = u(setup, 1, 2);
+        st.altDoubleRootSize = u(setup, 0, 5);
+        st.altNoRootsForm = u(setup, 0, 20);
+        st.altNoRootsSigns = u(setup, 1, 40);
+        st.leadPositive = u(setup, 0, 1) == 1;
+        st.varyOrder = u(setup, 0, 1) == 1;
+        st.altOrderC = u(setup, 0, 1);
+        const int32_t selector = c.selectorClass + 7 * u(setup, 0, 20);
+        const GeneratorState before = st;
+        const Counters countersBefore = Read(before, 0);
+        const bool formula =
+            c.complete && c.mode == 3 && (before.altRadicandForm % 6 == 2 || before.altRadicandForm % 6 == 5);
+        st.rng = &rng;
+        const int32_t writerBefore = st.altOrderA + st.altOrderB + st.altOrderC;
+        try {
+            (c.complete ? MakeEqComplete : MakeEqReduced)(st, selector, c.mode);
+        } catch (const std::exception& e) {
+            fail(call, e.what());
+            continue;
+        }
+        const auto verdict = AnswerIsExact(st.equationText, st.answerText, ExpectationOf(c, before, formula));
+        if (!verdict) {
+            fail(call, verdict.message());
+            continue;
+        }
+        const Counters after = Read(st, st.altOrderA + st.altOrderB + st.altOrderC - writerBefore);
+        const Counters expected = ExpectedAfter(c, countersBefore, formula);
+        if (after.altSigns != expected.altSigns || after.altRootRange != expected.altRootRange ||
+            after.altDenPattern != expected.altDenPattern ||
+            after.altDoubleRootSize != expected.altDoubleRootSize ||
+            after.altNoRootsSigns != expected.altNoRootsSigns ||
+            after.altRadicandForm != expected.altRadicandForm ||
+            after.altNoRootsForm != expected.altNoRootsForm || after.decimalMode != expected.decimalMode ||
+            after.writerCalls != expected.writerCalls) {
+            fail(call, "counters stepped otherwise than the case says");
+        }
+        if (((st.aNum > 0) == (st.aDen > 0)) != before.leadPositive) {
+            fail(call, "the sign of a disagrees with leadPositive: " + st.equationText);
+        }
+        if (c.complete && std::abs(st.aNum) == std::abs(st.aDen)) {
+            fail(call, "a complete equation with a = ±1: " + st.equationText);
+        }
+        std::string problem;
+        const auto parsed = ParseAnswer(st.answerText, problem);
+        const Roots roots = RootsOf(c.selectorClass);
+        if (roots == Roots::Double) {
+            const int wanted = c.selectorClass == 2 ? 1 : -1;
+            if (SignOf(parsed->roots[0]) != wanted) {
+                fail(call, "double root of the wrong sign: " + st.answerText);
+            }
+        }
+        if (roots == Roots::Two && !formula) {
+            // altSigns mod 3: both positive, the smaller negative, both negative.
+            const int pattern = before.altSigns % 3;
+            const int low = SignOf(parsed->roots[0]);
+            const int high = SignOf(parsed->roots[1]);
+            const bool holds = pattern == 0 ? (low > 0 && high > 0)
+                                            : (pattern == 1 ? (low < 0 && high > 0) : (low < 0 && high < 0));
+            if (!holds) {
+                fail(call, "roots " + st.answerText + " break sign pattern " + std::to_string(pattern));
+            }
+        }
+        if (roots == Roots::Two && c.mode == 2 &&
+            !PatternHolds(before.altDenPattern, ClassOf(parsed->roots[0]), ClassOf(parsed->roots[1]))) {
+            fail(call, "roots " + st.answerText + " break denominator pattern " +
+                           std::to_string(before.altDenPattern));
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+const auto kName = [](const auto& p) { return std::string(p.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Reduced, GeneratorProperties,
+    ::testing::Values(
+        PropertyCase{"IntegerTwoRoots0", false, 0, 1}, PropertyCase{"IntegerTwoRoots1", false, 1, 1},
+        PropertyCase{"IntegerPositiveDouble", false, 2, 1}, PropertyCase{"IntegerTwoRoots3", false, 3, 1},
+        PropertyCase{"IntegerNoRoots", false, 4, 1}, PropertyCase{"IntegerTwoRoots5", false, 5, 1},
+        PropertyCase{"IntegerNegativeDouble", false, 6, 1}, PropertyCase{"RationalTwoRoots0", false, 0, 2},
+        PropertyCase{"RationalTwoRoots1", false, 1, 2}, PropertyCase{"RationalPositiveDouble", false, 2, 2},
+        PropertyCase{"RationalTwoRoots3", false, 3, 2}, PropertyCase{"RationalNoRoots", false, 4, 2},
+        PropertyCase{"RationalTwoRoots5", false, 5, 2}, PropertyCase{"RationalNegativeDouble", false, 6, 2},
+        PropertyCase{"IrrationalTwoRoots0", false, 0, 3}, PropertyCase{"IrrationalTwoRoots1", false, 1, 3},
+        PropertyCase{"IrrationalTwoRoots3", false, 3, 3}, PropertyCase{"IrrationalNoRoots", false, 4, 3},
+        PropertyCase{"IrrationalTwoRoots5", false, 5, 3}),
+    kName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Complete, GeneratorProperties,
+    ::testing::Values(
+        PropertyCase{"IntegerTwoRoots0", true, 0, 1}, PropertyCase{"IntegerTwoRoots1", true, 1, 1},
+        PropertyCase{"IntegerPositiveDouble", true, 2, 1}, PropertyCase{"IntegerTwoRoots3", true, 3, 1},
+        PropertyCase{"IntegerNoRoots", true, 4, 1}, PropertyCase{"IntegerTwoRoots5", true, 5, 1},
+        PropertyCase{"IntegerNegativeDouble", true, 6, 1}, PropertyCase{"RationalTwoRoots0", true, 0, 2},
+        PropertyCase{"RationalTwoRoots1", true, 1, 2}, PropertyCase{"RationalPositiveDouble", true, 2, 2},
+        PropertyCase{"RationalTwoRoots3", true, 3, 2}, PropertyCase{"RationalTwoRoots5", true, 5, 2},
+        PropertyCase{"RationalNegativeDouble", true, 6, 2}, PropertyCase{"IrrationalTwoRoots0", true, 0, 3},
+        PropertyCase{"IrrationalTwoRoots1", true, 1, 3}, PropertyCase{"IrrationalTwoRoots3", true, 3, 3},
+        PropertyCase{"IrrationalTwoRoots5", true, 5, 3}),
+    kName);
+
+}  // namespace
+}  // namespace quad::test
