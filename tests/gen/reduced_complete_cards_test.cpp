@@ -1,0 +1,319 @@
+// Whole cards of complete, reduced and all kinds of equations: every answer exact and of the
+// kind its slot asked for, the schedule's invariants hold on every card, and every run over
+// the full range of card numbers ends.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "gen/card_run.h"
+#include "gen/compose_variant.h"
+#include "gen/generators.h"
+#include "gen/number_helpers.h"
+#include "support/answer_checker.h"
+
+namespace quad::test {
+namespace {
+
+// Calls back when a card is complete, while its slots are still in the state.
+class CardSink final : public RunSink {
+public:
+    explicit CardSink(std::function<void()> onCard) : m_onCard(std::move(onCard)) {}
+
+    void setProgressMaximum(int64_t) override {}
+    void setProgress(int64_t) override {}
+    void appendCardLine(const std::string&, const std::vector<size_t>&) override {}
+    void appendAnswerLine(const std::string& line) override {
+        if (line.rfind("1) ", 0) == 0) {
+            ++cards;
+            m_onCard();
+        }
+    }
+
+    int cards = 0;
+
+private:
+    std::function<void()> m_onCard;
+};
+
+enum class Roots { Two, PositiveDouble, NegativeDouble, None };
+
+Roots RootsOfClass(int32_t selectorClass) {
+    switch (selectorClass) {
+        case 2:
+            return Roots::PositiveDouble;
+        case 6:
+            return Roots::NegativeDouble;
+        case 4:
+            return Roots::None;
+        default:
+            return Roots::Two;
+    }
+}
+
+// What a slot of a complete (2), reduced (3) or all-kinds (4) card asks for; all-kinds slots 1
+// to 3 are the incomplete equations, held to their own rules elsewhere.
+struct SlotWant {
+    Roots roots = Roots::Two;
+    std::vector<RootClass> classes;
+};
+
+const std::vector<RootClass> kRational = {RootClass::Integer, RootClass::TerminatingDecimal,
+                                          RootClass::OtherFraction};
+
+SlotWant Want(int32_t kind, int32_t rootKind, int slot, int32_t N, int32_t altSlotAtEnd) {
+    SlotWant w;
+    int32_t selectorClass = 1;
+    bool irrational = false;
+    if (kind == 2 || kind == 3) {
+        selectorClass = (altSlotAtEnd - (kSlots - slot)) % 7;
+        irrational = rootKind == 3 && (selectorClass == 0 || selectorClass == 3);
+    } else if (slot == 4) {
+        static constexpr int32_t kReduced[4] = {1, 2, 1, 6};
+        selectorClass = kReduced[N % 4];
+    } else if (slot == 6) {
+        static constexpr int32_t kComplete[4] = {6, 1, 2, 1};
+        selectorClass = kComplete[N % 4];
+    } else if (slot == 8) {
+        selectorClass = 4;
+    } else {
+        irrational = rootKind == 3;  // slots 5 and 7
+    }
+    w.roots = RootsOfClass(selectorClass);
+    if (w.roots == Roots::None) {
+        return w;
+    }
+    if (rootKind == 1) {
+        w.classes = {RootClass::Integer};
+    } else if (irrational) {
+        w.classes = {RootClass::Irrational};
+    } else {
+        w.classes = kRational;
+    }
+    return w;
+}
+
+struct CardTally {
+    int failures = 0;
+    void fail(int32_t N, int slot, const std::string& what) {
+        if (++failures <= 10) {
+            ADD_FAILURE() << "card " << N << ", slot " << slot << ": " << what;
+        }
+    }
+};
+
+void CheckCard(const GeneratorState& st, int32_t kind, int32_t rootKind, CardTally& tally) {
+    const int32_t N = st.cardNumber;
+    int perRoots[4] = {0, 0, 0, 0};
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const std::string& eq = st.slotEquations[static_cast<size_t>(slot)];
+        const std::string& ans = st.slotAnswers[static_cast<size_t>(slot)];
+        if (eq.empty() || ans.empty()) {
+            tally.fail(N, slot, "empty slot");
+            continue;
+        }
+        if (kind == 1 || (kind == 4 && slot <= 3)) {
+            const auto verdict = AnswerIsExact(eq, ans);
+            if (!verdict) {
+                tally.fail(N, slot, verdict.message());
+            }
+            if (kind == 1 && slot == 6 && ans != "корней нет") {
+                tally.fail(N, slot, "slot 6 of an incomplete card has real roots: " + ans);
+            }
+            continue;
+        }
+        const SlotWant want = Want(kind, rootKind, slot, N, st.altSlot);
+        AnswerExpectation e;
+        e.classes = want.classes;
+        e.count = want.roots == Roots::None ? RootCount::None
+                                            : (want.roots == Roots::Two ? RootCount::Two : RootCount::Double);
+        const auto verdict = AnswerIsExact(eq, ans, e);
+        if (!verdict) {
+            tally.fail(N, slot, verdict.message());
+            continue;
+        }
+        std::string problem;
+        const auto parsed = ParseAnswer(ans, problem);
+        if (want.roots == Roots::PositiveDouble && SignOf(parsed->roots[0]) <= 0) {
+            tally.fail(N, slot, "a positive double root was asked: " + ans);
+        }
+        if (want.roots == Roots::NegativeDouble && SignOf(parsed->roots[0]) >= 0) {
+            tally.fail(N, slot, "a negative double root was asked: " + ans);
+        }
+        ++perRoots[static_cast<int>(want.roots)];
+    }
+    if (kind == 2 || kind == 3) {
+        // Eight consecutive selectors: every class at least once, none more than twice; read
+        // here from what the answers say.
+        for (int r = 1; r <= 3; ++r) {
+            if (perRoots[r] < 1 || perRoots[r] > 2) {
+                tally.fail(N, 0, "a selector class occurs " + std::to_string(perRoots[r]) + " times");
+            }
+        }
+    }
+}
+
+using RunParams = std::tuple<int32_t /*kind*/, int32_t /*rootKind*/, bool /*vary*/>;
+
+RunOptions Options(const RunParams& p, int32_t last) {
+    RunOptions options;
+    options.first = 1;
+    options.last = last;
+    options.equationKind = std::get<0>(p);
+    options.rootKind = std::get<1>(p);
+    options.varyOrder = std::get<2>(p);
+    return options;
+}
+
+std::string ParamName(const ::testing::TestParamInfo<RunParams>& info) {
+    static const char* kKinds[] = {"", "Incomplete", "Complete", "Reduced", "AllKinds"};
+    static const char* kRoots[] = {"", "Integer", "Rational", "Real"};
+    return std::string(kKinds[std::get<0>(info.param)]) + kRoots[std::get<1>(info.param)] +
+           (std::get<2>(info.param) ? "Varied" : "Plain");
+}
+
+// The full range of card numbers: every run ends, every slot of every card is filled with an
+// exact answer of the kind asked, and the invariants hold on every card.
+class FullRange : public ::testing::TestWithParam<RunParams> {};
+
+TEST_P(FullRange, EveryCardIsWholeAndExact) {
+    const auto [kind, rootKind, vary] = GetParam();
+    SeededRandomSource rng(static_cast<uint64_t>(kind * 100 + rootKind * 10 + (vary ? 1 : 0)));
+    GeneratorState st;
+    CardTally tally;
+    CardSink sink([&] { CheckCard(st, kind, rootKind, tally); });
+    RunCards(st, rng, Options(GetParam(), 9999), sink);
+    EXPECT_EQ(sink.cards, 9999);
+    EXPECT_EQ(tally.failures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCombination, FullRange,
+                         ::testing::Combine(::testing::Values(2, 3, 4), ::testing::Values(1, 2, 3),
+                                            ::testing::Bool()),
+                         ParamName);
+
+// Slot 6 of an incomplete card and slot 8 of an all-kinds card never have real roots.
+TEST(WholeCards, NoRootsSlotsNeverHaveRealRoots) {
+    for (const int32_t kind : {1, 4}) {
+        for (int32_t rootKind = 1; rootKind <= 3; ++rootKind) {
+            SeededRandomSource rng(static_cast<uint64_t>(kind * 7 + rootKind));
+            GeneratorState st;
+            int failures = 0;
+            CardSink sink([&] {
+                const size_t slot = kind == 1 ? 6 : 8;
+                std::string problem;
+                const auto eq = ParseEquation(st.slotEquations[slot], problem);
+                if (!eq || CountOf(*eq) != RootCount::None || st.slotAnswers[slot] != "корней нет") {
+                    if (++failures <= 5) {
+                        ADD_FAILURE() << "card " << st.cardNumber << ": " << st.slotEquations[slot] << " | "
+                                      << st.slotAnswers[slot];
+                    }
+                }
+            });
+            RunCards(st, rng, Options({kind, rootKind, true}, 1200), sink);
+            EXPECT_EQ(failures, 0) << "kind " << kind << ", root kind " << rootKind;
+        }
+    }
+}
+
+// Every call of the reduced and complete generators that cards make, checked right after the
+// call against the mode and decimalMode it was given: rational answers follow decimalMode and
+// the denominator pattern, integer and irrational requests get what they asked.
+class CallsOfCards : public ::testing::TestWithParam<RunParams> {};
+
+TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
+    const auto [kind, rootKind, vary] = GetParam();
+    SeededRandomSource rng(static_cast<uint64_t>(31 * kind + rootKind));
+    GeneratorState st;
+    st.rng = &rng;
+    st.varyOrder = vary;
+    st.equationKind = kind;
+    st.rootKind = rootKind;
+    int failures = 0;
+    int rationalCalls = 0;
+    const auto checked = [&](auto generator) {
+        return [&, generator](GeneratorState& s, int32_t selector, int32_t mode) {
+            const int32_t decimalMode = s.decimalMode;
+            const int32_t pattern = s.altDenPattern;
+            generator(s, selector, mode);
+            AnswerExpectation e;
+            const int32_t selectorClass = selector % 7;
+            e.count = selectorClass == 4
+                          ? RootCount::None
+                          : (selectorClass == 2 || selectorClass == 6 ? RootCount::Double : RootCount::Two);
+            if (mode == 1) {
+                e.classes = {RootClass::Integer};
+            } else if (mode == 3) {
+                e.classes = {RootClass::Irrational};
+            } else if (e.count == RootCount::Double) {
+                e.classes = {decimalMode == 1 ? RootClass::TerminatingDecimal : RootClass::OtherFraction};
+            } else {
+                e.classes = kRational;
+            }
+            auto verdict = AnswerIsExact(s.equationText, s.answerText, e);
+            if (verdict && mode == 2) {
+                ++rationalCalls;
+                if (e.count == RootCount::None &&
+                    !(MatchesDecimalMode(s, s.bDen) || MatchesDecimalMode(s, s.cDen))) {
+                    verdict = ::testing::AssertionFailure()
+                              << "no coefficient fits decimalMode " << decimalMode;
+                }
+                if (e.count == RootCount::Two) {
+                    std::string problem;
+                    const auto parsed = ParseAnswer(s.answerText, problem);
+                    const RootClass x = ClassOf(parsed->roots[0]);
+                    const RootClass y = ClassOf(parsed->roots[1]);
+                    const bool anyWhole = x == RootClass::Integer || y == RootClass::Integer;
+                    const int decimals =
+                        (x == RootClass::TerminatingDecimal) + (y == RootClass::TerminatingDecimal);
+                    const int others = (x == RootClass::OtherFraction) + (y == RootClass::OtherFraction);
+                    static constexpr int kDecimals[5] = {0, 1, 2, 0, 1};
+                    static constexpr int kOthers[5] = {2, 0, 0, 1, 1};
+                    static constexpr bool kWhole[5] = {false, true, false, true, false};
+                    if (pattern < 0 || pattern > 4 || decimals != kDecimals[pattern] ||
+                        others != kOthers[pattern] || anyWhole != kWhole[pattern]) {
+                        verdict = ::testing::AssertionFailure() << "pattern " << pattern << " not kept";
+                    }
+                }
+            }
+            if (!verdict && ++failures <= 10) {
+                ADD_FAILURE() << "card " << s.cardNumber << ", selector " << selector << ", mode " << mode
+                              << ": " << verdict.message();
+            }
+        };
+    };
+    GeneratorTable table = RealGenerators();
+    table.reduced = checked(MakeEqReduced);
+    table.complete = checked(MakeEqComplete);
+
+    // The run's steps around each card, with the checked generators in the schedule.
+    SeedCounters(st);
+    for (st.cardNumber = 1; st.cardNumber <= 1500; ++st.cardNumber) {
+        const int32_t N = st.cardNumber;
+        if (N % 12 == 0) {
+            st.altZeroEq = u(st, 1, 12);
+        }
+        ShuffleOrder(st);
+        ClearVariant(st);
+        st.altDoubleRootSize = u(st, 0, 1);
+        st.rootsWanted = false;
+        st.altIncomplete += N % 5 == 0 ? 1 : 0;
+        st.altSigns += N % 3 == 0 ? 1 : 0;
+        st.altSlot += N % 4 == 0 && kind == 4 ? 1 : 0;
+        ComposeVariant(st, rootKind, kind, table);
+    }
+    EXPECT_EQ(failures, 0);
+    if (rootKind != 1) {
+        EXPECT_GT(rationalCalls, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCombination, CallsOfCards,
+                         ::testing::Combine(::testing::Values(2, 3, 4), ::testing::Values(1, 2, 3),
+                                            ::testing::Values(true)),
+                         ParamName);
+
+}  // namespace
+}  // namespace quad::test
