@@ -2,6 +2,7 @@
 // roots and then scaled, or, without real roots and for one irrational form, a, b, c drawn
 // directly.
 #include <cstdlib>
+#include <numeric>
 #include <string>
 
 #include "gen/equation_writer.h"
@@ -258,13 +259,18 @@ void FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
             c = DrawDifference(st);
             discriminant = b * b - 4 * a * c;
         } while (discriminant <= 0 || b == 0 || c == 0);
-        ExtractSquare(st, discriminant);
-        const int32_t k = st.sqrtOut;
-        const int32_t s = st.sqrtIn;
-        const bool radicalFits = squareFreeDiscriminant ? (k == 1 && s > 1) : (k > 1 && s > 1);
-        if (s >= 20 || Gcd(2 * a, std::abs(b)) != 1 || (k != 1 && Gcd(2 * a, k) != 1) || !radicalFits) {
+        // b must be prime to 2a before the split is worth looking at.
+        if (std::gcd(2 * a, std::abs(b)) != 1) {
             continue;
         }
+        const SquareSplit split = SplitSquare(discriminant);
+        const int32_t k = split.out;
+        const int32_t s = split.in;
+        const bool radicalFits = squareFreeDiscriminant ? (k == 1 && s > 1) : (k > 1 && s > 1);
+        if (s >= 20 || (k != 1 && std::gcd(2 * a, k) != 1) || !radicalFits) {
+            continue;
+        }
+        ExtractSquare(st, discriminant);
         const bool fromC = u(st, 0, 1) == 0;
         const int32_t e = RandomDivisor(st, std::abs(fromC ? c : b));
         st.aNum = a;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "gen/number_helpers.h"
 
@@ -16,28 +17,31 @@ struct Radicand {
     int32_t den = 1;
 };
 
-// The acceptance test of a radicand, read from the square splits the draw left behind:
-// N = rootNum^2 * rootDen and (forms 2 and 3) D = sqrtOut^2 * sqrtIn, or for forms 0 and 1
-// N = sqrtOut^2 * sqrtIn. The card number varies which kind of denominator the radical gets.
-bool RadicandFits(const GeneratorState& st, int32_t form) {
+// The largest number whose split is kept in a table: every discriminant of the complete
+// generator's own a, b, c (b^2 - 4ac <= 24^2 + 4·26·24) and every radicand part.
+constexpr int32_t kTabledSplits = 3072;
+
+// The acceptance test of a radicand from the square splits of N and D: N = a^2·n and, for
+// forms 2 and 3, D = b^2·m. The card number varies which kind of denominator the radical gets.
+bool RadicandFits(int32_t form, int32_t cardNumber, SquareSplit n, SquareSplit d) {
     switch (form) {
         case 0:
-            return st.sqrtOut == 1;
+            return n.out == 1;
         case 1:
-            return st.sqrtOut > 1 && st.sqrtIn > 1;
+            return n.out > 1 && n.in > 1;
         case 2:
-            if (Cycle(st.cardNumber, 4) <= 1) {
-                return st.rootNum == 1 && st.rootDen > 1 && st.sqrtOut > 1 && st.sqrtIn == 1;
+            if (Cycle(cardNumber, 4) <= 1) {
+                return n.out == 1 && n.in > 1 && d.out > 1 && d.in == 1;
             }
-            return st.rootNum == 1 && st.rootDen > 1 && st.sqrtOut == 1 && st.sqrtIn > 1;
+            return n.out == 1 && n.in > 1 && d.out == 1 && d.in > 1;
         default:
-            switch (Cycle(st.cardNumber, 3)) {
+            switch (Cycle(cardNumber, 3)) {
                 case 1:
-                    return st.rootNum > 1 && st.rootDen == 1 && st.sqrtIn > 1;
+                    return n.out > 1 && n.in == 1 && d.in > 1;
                 case 2:
-                    return st.rootNum > 1 && st.rootDen > 1 && st.sqrtIn > 1;
+                    return n.out > 1 && n.in > 1 && d.in > 1;
                 default:
-                    return st.rootNum > 1 && st.rootDen > 1 && st.sqrtIn == 1;
+                    return n.out > 1 && n.in > 1 && d.in == 1;
             }
     }
 }
@@ -70,22 +74,22 @@ void SetRadical(GeneratorState& st, int32_t form, Radicand r) {
     st.sqrtDen = b * m;
 }
 
+// The state is left as the square splits of the accepted draw leave it: rootNum/rootDen split
+// N, and sqrtOut/sqrtIn split D (forms 2 and 3) or N (forms 0 and 1) before the radical is set.
 Radicand DrawRadicand(GeneratorState& st, int32_t form) {
     for (;;) {
         Radicand r;
         r.num = u(st, 2, 26);
-        ExtractSquare(st, r.num);
-        st.rootNum = st.sqrtOut;
-        st.rootDen = st.sqrtIn;
         if (form >= 2) {
             r.den = u(st, 2, 26);
             ReduceFraction(r.num, r.den);
-            ExtractSquare(st, r.num);
-            st.rootNum = st.sqrtOut;
-            st.rootDen = st.sqrtIn;
-            ExtractSquare(st, r.den);
         }
-        if (RadicandFits(st, form)) {
+        const SquareSplit n = SplitSquare(r.num);
+        const SquareSplit d = SplitSquare(r.den);
+        if (RadicandFits(form, st.cardNumber, n, d)) {
+            st.rootNum = n.out;
+            st.rootDen = n.in;
+            ExtractSquare(st, form >= 2 ? r.den : r.num);
             SetRadical(st, form, r);
             return r;
         }
@@ -106,6 +110,36 @@ bool SignPatternFits(int32_t pattern, long double low, long double high) {
 }
 
 }  // namespace
+
+SquareSplit SplitSquare(int32_t n) {
+    static const auto table = [] {
+        std::vector<SquareSplit> splits(kTabledSplits + 1);
+        for (int32_t k = 2; k * k <= kTabledSplits; ++k) {
+            for (int32_t m = 1; k * k * m <= kTabledSplits; ++m) {
+                // The largest k comes last and wins.
+                splits[static_cast<size_t>(k * k * m)] = {k, m};
+            }
+        }
+        for (int32_t v = 1; v <= kTabledSplits; ++v) {
+            if (splits[static_cast<size_t>(v)].out == 1) {
+                splits[static_cast<size_t>(v)].in = v;
+            }
+        }
+        return splits;
+    }();
+    if (n >= 1 && n <= kTabledSplits) {
+        return table[static_cast<size_t>(n)];
+    }
+    SquareSplit s;
+    s.in = n;
+    for (int32_t t = 2; int64_t{t} * t <= s.in; ++t) {
+        while (s.in % (t * t) == 0) {
+            s.in /= t * t;
+            s.out *= t;
+        }
+    }
+    return s;
+}
 
 int32_t Cycle(int64_t value, int32_t n) {
     const int64_t r = value % n;
@@ -240,21 +274,21 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
         ReduceFraction(st.bNum, st.bDen);
 
         const Radicand r = DrawRadicand(st, form);
-        // q = h^2 - N/D.
-        st.cNum = h.num * h.num * r.den - r.num * h.den * h.den;
-        st.cDen = h.den * h.den * r.den;
-        ReduceFraction(st.cNum, st.cDen);
-
         const long double centre = static_cast<long double>(h.num) / h.den;
         const long double radius = std::sqrt(static_cast<long double>(r.num) / r.den);
         const long double low = centre - radius;
         const long double high = centre + radius;
         st.realRoot1 = static_cast<double>(low);
         st.realRoot2 = static_cast<double>(high);
-
-        const bool rejected = DivisibleBy16Or125(st.bDen) || DivisibleBy16Or125(st.cDen) ||
-                              std::abs(st.cNum) > 199 || st.cDen > 199 || st.sqrtIn > 199;
-        if (!rejected && SignPatternFits(signs, low, high)) {
+        // Every test sends the draw back to h, so the cheap sign test may come first.
+        if (!SignPatternFits(signs, low, high) || DivisibleBy16Or125(st.bDen) || st.sqrtIn > 199) {
+            continue;
+        }
+        // q = h^2 - N/D.
+        st.cNum = h.num * h.num * r.den - r.num * h.den * h.den;
+        st.cDen = h.den * h.den * r.den;
+        ReduceFraction(st.cNum, st.cDen);
+        if (!DivisibleBy16Or125(st.cDen) && std::abs(st.cNum) <= 199 && st.cDen <= 199) {
             return h;
         }
     }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "gen/generators.h"
+#include "gen/number_helpers.h"
+#include "gen/reduced_parts.h"
 #include "generator_example.h"
 #include "support/answer_checker.h"
 #include "support/bounded_random.h"
@@ -234,6 +236,24 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"IrrationalTwoRoots1", true, 1, 3}, PropertyCase{"IrrationalTwoRoots3", true, 3, 3},
         PropertyCase{"IrrationalTwoRoots5", true, 5, 3}),
     kName);
+
+}  // namespace
+}  // namespace quad::test
+
+namespace quad::test {
+namespace {
+
+// The retry loops test candidates with SplitSquare and keep ExtractSquare's split of the one
+// they accept; the two must never disagree, inside the table or beyond it.
+TEST(SquareSplits, AgreeWithExtractSquare) {
+    GeneratorState st;
+    for (int32_t n = 1; n <= 5000; ++n) {
+        ExtractSquare(st, n);
+        const SquareSplit split = SplitSquare(n);
+        ASSERT_EQ(split.out, st.sqrtOut) << n;
+        ASSERT_EQ(split.in, st.sqrtIn) << n;
+    }
+}
 
 }  // namespace
 }  // namespace quad::test
