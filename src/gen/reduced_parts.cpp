@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <vector>
 
 #include "gen/number_helpers.h"
@@ -82,7 +83,9 @@ Radicand DrawRadicand(GeneratorState& st, int32_t form) {
         r.num = u(st, 2, 26);
         if (form >= 2) {
             r.den = u(st, 2, 26);
-            ReduceFraction(r.num, r.den);
+            const int32_t g = std::gcd(r.num, r.den);
+            r.num /= g;
+            r.den /= g;
         }
         const SquareSplit n = SplitSquare(r.num);
         const SquareSplit d = SplitSquare(r.den);
@@ -94,6 +97,14 @@ Radicand DrawRadicand(GeneratorState& st, int32_t form) {
             return r;
         }
     }
+}
+
+// ReduceFraction for a fraction whose parts are both positive, as drawn roots are before
+// their signs are set; it runs on every candidate.
+void CancelPositive(Fraction32& x) {
+    const int32_t g = std::gcd(x.num, x.den);
+    x.num /= g;
+    x.den /= g;
 }
 
 bool DivisibleBy16Or125(int64_t d) { return d % 16 == 0 || d % 125 == 0; }
@@ -191,16 +202,22 @@ RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators
         Fraction32 x1;
         x1.num = u(st, 1, 25);
         x1.den = u(st, 2, 26);
-        ReduceFraction(x1.num, x1.den);
+        CancelPositive(x1);
         Fraction32 x2;
         x2.num = u(st, 1, 25);
         x2.den = u(st, 2, 26);
-        ReduceFraction(x2.num, x2.den);
+        CancelPositive(x2);
         if (signs >= 1) {
             x1.num = -x1.num;
         }
         if (signs == 2) {
             x2.num = -x2.num;
+        }
+        // Every test draws both roots again, so those on the roots alone go first.
+        if (x1.den * x2.den > 100 || DivisibleBy16Or25(x1.den) ||
+            (std::abs(x1.num) == std::abs(x2.num) && x1.den == x2.den) ||
+            !DenominatorPatternFits(pattern, x1.den, x2.den)) {
+            continue;
         }
         // Vieta: p = -(x1 + x2), q = x1·x2.
         st.bNum = -(x1.num * x2.den + x2.num * x1.den);
@@ -209,13 +226,10 @@ RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators
         st.cNum = x1.num * x2.num;
         st.cDen = x1.den * x2.den;
         ReduceFraction(st.cNum, st.cDen);
-
-        const bool rejected = x1.den * x2.den > 100 || DivisibleBy16Or25(x1.den) ||
-                              (std::abs(x1.num) == std::abs(x2.num) && x1.den == x2.den) ||
-                              DivisibleBy16Or25(st.bDen) || std::abs(st.bNum) > 199 ||
+        const bool rejected = DivisibleBy16Or25(st.bDen) || std::abs(st.bNum) > 199 ||
                               (limitDenominators && std::abs(st.bDen) > 199) || DivisibleBy16Or25(st.cDen) ||
                               std::abs(st.cNum) > 199 || (limitDenominators && std::abs(st.cDen) > 199);
-        if (!rejected && DenominatorPatternFits(pattern, x1.den, x2.den)) {
+        if (!rejected) {
             return {x1, x2};
         }
     }
@@ -263,16 +277,12 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
                 continue;
             }
         } else {
+            // h must not be whole (nor 0): the drawn denominator must not divide it.
             h.den = u(st, 2, 26);
-            ReduceFraction(h.num, h.den);
             if (h.num % h.den == 0) {
                 continue;
             }
         }
-        st.bNum = -2 * h.num;
-        st.bDen = h.den;
-        ReduceFraction(st.bNum, st.bDen);
-
         const Radicand r = DrawRadicand(st, form);
         const long double centre = static_cast<long double>(h.num) / h.den;
         const long double radius = std::sqrt(static_cast<long double>(r.num) / r.den);
@@ -280,8 +290,16 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
         const long double high = centre + radius;
         st.realRoot1 = static_cast<double>(low);
         st.realRoot2 = static_cast<double>(high);
-        // Every test sends the draw back to h, so the cheap sign test may come first.
-        if (!SignPatternFits(signs, low, high) || DivisibleBy16Or125(st.bDen) || st.sqrtIn > 199) {
+        // Every test sends the draw back to h, so the cheap ones come first and h is cancelled
+        // only for a draw that may stay.
+        if (!SignPatternFits(signs, low, high) || st.sqrtIn > 199) {
+            continue;
+        }
+        ReduceFraction(h.num, h.den);
+        st.bNum = -2 * h.num;
+        st.bDen = h.den;
+        ReduceFraction(st.bNum, st.bDen);
+        if (DivisibleBy16Or125(st.bDen)) {
             continue;
         }
         // q = h^2 - N/D.
