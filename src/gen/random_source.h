@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace quad {
 
@@ -15,15 +14,20 @@ public:
     virtual int32_t RandomBelow(int32_t n) = 0;
 };
 
-// The program's source: a 64-bit Mersenne twister with unbiased bounded draws, so the same
-// seed gives the same draws on every machine and library version.
+// The program's source: the PCG32 generator (a 64-bit linear congruential state with a
+// permuted 32-bit output) and unbiased bounded draws of our own, so the same seed gives the
+// same draws on every machine and library version. It is small and fast because the
+// generators' retry loops make tens of millions of draws in a long run.
 class SeededRandomSource final : public RandomSource {
 public:
     explicit SeededRandomSource(uint64_t seed);
     int32_t RandomBelow(int32_t n) override;
 
 private:
-    std::mt19937_64 m_engine;
+    uint32_t next();
+
+    uint64_t m_state = 0;
+    uint64_t m_increment = 0;
 };
 
 // A seed taken from the clock, for a run that was given none.

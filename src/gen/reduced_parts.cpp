@@ -312,20 +312,8 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
     }
 }
 
-std::string RadicalText(const GeneratorState& st) {
-    std::string text;
-    if (st.sqrtOut != 1) {
-        text = std::to_string(st.sqrtOut) + " ";
-    }
-    text += "KK(" + std::to_string(st.sqrtIn) + ")";
-    if (st.sqrtDen != 1) {
-        text += "/" + std::to_string(st.sqrtDen);
-    }
-    return text;
-}
-
 std::string IrrationalRootsText(const GeneratorState& st, Fraction32 centre) {
-    return RootText(centre.num, centre.den) + " " + kPlusMinus + " " + RadicalText(st);
+    return RootText(centre.num, centre.den) + " " + kPlusMinus + " " + RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen);
 }
 
 }  // namespace quad

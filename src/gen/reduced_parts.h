@@ -5,13 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "gen/answer_texts.h"
 #include "gen/generator_state.h"
 
 namespace quad {
-
-inline constexpr const char* kNoRealRoots = "корней нет";
-// Two bytes in UTF-8.
-inline constexpr const char* kPlusMinus = "±";
 
 // value mod n in 0..n-1, also for a negative value: counters and selectors are read by their
 // remainders, and a state built by hand may hold anything.
@@ -69,9 +66,6 @@ Fraction32 DrawRationalDoubleRoot(GeneratorState& st, bool negative, int32_t max
 // rootNum/rootDen and the two roots into realRoot1 < realRoot2. Redraws until the size limits
 // and the sign pattern of altSigns hold.
 Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form);
-
-// "sqrtOut KK(sqrtIn)/sqrtDen", leaving out a factor or denominator of 1.
-std::string RadicalText(const GeneratorState& st);
 
 // "h ± radical".
 std::string IrrationalRootsText(const GeneratorState& st, Fraction32 centre);

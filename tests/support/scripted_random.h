@@ -1,6 +1,7 @@
 // A random source that returns the exact draws a test names, and fails loudly otherwise.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
