@@ -13,30 +13,10 @@
 #include "gen/generators.h"
 #include "gen/number_helpers.h"
 #include "support/answer_checker.h"
+#include "support/card_sink.h"
 
 namespace quad::test {
 namespace {
-
-// Calls back when a card is complete, while its slots are still in the state.
-class CardSink final : public RunSink {
-public:
-    explicit CardSink(std::function<void()> onCard) : m_onCard(std::move(onCard)) {}
-
-    void setProgressMaximum(int64_t) override {}
-    void setProgress(int64_t) override {}
-    void appendCardLine(const std::string&, const std::vector<size_t>&) override {}
-    void appendAnswerLine(const std::string& line) override {
-        if (line.rfind("1) ", 0) == 0) {
-            ++cards;
-            m_onCard();
-        }
-    }
-
-    int cards = 0;
-
-private:
-    std::function<void()> m_onCard;
-};
 
 enum class Roots { Two, PositiveDouble, NegativeDouble, None };
 
