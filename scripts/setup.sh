@@ -30,10 +30,17 @@ ensure_packages() {
     fi
 }
 
-# Configures and builds one build folder: build_tree DIR [cmake options...]
+# Configures and builds one build folder: build_tree DIR [cmake options...]. A compiler cache,
+# where the machine has one, makes rebuilds of unchanged sources cheap, also across checkouts
+# of the same tree (paths below the tree are hashed relative to it).
 build_tree() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null || exit 1
+    local launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
+    if command -v ccache >/dev/null 2>&1; then
+        export CCACHE_BASEDIR="$PWD"
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null || exit 1
     cmake --build "$dir" -j "$(nproc)" || exit 1
 }
