@@ -1,9 +1,11 @@
-// A full run of 9999 cards for every kind of equation, kind of root and arrangement: cards per
-// second, and the most draws that any single equation needed.
+// A full run of 9999 cards for every kind of equation, kind of root and arrangement: its time,
+// the draws per card and the most that any single equation needed, and how the time compares
+// with the bare cost of the same number of draws.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 
 #include "gen/card_run.h"
 
@@ -60,8 +62,31 @@ private:
 
 constexpr int32_t kCards = 9999;
 
-// Arguments: equation kind 1..4, root kind 1..3, varied records 0 or 1.
-void BM_FullRun(benchmark::State& state) {
+// CPU time of this thread, so that other work on the machine counts as little as it can.
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The bare cost of `draws` draws through the same interface and wrapper the generators use,
+// with bounds of the sizes their draws have (a coin, a digit, a numerator, a large number).
+double BareDrawSeconds(int64_t draws, uint64_t seed) {
+    quad::SeededRandomSource source(seed);
+    quad::GeneratorState st;
+    st.rng = &source;
+    static constexpr int32_t kHighs[4] = {1, 9, 25, 100};
+    int64_t sum = 0;
+    const double start = ThreadSeconds();
+    for (int64_t i = 0; i < draws; ++i) {
+        sum += quad::u(st, 0, kHighs[i & 3]);
+    }
+    const double seconds = ThreadSeconds() - start;
+    benchmark::DoNotOptimize(sum);
+    return seconds;
+}
+
+quad::RunOptions Options(const benchmark::State& state) {
     quad::RunOptions options;
     options.first = 1;
     options.last = kCards;
@@ -69,24 +94,45 @@ void BM_FullRun(benchmark::State& state) {
     options.rootKind = static_cast<int32_t>(state.range(1));
     options.varyOrder = state.range(2) != 0;
     options.stamp = "(15.12.2026 10:00:00)";
-    uint64_t seed = 1;
+    return options;
+}
+
+// Arguments: equation kind 1..4, root kind 1..3, varied records 0 or 1. Every iteration runs
+// the same seed, so one counted run gives the draws of all; the reported time is the run's,
+// and the ratio compares it with the bare cost of as many draws measured alongside.
+void BM_FullRun(benchmark::State& state) {
+    const quad::RunOptions options = Options(state);
+    constexpr uint64_t kSeed = 1;
     int64_t maxDraws = 0;
-    int64_t totalDraws = 0;
-    for (auto _ : state) {
-        quad::SeededRandomSource source(seed++);
+    int64_t draws = 0;
+    {
+        quad::SeededRandomSource source(kSeed);
         quad::GeneratorState st;
         SlotDrawCounter counter(source, st);
         quad::TextPanes panes;
         quad::RunCards(st, counter, options, panes);
-        benchmark::DoNotOptimize(panes.answers.data());
-        maxDraws = std::max(maxDraws, counter.maxPerEquation());
-        totalDraws += counter.total();
+        maxDraws = counter.maxPerEquation();
+        draws = counter.total();
     }
-    state.counters["cards_per_s"] =
-        benchmark::Counter(static_cast<double>(kCards), benchmark::Counter::kIsIterationInvariantRate);
+    double runSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        quad::SeededRandomSource source(kSeed);
+        quad::GeneratorState st;
+        quad::TextPanes panes;
+        const double start = ThreadSeconds();
+        quad::RunCards(st, source, options, panes);
+        const double seconds = ThreadSeconds() - start;
+        benchmark::DoNotOptimize(panes.answers.data());
+        state.SetIterationTime(seconds);
+        runSeconds += seconds;
+        bareSeconds += BareDrawSeconds(draws, kSeed);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["draws_per_card"] = static_cast<double>(draws) / kCards;
     state.counters["max_draws_per_equation"] = static_cast<double>(maxDraws);
-    state.counters["draws_per_card"] =
-        benchmark::Counter(static_cast<double>(totalDraws) / kCards, benchmark::Counter::kAvgIterations);
+    state.counters["bare_draws_ms"] = bareSeconds / iterations * 1e3;
+    state.counters["ratio_to_draws"] = runSeconds / bareSeconds;
 }
 
 void AllCombinations(benchmark::internal::Benchmark* b) {
@@ -102,6 +148,7 @@ void AllCombinations(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_FullRun)
     ->Apply(AllCombinations)
     ->ArgNames({"kind", "roots", "vary"})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
