@@ -1,18 +1,20 @@
 // The window's own texts, defined once.
 #pragma once
 
+#include "quadcards_version.h"
+
 namespace quad::texts {
 
 inline constexpr const char* kTitle = "Квадратные уравнения: карточки с ответами";
-inline constexpr const char* kCaption = "Квадратные уравнения: карточки с ответами 2.0";
+inline constexpr const char* kCaption = "Квадратные уравнения: карточки с ответами " QUADCARDS_VERSION;
 inline constexpr const char* kTitleLine1 = "Квадратные уравнения:";
 inline constexpr const char* kTitleLine2 = "карточки с ответами";
-inline constexpr const char* kVersion = "Версия 2.0";
+inline constexpr const char* kVersion = "Версия " QUADCARDS_VERSION;
 inline constexpr const char* kPurpose = "Программа для учителей математики";
 inline constexpr const char* kCreditMark = "©";
 inline constexpr const char* kCredit = "Квадратные уравнения, 2026";
 inline constexpr const char* kCreditLine = "© Квадратные уравнения, 2026";
-inline constexpr const char* kContactLine = "quadcards 2.0";
+inline constexpr const char* kContactLine = "quadcards " QUADCARDS_VERSION;
 
 inline constexpr const char* kParameters = "Параметры";
 inline constexpr const char* kFirstNumber = "Начальный №:";

@@ -5,33 +5,80 @@
 #include <ctime>
 #include <optional>
 #include <ostream>
+#include <span>
 
 #include "export/atomic_file.h"
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
 #include "gen/card_run.h"
+#include "quadcards_version.h"
 
 namespace quad {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Использование: quadcards-cli [--from N] [--to M] [--kind incomplete|complete|reduced|all]\n"
-    "                     [--roots integer|rational|real] [--vary] [--seed S] [--stamp ТЕКСТ]\n"
-    "                     [--cards ФАЙЛ|-] [--answers ФАЙЛ|-] [--save-dir ПАПКА]\n"
-    "\n"
-    "Карточки квадратных уравнений с ответами (по 8 уравнений в карточке).\n"
-    "  --from N, --to M   номера первой и последней карточки, 1..9999 (по умолчанию 1 и 1)\n"
-    "  --kind             неполные, полные, приведенные или все виды (по умолчанию all)\n"
-    "  --roots            целые, рациональные или вещественные корни (по умолчанию integer)\n"
-    "  --vary             варьировать записи уравнений\n"
-    "  --seed S           начальное число случайной последовательности (по умолчанию от часов)\n"
-    "  --stamp ТЕКСТ      отметка времени в заголовках вместо \"(дата время)\"\n"
-    "  --cards ФАЙЛ       куда записать карточки (- : стандартный вывод)\n"
-    "  --answers ФАЙЛ     куда записать ответы (- : стандартный вывод)\n"
-    "  --save-dir ПАПКА   сохранить карточки и ответы как документы RTF с настоящими дробями\n"
-    "                     и корнями в эту папку под предлагаемыми именами\n";
+// The words of --kind and --roots: each value has an English and a Russian word, and the help,
+// the parser and the error messages all read this one table.
+struct OptionWord {
+    const char* english;
+    const char* russian;
+    int32_t value;
+};
+constexpr OptionWord kKindWords[] = {
+    {.english = "incomplete", .russian = "неполные", .value = 1},
+    {.english = "complete", .russian = "полные", .value = 2},
+    {.english = "reduced", .russian = "приведенные", .value = 3},
+    {.english = "all", .russian = "все", .value = 4},
+};
+constexpr OptionWord kRootWords[] = {
+    {.english = "integer", .russian = "целые", .value = 1},
+    {.english = "rational", .russian = "рациональные", .value = 2},
+    {.english = "real", .russian = "вещественные", .value = 3},
+};
+
+// "a|b|c" of the English or of the Russian words.
+std::string WordList(std::span<const OptionWord> words, bool russian, const char* separator = "|") {
+    std::string list;
+    for (const OptionWord& word : words) {
+        list += (list.empty() ? "" : separator);
+        list += russian ? word.russian : word.english;
+    }
+    return list;
+}
+
+std::optional<int32_t> Choice(const std::string& text, std::span<const OptionWord> words) {
+    for (const OptionWord& word : words) {
+        if (text == word.english || text == word.russian) {
+            return word.value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Usage() {
+    return "Использование: quadcards-cli [--from N] [--to M] [--kind ВИД] [--roots КОРНИ] [--vary]\n"
+           "                     [--seed S] [--stamp ТЕКСТ] [--cards ФАЙЛ|-] [--answers ФАЙЛ|-]\n"
+           "                     [--save-dir ПАПКА] [--help] [--version]\n"
+           "\n"
+           "Карточки квадратных уравнений с ответами (по 8 уравнений в карточке).\n"
+           "  --from N, --to M   номера первой и последней карточки, 1..9999 (по умолчанию 1 и 1)\n"
+           "  --kind ВИД         вид уравнений: " +
+           WordList(kKindWords, true) + "\n                     или " + WordList(kKindWords, false) +
+           " (по умолчанию все)\n"
+           "  --roots КОРНИ      вид корней: " +
+           WordList(kRootWords, true) + "\n                     или " + WordList(kRootWords, false) +
+           " (по умолчанию целые)\n"
+           "  --vary             варьировать записи уравнений\n"
+           "  --seed S           начальное число случайной последовательности (по умолчанию от часов)\n"
+           "  --stamp ТЕКСТ      отметка времени в заголовках вместо \"(дата время)\"\n"
+           "  --cards ФАЙЛ       куда записать карточки (- : стандартный вывод)\n"
+           "  --answers ФАЙЛ     куда записать ответы (- : стандартный вывод)\n"
+           "  --save-dir ПАПКА   сохранить карточки и ответы как документы RTF с настоящими дробями\n"
+           "                     и корнями в эту папку под предлагаемыми именами\n"
+           "  --help             эта справка\n"
+           "  --version          версия программы\n";
+}
 
 struct CliOptions {
     RunOptions run;
@@ -51,17 +98,6 @@ std::optional<int64_t> ParseInteger(const std::string& text) {
         return std::nullopt;
     }
     return value;
-}
-
-std::optional<int32_t> Choice(const std::string& text, std::initializer_list<const char*> names) {
-    int32_t index = 1;
-    for (const char* name : names) {
-        if (text == name) {
-            return index;
-        }
-        ++index;
-    }
-    return std::nullopt;
 }
 
 // Parses args into options; on bad input returns a one-line message naming the option.
@@ -100,16 +136,17 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             }
             (arg == "--from" ? o.run.first : o.run.last) = static_cast<int32_t>(*number);
         } else if (arg == "--kind") {
-            const auto kind = Choice(value, {"incomplete", "complete", "reduced", "all"});
+            const auto kind = Choice(value, kKindWords);
             if (!kind) {
-                return "--kind: неизвестный вид уравнений \"" + value +
-                       "\" (incomplete, complete, reduced или all)";
+                return "--kind: неизвестный вид уравнений \"" + value + "\" (" +
+                       WordList(kKindWords, true, ", ") + "; " + WordList(kKindWords, false, ", ") + ")";
             }
             o.run.equationKind = *kind;
         } else if (arg == "--roots") {
-            const auto kind = Choice(value, {"integer", "rational", "real"});
+            const auto kind = Choice(value, kRootWords);
             if (!kind) {
-                return "--roots: неизвестный вид корней \"" + value + "\" (integer, rational или real)";
+                return "--roots: неизвестный вид корней \"" + value + "\" (" +
+                       WordList(kRootWords, true, ", ") + "; " + WordList(kRootWords, false, ", ") + ")";
             }
             o.run.rootKind = *kind;
         } else if (arg == "--seed") {
@@ -190,11 +227,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 2;
     }
     if (help) {
-        out << kUsage;
+        out << Usage();
         return 0;
     }
     if (version) {
-        out << "quadcards-cli 2.0\n";
+        out << "quadcards-cli " QUADCARDS_VERSION "\n";
         return 0;
     }
     // A file that cannot be written is found out before the run, not after it.

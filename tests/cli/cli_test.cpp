@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "cli/cli_app.h"
@@ -56,7 +58,10 @@ TEST(Cli, BadInputNamesTheOptionAndExitsWithTwo) {
         {{"--to", "3.5"}, "--to"},
         {{"--to"}, "--to"},
         {{"--kind", "cubic"}, "--kind"},
+        {{"--kind", "Полные"}, "--kind"},
+        {{"--kind", "все виды"}, "--kind"},
         {{"--roots", "complex"}, "--roots"},
+        {{"--roots", "целый"}, "--roots"},
         {{"--seed", "-1"}, "--seed"},
         {{"--colour"}, "--colour"},
         {{"--cards", "/nonexistent-folder/cards.txt"}, "--cards"},
@@ -91,13 +96,47 @@ TEST(Cli, DefaultStampIsParenthesisedDateAndTime) {
     EXPECT_EQ(header.back(), ')');
 }
 
-TEST(Cli, HelpAndVersion) {
+TEST(Cli, HelpListsTheOptionWordsAsAcceptedAndVersionIsTheProjects) {
     const Result help = RunTool({"--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("--roots"), std::string::npos);
+    for (const char* words : {"неполные|полные|приведенные|все", "incomplete|complete|reduced|all",
+                              "целые|рациональные|вещественные", "integer|rational|real"}) {
+        EXPECT_NE(help.out.find(words), std::string::npos) << words;
+    }
     const Result version = RunTool({"--version"});
     EXPECT_EQ(version.code, 0);
-    EXPECT_NE(version.out.find("2.0"), std::string::npos);
+    EXPECT_EQ(version.out, "quadcards-cli 2.0\n");
+}
+
+// Every word of --kind and --roots, in either language, makes the run that its English word
+// makes, and the words of one option make different runs.
+TEST(Cli, RussianAndEnglishOptionWordsGiveTheSameRun) {
+    const struct {
+        const char* option;
+        const char* english;
+        const char* russian;
+    } cases[] = {
+        {.option = "--kind", .english = "incomplete", .russian = "неполные"},
+        {.option = "--kind", .english = "complete", .russian = "полные"},
+        {.option = "--kind", .english = "reduced", .russian = "приведенные"},
+        {.option = "--kind", .english = "all", .russian = "все"},
+        {.option = "--roots", .english = "integer", .russian = "целые"},
+        {.option = "--roots", .english = "rational", .russian = "рациональные"},
+        {.option = "--roots", .english = "real", .russian = "вещественные"},
+    };
+    const auto run = [](const char* option, const char* word) {
+        return RunTool(
+            {"--from", "4", "--to", "6", "--seed", "29", "--stamp", "(s)", "--vary", option, word});
+    };
+    std::map<std::string, std::set<std::string>> runsPerOption;
+    for (const auto& c : cases) {
+        const Result english = run(c.option, c.english);
+        const Result russian = run(c.option, c.russian);
+        ASSERT_EQ(english.code, 0) << english.err;
+        ASSERT_EQ(russian.code, 0) << russian.err;
+        EXPECT_EQ(russian.out, english.out) << c.option << " " << c.russian;
+        EXPECT_TRUE(runsPerOption[c.option].insert(english.out).second) << c.option << " " << c.english;
+    }
 }
 
 TEST_F(CliFiles, CardsAndAnswersGoToTheirFiles) {
