@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QScreen>
 #include <QStandardPaths>
 #include <clocale>
 
 #include "app/main_window.h"
+#include "quadcards_version.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ QString SettingsPath() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The desktop shows the window under its installed menu entry and icon (where the icon theme
+    // has it: not when started from the build folder).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUADCARDS_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUADCARDS_APP_ID)));
     // The stamp follows the user's locale; numbers never do.
     std::setlocale(LC_NUMERIC, "C");
     quad::MainWindow window(SettingsPath());
