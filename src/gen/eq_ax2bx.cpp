@@ -16,8 +16,6 @@ bool IsCommonFraction(int64_t n, int64_t d) { return d >= 2 && Gcd(n, d) == 1 &&
 // N/D in lowest terms and not a whole number.
 bool IsProperlyFractional(int64_t n, int64_t d) { return Gcd(n, d) == 1 && n % d != 0; }
 
-bool Divides(int64_t x, int64_t y) { return y % x == 0; }
-
 // The four S draws shared by several classes: a and b both as fractions.
 void DrawTwoFractions(GeneratorState& st) {
     st.aNum = RandomSmallOrLarge(st, 1, 9);

@@ -11,29 +11,7 @@ namespace quad {
 
 namespace {
 
-bool Divides(int64_t x, int64_t y) { return y % x == 0; }
 bool F(int64_t d) { return IsFiniteDecimalDen(d); }
-
-// n = k²·m with m square-free, as ExtractSquare leaves it, without touching the state.
-struct SquareSplit {
-    int32_t k = 1;
-    int32_t m = 1;
-    bool squareFree() const { return k == 1 && m > 1; }
-    bool properSquareFactor() const { return k > 1 && m > 1; }
-    bool perfectSquare() const { return m == 1; }
-};
-
-SquareSplit Split(int32_t n) {
-    SquareSplit s;
-    s.m = n;
-    for (int32_t t = 2; t * t <= s.m; ++t) {
-        while (s.m % (t * t) == 0) {
-            s.m /= t * t;
-            s.k *= t;
-        }
-    }
-    return s;
-}
 
 // The coefficient pattern of a selector class around a whole x² = n: draws a and c with
 // c/a = n (c still positive) and reports whether the pattern's tests hold.
@@ -120,7 +98,7 @@ void DrawPair(GeneratorState& st) {
     ReduceFraction(st.rootNum, st.rootDen);
 }
 
-void DrawASplit(GeneratorState& st, bool reduceA) {
+void DrawASplitSquare(GeneratorState& st, bool reduceA) {
     const int32_t n0 = u(st, 1, 25);
     st.cNum = RandomDivisor(st, n0 * n0);
     st.aDen = n0 * n0 / st.cNum;
@@ -134,7 +112,7 @@ void DrawASplit(GeneratorState& st, bool reduceA) {
     ReduceFraction(st.rootNum, st.rootDen);
 }
 
-void DrawCSplit(GeneratorState& st, bool reduceC) {
+void DrawCSplitSquare(GeneratorState& st, bool reduceC) {
     const int32_t n0 = u(st, 1, 25);
     st.cNum = n0 * n0;
     const int32_t d0 = u(st, 2, 25);
@@ -211,18 +189,18 @@ void DrawRationalRoot(GeneratorState& st, int32_t k) {
         case 3:
             if (oddCard) {
                 do {
-                    DrawASplit(st, false);
+                    DrawASplitSquare(st, false);
                 } while (!(F(aD()) && aSplitTests() && rootFits()));
             } else {
                 do {
-                    DrawCSplit(st, false);
+                    DrawCSplitSquare(st, false);
                 } while (!(F(cD()) && cSplitTests() && rootFits()));
             }
             break;
         default:
             if (oddCard) {
                 do {
-                    DrawASplit(st, true);
+                    DrawASplitSquare(st, true);
                 } while (!(!F(aD()) && aSplitTests() && rootFits()));
                 break;
             }
@@ -231,7 +209,7 @@ void DrawRationalRoot(GeneratorState& st, int32_t k) {
                 st.decimalMode = 2;
             }
             do {
-                DrawCSplit(st, true);
+                DrawCSplitSquare(st, true);
             } while (!(!F(cD()) && cSplitTests() && !Divides(16, rD())));
             break;
     }
@@ -322,12 +300,12 @@ void DrawFractionRadicand(GeneratorState& st, int32_t k, int32_t form) {
         st.rootNum = st.cNum * st.aDen;
         st.rootDen = st.cDen * st.aNum;
         ReduceFraction(st.rootNum, st.rootDen);
-        const SquareSplit top = Split(st.rootNum);     // g²·n
-        const SquareSplit bottom = Split(st.rootDen);  // h²·m
+        const SquareSplit top = SplitSquare(st.rootNum);     // g²·n
+        const SquareSplit bottom = SplitSquare(st.rootDen);  // h²·m
         if (!coefficientsFit() || Divides(st.rootDen, st.rootNum)) {
             continue;
         }
-        const int32_t g = top.k, n = top.m, h = bottom.k, m = bottom.m;
+        const int32_t g = top.out, n = top.in, h = bottom.out, m = bottom.in;
         if (form == 2) {
             if (!(g == 1 && n > 1)) {
                 continue;
@@ -386,21 +364,21 @@ void DrawClass5Radical(GeneratorState& st, int32_t form) {
             int32_t n = 0;
             do {
                 n = u(st, 2, 21);
-            } while (!Split(n).squareFree());
+            } while (!SplitSquare(n).squareFree());
             int32_t A = 0;
             do {
                 A = u(st, 2, 21);
-            } while (oddCard ? Split(A).k == 1 : !Split(A).squareFree());
+            } while (oddCard ? SplitSquare(A).out == 1 : !SplitSquare(A).squareFree());
             if (Gcd(A, n) != 1 || (!oddCard && A > 10 && n > 10)) {
                 continue;
             }
             st.aNum = A;
             st.cNum = -n;
             // x² = n/A; the radical is written over A (even card) or over k·m for A = k²·m.
-            const SquareSplit a = Split(A);
+            const SquareSplit a = SplitSquare(A);
             st.sqrtOut = 1;
-            st.sqrtIn = oddCard ? a.m * n : A * n;
-            st.sqrtDen = oddCard ? a.k * a.m : A;
+            st.sqrtIn = oddCard ? a.in * n : A * n;
+            st.sqrtDen = oddCard ? a.out * a.in : A;
             return;
         }
     }
@@ -408,7 +386,7 @@ void DrawClass5Radical(GeneratorState& st, int32_t form) {
         int32_t A = 0;
         do {
             A = u(st, 2, 21);
-        } while (Split(A).perfectSquare());
+        } while (SplitSquare(A).perfectSquare());
         const int32_t q = u(st, 2, 21);
         ExtractSquare(st, A * q);
         if (Gcd(A, q) == 1 && st.sqrtOut > 1 && st.sqrtIn > 1) {
@@ -428,11 +406,11 @@ void DrawIrrationalRoot(GeneratorState& st, int32_t k) {
         if (st.altRadicandForm % 2 == 0) {
             do {
                 n = u(st, 2, 20);
-            } while (!Split(n).squareFree());
+            } while (!SplitSquare(n).squareFree());
         } else {
             do {
                 n = u(st, 2, 100);
-            } while (!Split(n).properSquareFactor());
+            } while (!SplitSquare(n).properSquareFactor());
         }
         st.cNum = -n;
         ExtractSquare(st, n);

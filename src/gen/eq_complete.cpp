@@ -2,7 +2,6 @@
 // roots and then scaled, or, without real roots and for one irrational form, a, b, c drawn
 // directly.
 #include <cstdlib>
-#include <numeric>
 #include <string>
 
 #include "gen/equation_writer.h"
@@ -260,14 +259,14 @@ void FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
             discriminant = b * b - 4 * a * c;
         } while (discriminant <= 0 || b == 0 || c == 0);
         // b must be prime to 2a before the split is worth looking at.
-        if (std::gcd(2 * a, std::abs(b)) != 1) {
+        if (Gcd(2 * a, std::abs(b)) != 1) {
             continue;
         }
         const SquareSplit split = SplitSquare(discriminant);
         const int32_t k = split.out;
         const int32_t s = split.in;
         const bool radicalFits = squareFreeDiscriminant ? (k == 1 && s > 1) : (k > 1 && s > 1);
-        if (s >= 20 || (k != 1 && std::gcd(2 * a, k) != 1) || !radicalFits) {
+        if (s >= 20 || (k != 1 && Gcd(2 * a, k) != 1) || !radicalFits) {
             continue;
         }
         ExtractSquare(st, discriminant);

@@ -5,11 +5,6 @@
 
 namespace quad {
 
-int32_t u(GeneratorState& st, int32_t a, int32_t b) {
-    if (st.rng == nullptr) {
-        throw std::logic_error("the generator state has no random source");
-    }
-    return u(*st.rng, a, b);
-}
+void ThrowNoRandomSource() { throw std::logic_error("the generator state has no random source"); }
 
 }  // namespace quad

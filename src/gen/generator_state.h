@@ -66,7 +66,15 @@ struct GeneratorState {
     int32_t altOrderC = 0;
 };
 
-// u(a..b) from the run's source.
-int32_t u(GeneratorState& st, int32_t a, int32_t b);
+[[noreturn]] void ThrowNoRandomSource();
+
+// u(a..b) from the run's source. Inline: the retry loops make tens of millions of draws, and a
+// call per draw on top of the source's own would cost as much as the draw.
+inline int32_t u(GeneratorState& st, int32_t a, int32_t b) {
+    if (st.rng == nullptr) [[unlikely]] {
+        ThrowNoRandomSource();
+    }
+    return a + st.rng->RandomBelow(b - a + 1);
+}
 
 }  // namespace quad

@@ -1,11 +1,12 @@
 // Arithmetic and number-text helpers shared by all equation generators.
 #include "gen/number_helpers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
+#include <utility>
 
 namespace quad {
 
@@ -38,19 +39,6 @@ int32_t RandomDigits(GeneratorState& st, int32_t n) {
             return value;
         }
     }
-}
-
-bool IsFiniteDecimalDen(int64_t d) {
-    if (d < 1) {
-        return false;
-    }
-    while (d % 2 == 0) {
-        d /= 2;
-    }
-    while (d % 5 == 0) {
-        d /= 5;
-    }
-    return d == 1;
 }
 
 std::string DecimalText(double x) {
@@ -122,87 +110,66 @@ std::string MixedFractionText(int64_t p, int64_t q) {
     return text;
 }
 
-int64_t Gcd(int64_t a, int64_t b) {
+int64_t detail::GcdBeyondTable(int64_t a, int64_t b) {
     if (a < 1 || b < 1) {
         throw std::invalid_argument("Gcd takes positive numbers");
     }
-    // Euclid by remainders gives what repeated subtraction gives, without its long walks.
-    while (b != 0) {
-        const int64_t r = a % b;
-        a = b;
-        b = r;
+    // Binary: shifts and subtractions instead of divisions.
+    auto x = static_cast<uint64_t>(a);
+    auto y = static_cast<uint64_t>(b);
+    const int shift = std::countr_zero(x | y);
+    x >>= std::countr_zero(x);
+    while (y != 0) {
+        y >>= std::countr_zero(y);
+        if (x > y) {
+            std::swap(x, y);
+        }
+        y -= x;
     }
-    return a;
-}
-
-void ReduceFraction(int32_t& num, int32_t& den) {
-    int64_t N = std::llabs(num);
-    int64_t D = std::llabs(den);
-    if (N >= 2 && D >= 2) {
-        const int64_t g = Gcd(N, D);
-        N /= g;
-        D /= g;
-    }
-    num = static_cast<int32_t>(num > 0 ? N : -N);
-    den = static_cast<int32_t>(den > 0 ? D : -D);
+    return static_cast<int64_t>(x << shift);
 }
 
 int32_t RandomDivisor(GeneratorState& st, int32_t n) {
     if (n < 1) {
         throw std::invalid_argument("RandomDivisor takes n >= 1");
     }
-    std::vector<int32_t> list;
-    const double root = std::sqrt(static_cast<double>(n));
-    for (int32_t j = 1; static_cast<double>(j) <= root; ++j) {
+    // The list holds the pairs (j, n/j) for j*j <= n in order of j: it is counted first, then
+    // the drawn entry is found again, so no list is built.
+    int32_t entries = 0;
+    for (int32_t j = 1; int64_t{j} * j <= n; ++j) {
         if (n % j == 0) {
-            list.push_back(j);
-            list.push_back(n / j);
+            entries += 2;
         }
     }
-    return list[static_cast<size_t>(u(st, 0, static_cast<int32_t>(list.size()) - 1))];
+    const int32_t index = u(st, 0, entries - 1);
+    int32_t pair = index / 2;
+    for (int32_t j = 1;; ++j) {
+        if (n % j == 0) {
+            if (pair == 0) {
+                return index % 2 == 0 ? j : n / j;
+            }
+            --pair;
+        }
+    }
 }
 
 void ExtractSquare(GeneratorState& st, int32_t n) {
-    st.sqrtOut = 1;
-    st.sqrtIn = 1;
+    const SquareSplit split = SplitSquare(n);
+    st.sqrtOut = split.out;
+    st.sqrtIn = split.in;
     st.sqrtDen = 1;
-    if (n <= 1) {
-        st.sqrtIn = n;
-        return;
-    }
-    int32_t rest = n;
-    for (int32_t t = 2; rest > 1; ++t) {
-        int32_t count = 0;
-        while (rest % t == 0) {
-            rest /= t;
-            ++count;
-            if (count % 2 == 0) {
-                st.sqrtOut *= t;
-            }
-        }
-        // Past sqrt(rest) what is left is a prime; no square factor remains to find.
-        if (static_cast<int64_t>(t) * t > rest) {
-            break;
-        }
-    }
-    st.sqrtIn = n / (st.sqrtOut * st.sqrtOut);
 }
 
-int32_t RandomSmallOrLarge(GeneratorState& st, int32_t lo, int32_t hi) {
-    if (u(st, 0, 1) == 0) {
-        return u(st, lo, hi);
+SquareSplit detail::SplitSquareBeyondTable(int32_t n) {
+    SquareSplit s;
+    s.in = n;
+    for (int32_t t = 2; int64_t{t} * t <= s.in; ++t) {
+        while (s.in % (t * t) == 0) {
+            s.in /= t * t;
+            s.out *= t;
+        }
     }
-    return u(st, 11, 100);
-}
-
-bool MatchesDecimalMode(const GeneratorState& st, int64_t d) {
-    if (st.decimalMode == 1) {
-        return IsFiniteDecimalDen(d);
-    }
-    if (st.decimalMode == 2) {
-        return !IsFiniteDecimalDen(d);
-    }
-    return false;
+    return s;
 }
 
 void ApplyLeadSign(GeneratorState& st) {

@@ -1,6 +1,8 @@
 // Arithmetic and number-text helpers shared by all equation generators.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -15,7 +17,17 @@ int32_t PowerOfTen(int32_t n);
 int32_t RandomDigits(GeneratorState& st, int32_t n);
 
 // True when d has no prime factors but 2 and 5 (true for 1); false for d < 1.
-bool IsFiniteDecimalDen(int64_t d);
+inline bool IsFiniteDecimalDen(int64_t d) {
+    if (d < 1) {
+        return false;
+    }
+    // The factors 2 go by a shift; 5 is a constant divisor, which the compiler multiplies.
+    d >>= std::countr_zero(static_cast<uint64_t>(d));
+    while (d % 5 == 0) {
+        d /= 5;
+    }
+    return d == 1;
+}
 
 // x as plain decimal text: comma as separator, at most 15 significant digits, no exponent
 // below 1e15.
@@ -24,12 +36,102 @@ std::string DecimalText(double x);
 // p/q as a proper fraction or mixed number ("2 1/3", "-1/6"); p/q must not be whole.
 std::string MixedFractionText(int64_t p, int64_t q);
 
+namespace detail {
+
+// Most coefficients and denominators the retry loops test are below this, so their common
+// divisors come from a table instead of a chain of divisions.
+inline constexpr int32_t kTabledGcd = 128;
+
+inline constexpr auto kGcdTable = [] {
+    std::array<std::array<uint8_t, kTabledGcd>, kTabledGcd> table{};
+    for (int32_t a = 1; a < kTabledGcd; ++a) {
+        for (int32_t b = 1; b < kTabledGcd; ++b) {
+            int32_t x = a;
+            int32_t y = b;
+            while (y != 0) {
+                const int32_t r = x % y;
+                x = y;
+                y = r;
+            }
+            table[static_cast<size_t>(a)][static_cast<size_t>(b)] = static_cast<uint8_t>(x);
+        }
+    }
+    return table;
+}();
+
+int64_t GcdBeyondTable(int64_t a, int64_t b);
+
+}  // namespace detail
+
 // Greatest common divisor of a, b >= 1.
-int64_t Gcd(int64_t a, int64_t b);
+inline int64_t Gcd(int64_t a, int64_t b) {
+    if (a >= 1 && b >= 1 && a < detail::kTabledGcd && b < detail::kTabledGcd) {
+        return detail::kGcdTable[static_cast<size_t>(a)][static_cast<size_t>(b)];
+    }
+    return detail::GcdBeyondTable(a, b);
+}
 
 // Cancels num/den in place; each part keeps its own sign, and 0/d or a part of magnitude 1
 // is left as it is.
-void ReduceFraction(int32_t& num, int32_t& den);
+inline void ReduceFraction(int32_t& num, int32_t& den) {
+    const int64_t N = num < 0 ? -int64_t{num} : num;
+    const int64_t D = den < 0 ? -int64_t{den} : den;
+    if (N >= 2 && D >= 2) {
+        const int64_t g = Gcd(N, D);
+        num /= static_cast<int32_t>(g);
+        den /= static_cast<int32_t>(g);
+    }
+}
+
+// Whether x divides y; x != 0.
+inline bool Divides(int64_t x, int64_t y) { return y % x == 0; }
+
+// n = out^2 * in with in square-free; n < 1 gives out = 1, in = n.
+struct SquareSplit {
+    int32_t out = 1;
+    int32_t in = 1;
+    bool squareFree() const { return out == 1 && in > 1; }
+    bool properSquareFactor() const { return out > 1 && in > 1; }
+    bool perfectSquare() const { return in == 1; }
+};
+
+namespace detail {
+
+// Every number whose split the retry loops test lies below this (discriminants of the complete
+// equations up to 24^2 + 4*26*24, radicands and their parts), so a split is one look-up.
+inline constexpr int32_t kTabledSplits = 3072;
+
+struct SplitTable {
+    std::array<int16_t, kTabledSplits + 1> out{};
+};
+
+inline constexpr SplitTable kSplitTable = [] {
+    SplitTable table;
+    for (int32_t v = 0; v <= kTabledSplits; ++v) {
+        table.out[static_cast<size_t>(v)] = 1;
+    }
+    // The largest square factor comes last and wins.
+    for (int32_t k = 2; k * k <= kTabledSplits; ++k) {
+        for (int32_t m = 1; k * k * m <= kTabledSplits; ++m) {
+            table.out[static_cast<size_t>(k * k * m)] = static_cast<int16_t>(k);
+        }
+    }
+    return table;
+}();
+
+SquareSplit SplitSquareBeyondTable(int32_t n);
+
+}  // namespace detail
+
+// The split of n into a square and a square-free part; a look-up for the numbers of the retry
+// loops, a search beyond them.
+inline SquareSplit SplitSquare(int32_t n) {
+    if (n >= 1 && n <= detail::kTabledSplits) {
+        const int32_t out = detail::kSplitTable.out[static_cast<size_t>(n)];
+        return {out, n / (out * out)};
+    }
+    return detail::SplitSquareBeyondTable(n);
+}
 
 // A divisor of n >= 1, drawn from the list 1, n, 2, n/2, ... of pairs (j, n/j) with j <= sqrt(n);
 // a square root of n stands in the list twice.
@@ -39,10 +141,23 @@ int32_t RandomDivisor(GeneratorState& st, int32_t n);
 void ExtractSquare(GeneratorState& st, int32_t n);
 
 // A coin first: 0 gives u(lo..hi), 1 gives u(11..100).
-int32_t RandomSmallOrLarge(GeneratorState& st, int32_t lo, int32_t hi);
+inline int32_t RandomSmallOrLarge(GeneratorState& st, int32_t lo, int32_t hi) {
+    if (u(st, 0, 1) == 0) {
+        return u(st, lo, hi);
+    }
+    return u(st, 11, 100);
+}
 
 // Whether a root denominator d fits decimalMode: 1 wants a terminating decimal, 2 does not.
-bool MatchesDecimalMode(const GeneratorState& st, int64_t d);
+inline bool MatchesDecimalMode(const GeneratorState& st, int64_t d) {
+    if (st.decimalMode == 1) {
+        return IsFiniteDecimalDen(d);
+    }
+    if (st.decimalMode == 2) {
+        return !IsFiniteDecimalDen(d);
+    }
+    return false;
+}
 
 // Negates aNum, bNum and cNum when leadPositive is false.
 void ApplyLeadSign(GeneratorState& st);

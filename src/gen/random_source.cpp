@@ -57,6 +57,4 @@ uint64_t ClockSeed() {
     return static_cast<uint64_t>(now);
 }
 
-int32_t u(RandomSource& rng, int32_t a, int32_t b) { return a + rng.RandomBelow(b - a + 1); }
-
 }  // namespace quad

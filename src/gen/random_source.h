@@ -34,6 +34,6 @@ private:
 uint64_t ClockSeed();
 
 // u(a..b): a + RandomBelow(b - a + 1), a uniform integer from a to b inclusive.
-int32_t u(RandomSource& rng, int32_t a, int32_t b);
+inline int32_t u(RandomSource& rng, int32_t a, int32_t b) { return a + rng.RandomBelow(b - a + 1); }
 
 }  // namespace quad

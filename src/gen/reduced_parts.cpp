@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numeric>
 #include <vector>
 
 #include "gen/number_helpers.h"
@@ -17,10 +16,6 @@ struct Radicand {
     int32_t num = 1;
     int32_t den = 1;
 };
-
-// The largest number whose split is kept in a table: every discriminant of the complete
-// generator's own a, b, c (b^2 - 4ac <= 24^2 + 4·26·24) and every radicand part.
-constexpr int32_t kTabledSplits = 3072;
 
 // The acceptance test of a radicand from the square splits of N and D: N = a^2·n and, for
 // forms 2 and 3, D = b^2·m. The card number varies which kind of denominator the radical gets.
@@ -83,7 +78,7 @@ Radicand DrawRadicand(GeneratorState& st, int32_t form) {
         r.num = u(st, 2, 26);
         if (form >= 2) {
             r.den = u(st, 2, 26);
-            const int32_t g = std::gcd(r.num, r.den);
+            const auto g = static_cast<int32_t>(Gcd(r.num, r.den));
             r.num /= g;
             r.den /= g;
         }
@@ -102,7 +97,7 @@ Radicand DrawRadicand(GeneratorState& st, int32_t form) {
 // ReduceFraction for a fraction whose parts are both positive, as drawn roots are before
 // their signs are set; it runs on every candidate.
 void CancelPositive(Fraction32& x) {
-    const int32_t g = std::gcd(x.num, x.den);
+    const auto g = static_cast<int32_t>(Gcd(x.num, x.den));
     x.num /= g;
     x.den /= g;
 }
@@ -121,36 +116,6 @@ bool SignPatternFits(int32_t pattern, long double low, long double high) {
 }
 
 }  // namespace
-
-SquareSplit SplitSquare(int32_t n) {
-    static const auto table = [] {
-        std::vector<SquareSplit> splits(kTabledSplits + 1);
-        for (int32_t k = 2; k * k <= kTabledSplits; ++k) {
-            for (int32_t m = 1; k * k * m <= kTabledSplits; ++m) {
-                // The largest k comes last and wins.
-                splits[static_cast<size_t>(k * k * m)] = {k, m};
-            }
-        }
-        for (int32_t v = 1; v <= kTabledSplits; ++v) {
-            if (splits[static_cast<size_t>(v)].out == 1) {
-                splits[static_cast<size_t>(v)].in = v;
-            }
-        }
-        return splits;
-    }();
-    if (n >= 1 && n <= kTabledSplits) {
-        return table[static_cast<size_t>(n)];
-    }
-    SquareSplit s;
-    s.in = n;
-    for (int32_t t = 2; int64_t{t} * t <= s.in; ++t) {
-        while (s.in % (t * t) == 0) {
-            s.in /= t * t;
-            s.out *= t;
-        }
-    }
-    return s;
-}
 
 int32_t Cycle(int64_t value, int32_t n) {
     const int64_t r = value % n;
@@ -313,7 +278,8 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
 }
 
 std::string IrrationalRootsText(const GeneratorState& st, Fraction32 centre) {
-    return RootText(centre.num, centre.den) + " " + kPlusMinus + " " + RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen);
+    return RootText(centre.num, centre.den) + " " + kPlusMinus + " " +
+           RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen);
 }
 
 }  // namespace quad

@@ -7,20 +7,13 @@
 
 #include "gen/answer_texts.h"
 #include "gen/generator_state.h"
+#include "gen/number_helpers.h"
 
 namespace quad {
 
 // value mod n in 0..n-1, also for a negative value: counters and selectors are read by their
 // remainders, and a state built by hand may hold anything.
 int32_t Cycle(int64_t value, int32_t n);
-
-// n = out^2 * in with in square-free, as ExtractSquare splits it, without touching the state:
-// the retry loops test thousands of candidates and keep the split of one. n >= 1.
-struct SquareSplit {
-    int32_t out = 1;
-    int32_t in = 1;
-};
-SquareSplit SplitSquare(int32_t n);
 
 // u(0..24) - u(0..24), the first draw minus the second.
 int32_t DrawDifference(GeneratorState& st);
