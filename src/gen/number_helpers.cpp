@@ -129,7 +129,7 @@ int64_t detail::GcdBeyondTable(int64_t a, int64_t b) {
     return static_cast<int64_t>(x << shift);
 }
 
-int32_t RandomDivisor(GeneratorState& st, int32_t n) {
+int32_t detail::RandomDivisorBeyondTable(GeneratorState& st, int32_t n) {
     if (n < 1) {
         throw std::invalid_argument("RandomDivisor takes n >= 1");
     }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "gen/generator_state.h"
 
@@ -65,8 +66,17 @@ int64_t GcdBeyondTable(int64_t a, int64_t b);
 
 // Greatest common divisor of a, b >= 1.
 inline int64_t Gcd(int64_t a, int64_t b) {
-    if (a >= 1 && b >= 1 && a < detail::kTabledGcd && b < detail::kTabledGcd) {
+    if (a < b) {
+        std::swap(a, b);
+    }
+    if (b >= 1 && a < detail::kTabledGcd) {
         return detail::kGcdTable[static_cast<size_t>(a)][static_cast<size_t>(b)];
+    }
+    if (b >= 1 && b < detail::kTabledGcd) {
+        // One remainder brings a product of two small numbers down to the table.
+        const int64_t r =
+            a < (int64_t{1} << 32) ? static_cast<uint32_t>(a) % static_cast<uint32_t>(b) : a % b;
+        return r == 0 ? b : detail::kGcdTable[static_cast<size_t>(b)][static_cast<size_t>(r)];
     }
     return detail::GcdBeyondTable(a, b);
 }
@@ -101,19 +111,20 @@ namespace detail {
 // equations up to 24^2 + 4*26*24, radicands and their parts), so a split is one look-up.
 inline constexpr int32_t kTabledSplits = 3072;
 
-struct SplitTable {
-    std::array<int16_t, kTabledSplits + 1> out{};
+struct TabledSplit {
+    int16_t out = 1;
+    int16_t in = 1;
 };
 
-inline constexpr SplitTable kSplitTable = [] {
-    SplitTable table;
+inline constexpr auto kSplitTable = [] {
+    std::array<TabledSplit, kTabledSplits + 1> table{};
     for (int32_t v = 0; v <= kTabledSplits; ++v) {
-        table.out[static_cast<size_t>(v)] = 1;
+        table[static_cast<size_t>(v)] = {1, static_cast<int16_t>(v)};
     }
     // The largest square factor comes last and wins.
     for (int32_t k = 2; k * k <= kTabledSplits; ++k) {
         for (int32_t m = 1; k * k * m <= kTabledSplits; ++m) {
-            table.out[static_cast<size_t>(k * k * m)] = static_cast<int16_t>(k);
+            table[static_cast<size_t>(k * k * m)] = {static_cast<int16_t>(k), static_cast<int16_t>(m)};
         }
     }
     return table;
@@ -127,25 +138,77 @@ SquareSplit SplitSquareBeyondTable(int32_t n);
 // loops, a search beyond them.
 inline SquareSplit SplitSquare(int32_t n) {
     if (n >= 1 && n <= detail::kTabledSplits) {
-        const int32_t out = detail::kSplitTable.out[static_cast<size_t>(n)];
-        return {out, n / (out * out)};
+        const detail::TabledSplit split = detail::kSplitTable[static_cast<size_t>(n)];
+        return {split.out, split.in};
     }
     return detail::SplitSquareBeyondTable(n);
 }
 
+namespace detail {
+
+// The divisor lists of the numbers the retry loops split most (squares up to 26^2, products
+// of small coefficients), laid out one after the other.
+inline constexpr int32_t kTabledDivisors = 1024;
+
+inline constexpr size_t kDivisorEntries = [] {
+    size_t entries = 0;
+    for (int32_t n = 1; n <= kTabledDivisors; ++n) {
+        for (int32_t j = 1; j * j <= n; ++j) {
+            entries += n % j == 0 ? 2 : 0;
+        }
+    }
+    return entries;
+}();
+
+struct DivisorTable {
+    // The list of n starts at start[n] and ends at start[n + 1].
+    std::array<uint16_t, kTabledDivisors + 2> start{};
+    std::array<uint16_t, kDivisorEntries> entries{};
+};
+
+inline constexpr DivisorTable kDivisorTable = [] {
+    DivisorTable table;
+    size_t next = 0;
+    for (int32_t n = 1; n <= kTabledDivisors; ++n) {
+        table.start[static_cast<size_t>(n)] = static_cast<uint16_t>(next);
+        for (int32_t j = 1; j * j <= n; ++j) {
+            if (n % j == 0) {
+                table.entries[next++] = static_cast<uint16_t>(j);
+                table.entries[next++] = static_cast<uint16_t>(n / j);
+            }
+        }
+    }
+    table.start[kTabledDivisors + 1] = static_cast<uint16_t>(next);
+    return table;
+}();
+
+int32_t RandomDivisorBeyondTable(GeneratorState& st, int32_t n);
+
+}  // namespace detail
+
 // A divisor of n >= 1, drawn from the list 1, n, 2, n/2, ... of pairs (j, n/j) with j <= sqrt(n);
 // a square root of n stands in the list twice.
-int32_t RandomDivisor(GeneratorState& st, int32_t n);
+inline int32_t RandomDivisor(GeneratorState& st, int32_t n) {
+    if (n >= 1 && n <= detail::kTabledDivisors) {
+        const size_t start = detail::kDivisorTable.start[static_cast<size_t>(n)];
+        const auto entries =
+            static_cast<int32_t>(detail::kDivisorTable.start[static_cast<size_t>(n) + 1] - start);
+        return detail::kDivisorTable.entries[start + static_cast<size_t>(u(st, 0, entries - 1))];
+    }
+    return detail::RandomDivisorBeyondTable(st, n);
+}
 
 // Splits n into sqrtOut^2 * sqrtIn with sqrtIn square-free, and sets sqrtDen = 1.
 void ExtractSquare(GeneratorState& st, int32_t n);
 
 // A coin first: 0 gives u(lo..hi), 1 gives u(11..100).
 inline int32_t RandomSmallOrLarge(GeneratorState& st, int32_t lo, int32_t hi) {
-    if (u(st, 0, 1) == 0) {
-        return u(st, lo, hi);
-    }
-    return u(st, 11, 100);
+    // Both ranges picked without a branch: the coin is random, so a branch on it would be
+    // mispredicted every other time, which costs as much as a draw.
+    const bool small = u(st, 0, 1) == 0;
+    const int32_t from = small ? lo : 11;
+    const int32_t to = small ? hi : 100;
+    return u(st, from, to);
 }
 
 // Whether a root denominator d fits decimalMode: 1 wants a terminating decimal, 2 does not.

@@ -42,37 +42,39 @@ bool RadicandFits(int32_t form, int32_t cardNumber, SquareSplit n, SquareSplit d
     }
 }
 
-// Turns the accepted splits into the radical sqrtOut·√sqrtIn / sqrtDen of √(N/D).
-void SetRadical(GeneratorState& st, int32_t form, Radicand r) {
+// out·√in / den.
+struct Radical {
+    int32_t out = 1;
+    int32_t in = 1;
+    int32_t den = 1;
+};
+
+// The radical of √(N/D) from the accepted splits of N and D.
+Radical RadicalOf(int32_t form, Radicand r, SquareSplit n, SquareSplit d) {
     if (form <= 1) {
-        st.sqrtDen = 1;
-        return;
+        return {n.out, n.in, 1};
     }
     if (form == 2) {
-        if (st.sqrtIn == 1) {
+        if (d.in == 1) {
             // D = b^2: √N / b.
-            st.sqrtDen = st.sqrtOut;
-            st.sqrtOut = 1;
-            st.sqrtIn = r.num;
-        } else {
-            // D square-free: √(N·D) / D.
-            st.sqrtOut = 1;
-            st.sqrtIn = r.num * r.den;
-            st.sqrtDen = r.den;
+            return {1, r.num, d.out};
         }
-        return;
+        // D square-free: √(N·D) / D.
+        return {1, r.num * r.den, r.den};
     }
     // N = a^2·n, D = b^2·m: a·√(n·m) / (b·m).
-    const int32_t b = st.sqrtOut;
-    const int32_t m = st.sqrtIn;
-    st.sqrtOut = st.rootNum;
-    st.sqrtIn = st.rootDen * m;
-    st.sqrtDen = b * m;
+    return {n.out, n.in * d.in, d.out * d.in};
 }
 
-// The state is left as the square splits of the accepted draw leave it: rootNum/rootDen split
-// N, and sqrtOut/sqrtIn split D (forms 2 and 3) or N (forms 0 and 1) before the radical is set.
-Radicand DrawRadicand(GeneratorState& st, int32_t form) {
+struct DrawnRadicand {
+    Radicand value;
+    SquareSplit num;
+    Radical radical;
+};
+
+// Draws until the radicand fits its form; nothing is written to the state, since the caller
+// may still throw the draw away.
+DrawnRadicand DrawRadicand(GeneratorState& st, int32_t form) {
     for (;;) {
         Radicand r;
         r.num = u(st, 2, 26);
@@ -85,11 +87,7 @@ Radicand DrawRadicand(GeneratorState& st, int32_t form) {
         const SquareSplit n = SplitSquare(r.num);
         const SquareSplit d = SplitSquare(r.den);
         if (RadicandFits(form, st.cardNumber, n, d)) {
-            st.rootNum = n.out;
-            st.rootDen = n.in;
-            ExtractSquare(st, form >= 2 ? r.den : r.num);
-            SetRadical(st, form, r);
-            return r;
+            return {r, n, RadicalOf(form, r, n, d)};
         }
     }
 }
@@ -103,17 +101,6 @@ void CancelPositive(Fraction32& x) {
 }
 
 bool DivisibleBy16Or125(int64_t d) { return d % 16 == 0 || d % 125 == 0; }
-
-bool SignPatternFits(int32_t pattern, long double low, long double high) {
-    switch (pattern) {
-        case 0:
-            return low > 0 && high > 0;
-        case 1:
-            return low < 0 && high > 0;
-        default:
-            return low < 0 && high < 0;
-    }
-}
 
 }  // namespace
 
@@ -248,32 +235,49 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
                 continue;
             }
         }
-        const Radicand r = DrawRadicand(st, form);
-        const long double centre = static_cast<long double>(h.num) / h.den;
-        const long double radius = std::sqrt(static_cast<long double>(r.num) / r.den);
-        const long double low = centre - radius;
-        const long double high = centre + radius;
-        st.realRoot1 = static_cast<double>(low);
-        st.realRoot2 = static_cast<double>(high);
+        const DrawnRadicand drawn = DrawRadicand(st, form);
+        const Radicand r = drawn.value;
+        // The roots h ± √(N/D) take their signs from h and from whether h^2 exceeds N/D, which
+        // integers decide exactly: N/D is never the square of a fraction, so the two differ.
+        const bool centreOutside = int64_t{h.num} * h.num * r.den > int64_t{r.num} * h.den * h.den;
+        const bool lowPositive = h.num > 0 && centreOutside;
+        const bool highNegative = h.num < 0 && centreOutside;
+        const bool signsFit =
+            signs == 0 ? lowPositive : (signs == 1 ? !lowPositive && !highNegative : highNegative);
         // Every test sends the draw back to h, so the cheap ones come first and h is cancelled
         // only for a draw that may stay.
-        if (!SignPatternFits(signs, low, high) || st.sqrtIn > 199) {
+        if (!signsFit || drawn.radical.in > 199) {
             continue;
         }
-        ReduceFraction(h.num, h.den);
-        st.bNum = -2 * h.num;
-        st.bDen = h.den;
-        ReduceFraction(st.bNum, st.bDen);
-        if (DivisibleBy16Or125(st.bDen)) {
+        Fraction32 centre = h;
+        ReduceFraction(centre.num, centre.den);
+        int32_t pNum = -2 * centre.num;
+        int32_t pDen = centre.den;
+        ReduceFraction(pNum, pDen);
+        if (DivisibleBy16Or125(pDen)) {
             continue;
         }
         // q = h^2 - N/D.
-        st.cNum = h.num * h.num * r.den - r.num * h.den * h.den;
-        st.cDen = h.den * h.den * r.den;
-        ReduceFraction(st.cNum, st.cDen);
-        if (!DivisibleBy16Or125(st.cDen) && std::abs(st.cNum) <= 199 && st.cDen <= 199) {
-            return h;
+        int32_t qNum = centre.num * centre.num * r.den - r.num * centre.den * centre.den;
+        int32_t qDen = centre.den * centre.den * r.den;
+        ReduceFraction(qNum, qDen);
+        if (DivisibleBy16Or125(qDen) || std::abs(qNum) > 199 || qDen > 199) {
+            continue;
         }
+        st.bNum = pNum;
+        st.bDen = pDen;
+        st.cNum = qNum;
+        st.cDen = qDen;
+        st.rootNum = drawn.num.out;
+        st.rootDen = drawn.num.in;
+        st.sqrtOut = drawn.radical.out;
+        st.sqrtIn = drawn.radical.in;
+        st.sqrtDen = drawn.radical.den;
+        const long double middle = static_cast<long double>(h.num) / h.den;
+        const long double radius = std::sqrt(static_cast<long double>(r.num) / r.den);
+        st.realRoot1 = static_cast<double>(middle - radius);
+        st.realRoot2 = static_cast<double>(middle + radius);
+        return centre;
     }
 }
 
