@@ -83,9 +83,40 @@ inline int64_t Gcd(int64_t a, int64_t b) {
 
 // Cancels num/den in place; each part keeps its own sign, and 0/d or a part of magnitude 1
 // is left as it is.
+namespace detail {
+
+// Fractions whose parts are both below this are cancelled by a look-up: the drawn roots,
+// radicands and coefficients (parts up to 26) are.
+inline constexpr int32_t kTabledCancel = 32;
+
+struct CancelledPair {
+    uint8_t num = 0;
+    uint8_t den = 0;
+};
+
+inline constexpr auto kCancelTable = [] {
+    std::array<std::array<CancelledPair, kTabledCancel>, kTabledCancel> table{};
+    for (int32_t n = 1; n < kTabledCancel; ++n) {
+        for (int32_t d = 1; d < kTabledCancel; ++d) {
+            const auto g = kGcdTable[static_cast<size_t>(n)][static_cast<size_t>(d)];
+            table[static_cast<size_t>(n)][static_cast<size_t>(d)] = {static_cast<uint8_t>(n / g),
+                                                                     static_cast<uint8_t>(d / g)};
+        }
+    }
+    return table;
+}();
+
+}  // namespace detail
+
 inline void ReduceFraction(int32_t& num, int32_t& den) {
     const int64_t N = num < 0 ? -int64_t{num} : num;
     const int64_t D = den < 0 ? -int64_t{den} : den;
+    if (N >= 1 && D >= 1 && N < detail::kTabledCancel && D < detail::kTabledCancel) {
+        const detail::CancelledPair c = detail::kCancelTable[static_cast<size_t>(N)][static_cast<size_t>(D)];
+        num = num < 0 ? -c.num : c.num;
+        den = den < 0 ? -c.den : c.den;
+        return;
+    }
     if (N >= 2 && D >= 2) {
         const int64_t g = Gcd(N, D);
         num /= static_cast<int32_t>(g);

@@ -80,9 +80,7 @@ DrawnRadicand DrawRadicand(GeneratorState& st, int32_t form) {
         r.num = u(st, 2, 26);
         if (form >= 2) {
             r.den = u(st, 2, 26);
-            const auto g = static_cast<int32_t>(Gcd(r.num, r.den));
-            r.num /= g;
-            r.den /= g;
+            ReduceFraction(r.num, r.den);
         }
         const SquareSplit n = SplitSquare(r.num);
         const SquareSplit d = SplitSquare(r.den);
@@ -90,14 +88,6 @@ DrawnRadicand DrawRadicand(GeneratorState& st, int32_t form) {
             return {r, n, RadicalOf(form, r, n, d)};
         }
     }
-}
-
-// ReduceFraction for a fraction whose parts are both positive, as drawn roots are before
-// their signs are set; it runs on every candidate.
-void CancelPositive(Fraction32& x) {
-    const auto g = static_cast<int32_t>(Gcd(x.num, x.den));
-    x.num /= g;
-    x.den /= g;
 }
 
 bool DivisibleBy16Or125(int64_t d) { return d % 16 == 0 || d % 125 == 0; }
@@ -154,11 +144,11 @@ RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators
         Fraction32 x1;
         x1.num = u(st, 1, 25);
         x1.den = u(st, 2, 26);
-        CancelPositive(x1);
+        ReduceFraction(x1.num, x1.den);
         Fraction32 x2;
         x2.num = u(st, 1, 25);
         x2.den = u(st, 2, 26);
-        CancelPositive(x2);
+        ReduceFraction(x2.num, x2.den);
         if (signs >= 1) {
             x1.num = -x1.num;
         }
