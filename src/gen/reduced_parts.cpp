@@ -1,6 +1,7 @@
 // The pieces of the reduced equation that the complete generator builds on.
 #include "gen/reduced_parts.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -74,17 +75,62 @@ struct DrawnRadicand {
 
 // Draws until the radicand fits its form; nothing is written to the state, since the caller
 // may still throw the draw away.
+// The radicand test depends on the form and, for forms 2 and 3, on the card number modulo 4 or
+// 3: seven variants in all.
+constexpr int32_t kRadicandVariants = 7;
+constexpr int32_t kLargestRadicandPart = 26;
+
+int32_t RadicandVariant(int32_t form, int32_t cardNumber) {
+    switch (form) {
+        case 0:
+        case 1:
+            return form;
+        case 2:
+            return Cycle(cardNumber, 4) <= 1 ? 2 : 3;
+        default:
+            return 4 + Cycle(cardNumber, 3);
+    }
+}
+
+// Whether each drawn pair N, D (D = 1 for forms 0 and 1) passes, for every variant: the
+// retry loop then needs one look-up per candidate instead of cancelling and splitting it.
+using RadicandTable =
+    std::array<std::array<std::array<bool, kLargestRadicandPart + 1>, kLargestRadicandPart + 1>,
+               kRadicandVariants>;
+
+const RadicandTable& RadicandFitsTable() {
+    static const RadicandTable table = [] {
+        RadicandTable fits{};
+        // A card number of each variant: the forms 2 and 3 read it modulo 4 and 3.
+        constexpr int32_t kForm[kRadicandVariants] = {0, 1, 2, 2, 3, 3, 3};
+        constexpr int32_t kCard[kRadicandVariants] = {0, 0, 0, 2, 0, 1, 2};
+        for (int32_t v = 0; v < kRadicandVariants; ++v) {
+            for (int32_t num = 2; num <= kLargestRadicandPart; ++num) {
+                for (int32_t den = 1; den <= kLargestRadicandPart; ++den) {
+                    Radicand r{num, den};
+                    ReduceFraction(r.num, r.den);
+                    fits[static_cast<size_t>(v)][static_cast<size_t>(num)][static_cast<size_t>(den)] =
+                        RadicandFits(kForm[v], kCard[v], SplitSquare(r.num), SplitSquare(r.den));
+                }
+            }
+        }
+        return fits;
+    }();
+    return table;
+}
+
 DrawnRadicand DrawRadicand(GeneratorState& st, int32_t form) {
+    const auto& fits = RadicandFitsTable()[static_cast<size_t>(RadicandVariant(form, st.cardNumber))];
     for (;;) {
         Radicand r;
-        r.num = u(st, 2, 26);
+        r.num = u(st, 2, kLargestRadicandPart);
         if (form >= 2) {
-            r.den = u(st, 2, 26);
-            ReduceFraction(r.num, r.den);
+            r.den = u(st, 2, kLargestRadicandPart);
         }
-        const SquareSplit n = SplitSquare(r.num);
-        const SquareSplit d = SplitSquare(r.den);
-        if (RadicandFits(form, st.cardNumber, n, d)) {
+        if (fits[static_cast<size_t>(r.num)][static_cast<size_t>(r.den)]) {
+            ReduceFraction(r.num, r.den);
+            const SquareSplit n = SplitSquare(r.num);
+            const SquareSplit d = SplitSquare(r.den);
             return {r, n, RadicalOf(form, r, n, d)};
         }
     }
