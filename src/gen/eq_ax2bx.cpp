@@ -13,8 +13,8 @@ namespace {
 // N/D with D >= 2 in lowest terms and not terminating: neither whole nor a decimal.
 bool IsCommonFraction(int64_t n, int64_t d) { return d >= 2 && Gcd(n, d) == 1 && !IsFiniteDecimalDen(d); }
 
-// N/D in lowest terms and not a whole number.
-bool IsProperlyFractional(int64_t n, int64_t d) { return Gcd(n, d) == 1 && n % d != 0; }
+// N/D in lowest terms and not a whole number; n, d >= 1. In lowest terms, only d = 1 divides n.
+bool IsProperlyFractional(int64_t n, int64_t d) { return Gcd(n, d) == 1 && d != 1; }
 
 // The four S draws shared by several classes: a and b both as fractions.
 void DrawTwoFractions(GeneratorState& st) {
@@ -24,7 +24,9 @@ void DrawTwoFractions(GeneratorState& st) {
     st.bDen = RandomSmallOrLarge(st, 2, 10);
 }
 
-// The root's fraction b/a, cancelled; its denominator is what the decimal tests look at.
+// The root's fraction b/a, cancelled; its denominator is what the decimal tests look at. It
+// costs a gcd of two products, so the retry loops work it out only for a draw that passed
+// every other test.
 void SetRootFraction(GeneratorState& st) {
     st.rootNum = st.bNum * st.aDen;
     st.rootDen = st.bDen * st.aNum;
@@ -126,9 +128,11 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
         case 2:
             for (;;) {
                 DrawTwoFractions(st);
+                if (!(IsCommonFraction(aN(), aD()) && IsCommonFraction(bN(), bD()) && fractionLimits())) {
+                    continue;
+                }
                 SetRootFraction(st);
-                if (IsCommonFraction(aN(), aD()) && IsCommonFraction(bN(), bD()) && fractionLimits() &&
-                    rootFits()) {
+                if (rootFits()) {
                     return;
                 }
             }
@@ -138,9 +142,11 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
                     st.aDen = PowerOfTen(u(st, 2, 3));
                     st.aNum = RandomSmallOrLarge(st, 2, 10);
                     st.bNum = RandomSmallOrLarge(st, 1, 10);
+                    if (!(!Divides(aN(), bN() * aD()) && !Divides(aD(), aN()) && bN() * aD() < 200)) {
+                        continue;
+                    }
                     SetRootFraction(st);
-                    if (!Divides(aN(), bN() * aD()) && !Divides(aD(), aN()) && bN() * aD() < 200 &&
-                        !Divides(16, st.rootDen) && rootFits()) {
+                    if (!Divides(16, st.rootDen) && rootFits()) {
                         return;
                     }
                 }
@@ -149,8 +155,11 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
                 st.aNum = RandomSmallOrLarge(st, 1, 10);
                 st.bDen = PowerOfTen(u(st, 2, 3));
                 st.bNum = RandomSmallOrLarge(st, 2, 10);
+                if (!(!Divides(bD(), bN()) && bD() * aN() < 200)) {
+                    continue;
+                }
                 SetRootFraction(st);
-                if (!Divides(bD(), bN()) && bD() * aN() < 200 && !Divides(16, st.rootDen) && rootFits()) {
+                if (!Divides(16, st.rootDen) && rootFits()) {
                     return;
                 }
             }
@@ -158,9 +167,12 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
             if (!oddCard) {
                 for (;;) {
                     DrawTwoFractions(st);
+                    if (!(IsCommonFraction(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
+                          IsFiniteDecimalDen(bD()) && fractionLimits())) {
+                        continue;
+                    }
                     SetRootFraction(st);
-                    if (IsCommonFraction(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
-                        IsFiniteDecimalDen(bD()) && fractionLimits() && rootFits()) {
+                    if (rootFits()) {
                         return;
                     }
                 }
@@ -171,19 +183,23 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
             }
             for (;;) {
                 DrawTwoFractions(st);
-                SetRootFraction(st);
-                if (IsProperlyFractional(aN(), aD()) && IsFiniteDecimalDen(aD()) && !Divides(16, aD()) &&
-                    IsCommonFraction(bN(), bD()) && fractionLimits()) {
-                    return;
+                if (!(IsProperlyFractional(aN(), aD()) && IsFiniteDecimalDen(aD()) && !Divides(16, aD()) &&
+                      IsCommonFraction(bN(), bD()) && fractionLimits())) {
+                    continue;
                 }
+                SetRootFraction(st);
+                return;
             }
         case 6:
             for (;;) {
                 DrawTwoFractions(st);
+                if (!(IsProperlyFractional(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
+                      IsFiniteDecimalDen(aD()) && IsFiniteDecimalDen(bD()) && !Divides(32, aD()) &&
+                      fractionLimits())) {
+                    continue;
+                }
                 SetRootFraction(st);
-                if (IsProperlyFractional(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
-                    IsFiniteDecimalDen(aD()) && IsFiniteDecimalDen(bD()) && !Divides(32, aD()) &&
-                    fractionLimits() && rootFits()) {
+                if (rootFits()) {
                     return;
                 }
             }
@@ -193,9 +209,11 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
                     st.aNum = RandomSmallOrLarge(st, 1, 9);
                     st.aDen = RandomSmallOrLarge(st, 2, 10);
                     st.bNum = RandomSmallOrLarge(st, 1, 10);
+                    if (!(IsCommonFraction(aN(), aD()) && !Divides(aN(), bN() * aD()) && bN() * aD() < 200)) {
+                        continue;
+                    }
                     SetRootFraction(st);
-                    if (IsCommonFraction(aN(), aD()) && !Divides(aN(), bN() * aD()) && bN() * aD() < 200 &&
-                        !Divides(16, st.rootDen) && rootFits()) {
+                    if (!Divides(16, st.rootDen) && rootFits()) {
                         return;
                     }
                 }
@@ -208,8 +226,11 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
                 st.aNum = RandomSmallOrLarge(st, 1, 10);
                 st.bNum = RandomSmallOrLarge(st, 1, 9);
                 st.bDen = RandomSmallOrLarge(st, 2, 10);
+                if (!(IsCommonFraction(bN(), bD()) && bD() * aN() < 200)) {
+                    continue;
+                }
                 SetRootFraction(st);
-                if (IsCommonFraction(bN(), bD()) && bD() * aN() < 200 && !Divides(16, st.rootDen)) {
+                if (!Divides(16, st.rootDen)) {
                     return;
                 }
             }

@@ -114,6 +114,25 @@ int64_t detail::GcdBeyondTable(int64_t a, int64_t b) {
     if (a < 1 || b < 1) {
         throw std::invalid_argument("Gcd takes positive numbers");
     }
+    // Products of two small numbers: a remainder or two bring them down to the table.
+    if (a < (int64_t{1} << 31) && b < (int64_t{1} << 31)) {
+        auto x = static_cast<uint32_t>(a);
+        auto y = static_cast<uint32_t>(b);
+        while (x >= static_cast<uint32_t>(kTabledGcd) && y >= static_cast<uint32_t>(kTabledGcd)) {
+            if (x > y) {
+                x %= y;
+            } else {
+                y %= x;
+            }
+        }
+        if (x == 0 || y == 0) {
+            return x + y;
+        }
+        if (x >= static_cast<uint32_t>(kTabledGcd) || y >= static_cast<uint32_t>(kTabledGcd)) {
+            return Gcd(x, y);
+        }
+        return kGcdTable[x][y];
+    }
     // Binary: shifts and subtractions instead of divisions.
     auto x = static_cast<uint64_t>(a);
     auto y = static_cast<uint64_t>(b);

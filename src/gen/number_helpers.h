@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -125,7 +126,13 @@ inline void ReduceFraction(int32_t& num, int32_t& den) {
 }
 
 // Whether x divides y; x != 0.
-inline bool Divides(int64_t x, int64_t y) { return y % x == 0; }
+inline bool Divides(int64_t x, int64_t y) {
+    // The products the retry loops test fit in 32 bits, whose division is the cheaper one.
+    if (x >= INT32_MIN && x <= INT32_MAX && y > INT32_MIN && y <= INT32_MAX && x != -1) {
+        return static_cast<int32_t>(y) % static_cast<int32_t>(x) == 0;
+    }
+    return y % x == 0;
+}
 
 // n = out^2 * in with in square-free; n < 1 gives out = 1, in = n.
 struct SquareSplit {
