@@ -18,8 +18,28 @@ int32_t PowerOfTen(int32_t n);
 // A random n-digit number (n in 0..9) whose first and last digits are not 0; 0 for n = 0.
 int32_t RandomDigits(GeneratorState& st, int32_t n);
 
+namespace detail {
+
+// The denominators the retry loops test are below this; their answers are looked up.
+inline constexpr int32_t kTabledDecimalDens = 1024;
+
+inline constexpr auto kFiniteDecimalDen = [] {
+    std::array<bool, kTabledDecimalDens> table{};
+    for (int32_t twos = 1; twos < kTabledDecimalDens; twos *= 2) {
+        for (int32_t d = twos; d < kTabledDecimalDens; d *= 5) {
+            table[static_cast<size_t>(d)] = true;
+        }
+    }
+    return table;
+}();
+
+}  // namespace detail
+
 // True when d has no prime factors but 2 and 5 (true for 1); false for d < 1.
 inline bool IsFiniteDecimalDen(int64_t d) {
+    if (d >= 0 && d < detail::kTabledDecimalDens) {
+        return detail::kFiniteDecimalDen[static_cast<size_t>(d)];
+    }
     if (d < 1) {
         return false;
     }

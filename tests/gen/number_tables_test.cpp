@@ -87,6 +87,19 @@ TEST(NumberTables, SquareSplitLeavesASquareFreeRestOnBothSidesOfTheTable) {
     }
 }
 
+TEST(NumberTables, FiniteDecimalTestMatchesStrippingTwosAndFives) {
+    for (int64_t d = -3; d <= 3000; ++d) {
+        int64_t rest = d;
+        while (rest > 0 && rest % 2 == 0) {
+            rest /= 2;
+        }
+        while (rest > 0 && rest % 5 == 0) {
+            rest /= 5;
+        }
+        ASSERT_EQ(IsFiniteDecimalDen(d), rest == 1) << d;
+    }
+}
+
 TEST(NumberTables, FiniteDecimalTestBeyondSmallDenominators) {
     const struct {
         int64_t d;
