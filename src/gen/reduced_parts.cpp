@@ -145,12 +145,6 @@ int32_t Cycle(int64_t value, int32_t n) {
     return static_cast<int32_t>(r < 0 ? r + n : r);
 }
 
-int32_t DrawDifference(GeneratorState& st) {
-    const int32_t first = u(st, 0, 24);
-    const int32_t second = u(st, 0, 24);
-    return first - second;
-}
-
 bool DivisibleBy16Or25(int64_t d) { return d % 16 == 0 || d % 25 == 0; }
 
 void StepDenPattern(GeneratorState& st) { st.altDenPattern = Cycle(int64_t{st.altDenPattern} + 1, 6); }

@@ -15,8 +15,12 @@ namespace quad {
 // remainders, and a state built by hand may hold anything.
 int32_t Cycle(int64_t value, int32_t n);
 
-// u(0..24) - u(0..24), the first draw minus the second.
-int32_t DrawDifference(GeneratorState& st);
+// u(0..24) - u(0..24), the first draw minus the second. Inline, as it sits in retry loops.
+inline int32_t DrawDifference(GeneratorState& st) {
+    const int32_t first = u(st, 0, 24);
+    const int32_t second = u(st, 0, 24);
+    return first - second;
+}
 
 // Denominators with a factor 16 or 25 make unwieldy decimals; every case rejects them.
 bool DivisibleBy16Or25(int64_t d);
