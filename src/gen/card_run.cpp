@@ -2,6 +2,7 @@
 #include "gen/card_run.h"
 
 #include "gen/compose_variant.h"
+#include "gen/notation.h"
 
 namespace quad {
 
@@ -57,7 +58,8 @@ void ClearVariant(GeneratorState& st) {
 
 std::vector<size_t> CaretOffsets(const std::string& line) {
     std::vector<size_t> carets;
-    for (size_t pos = line.find('^'); pos != std::string::npos; pos = line.find('^', pos + 1)) {
+    for (size_t pos = line.find(kSquareMark); pos != std::string::npos;
+         pos = line.find(kSquareMark, pos + 1)) {
         carets.push_back(pos);
     }
     return carets;
@@ -70,9 +72,8 @@ void WriteCard(GeneratorState& st, const RunOptions& options, RunSink& sink) {
     if (N % 12 == 0) {
         st.altZeroEq = u(st, 1, 12);
     }
-    const std::string number = std::to_string(N);
-    sink.appendCardLine("Вариант " + number + ". " + options.stamp, {});
-    sink.appendAnswerLine(number + ". " + options.stamp);
+    sink.appendCardLine(CardHeader(N, options.stamp), {});
+    sink.appendAnswerLine(AnswerHeader(N, options.stamp));
     ShuffleOrder(st);
     std::string answerLine;
     ClearVariant(st);
@@ -92,9 +93,8 @@ void WriteCard(GeneratorState& st, const RunOptions& options, RunSink& sink) {
     for (st.lineNo = 1; st.lineNo <= kSlots; ++st.lineNo) {
         const size_t s = st.slotOrder[static_cast<size_t>(st.lineNo)];
         const bool last = st.lineNo == kSlots;
-        const std::string prefix = std::to_string(st.lineNo) + ") ";
-        const std::string cardLine = prefix + st.slotEquations[s] + (last ? "." : ";");
-        answerLine += prefix + st.slotAnswers[s] + (last ? "." : "; ");
+        const std::string cardLine = CardLine(st.lineNo, st.slotEquations[s], last);
+        AppendAnswer(answerLine, st.lineNo, st.slotAnswers[s], last);
         sink.appendCardLine(cardLine, CaretOffsets(cardLine));
         sink.setProgress(static_cast<int64_t>(N - options.first) * kSlots + st.lineNo);
     }

@@ -4,6 +4,7 @@
 
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
+#include "gen/notation.h"
 #include "gen/number_helpers.h"
 
 namespace quad {
@@ -239,7 +240,7 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
 
 // Roots in increasing order: "0; r" for a positive root, "r; 0" for a negative one.
 std::string PairWithZero(bool rootPositive, const std::string& rootText) {
-    return rootPositive ? "0; " + rootText : rootText + "; 0";
+    return rootPositive ? TwoRootsText("0", rootText) : TwoRootsText(rootText, "0");
 }
 
 }  // namespace

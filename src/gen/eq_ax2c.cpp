@@ -2,9 +2,9 @@
 #include <cmath>
 #include <string>
 
-#include "gen/answer_texts.h"
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
+#include "gen/notation.h"
 #include "gen/number_helpers.h"
 
 namespace quad {
@@ -433,16 +433,16 @@ std::string AnswerText(const GeneratorState& st, int32_t mode) {
         return kNoRealRoots;
     }
     if (mode == 1) {
-        return kPlusMinus + std::to_string(std::llround(std::sqrt(square)));
+        return PlusMinusText(std::to_string(std::llround(std::sqrt(square))));
     }
     if (mode == 2) {
         if (F(st.rootDen)) {
-            return kPlusMinus +
-                   DecimalText(static_cast<double>(static_cast<long double>(st.rootNum) / st.rootDen));
+            return PlusMinusText(
+                DecimalText(static_cast<double>(static_cast<long double>(st.rootNum) / st.rootDen)));
         }
-        return kPlusMinus + MixedFractionText(st.rootNum, st.rootDen);
+        return PlusMinusText(MixedFractionText(st.rootNum, st.rootDen));
     }
-    return kPlusMinus + RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen);
+    return PlusMinusText(RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen));
 }
 
 }  // namespace

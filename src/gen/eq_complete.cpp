@@ -125,53 +125,29 @@ void ScaleByMultiplierAndDivider(GeneratorState& st, DividerTest test) {
     DivideAll(st, t);
 }
 
-struct RootRange {
-    int32_t lo1, hi1, lo2, hi2;
-};
-
 // By altRootRange mod 5; smaller than for reduced equations, since a scaling follows.
-constexpr RootRange kRootRanges[5] = {
-    {11, 20, 11, 20}, {1, 5, 1, 5}, {1, 5, 6, 10}, {1, 5, 11, 20}, {6, 10, 6, 10},
-};
+constexpr IntegerRootRanges kRootRanges = {{
+    {11, 20, 11, 20},
+    {1, 5, 1, 5},
+    {1, 5, 6, 10},
+    {1, 5, 11, 20},
+    {6, 10, 6, 10},
+}};
 
 void TwoIntegerRoots(GeneratorState& st) {
-    const RootRange& range = kRootRanges[Cycle(st.altRootRange, 5)];
-    do {
-        st.root1 = u(st, range.lo1, range.hi1);
-        st.root2 = u(st, range.lo2, range.hi2);
-    } while (st.root1 * st.root2 >= 200 || st.root1 == st.root2);
-    const int32_t signs = Cycle(st.altSigns, 3);
-    if (signs >= 1) {
-        st.root1 = -st.root1;
-    }
-    if (signs == 2) {
-        st.root2 = -st.root2;
-    }
-    if (st.root1 > st.root2) {
-        std::swap(st.root1, st.root2);
-    }
-    st.bNum = -(st.root1 + st.root2);
-    st.cNum = st.root1 * st.root2;
+    DrawTwoIntegerRoots(st, kRootRanges, 200);
     ScaleByMultiplierAndDivisor(st);
-    st.altRootRange += 1;
     ApplySignRule(st);
-    st.answerText = std::to_string(st.root1) + "; " + std::to_string(st.root2);
+    st.answerText = TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
     st.altSigns += 1;
     StepDenPattern(st);
 }
 
 void DoubleIntegerRoot(GeneratorState& st, bool negative) {
-    const bool small = Cycle(int64_t{st.altDoubleRootSize} + st.cardNumber, 2) == 0;
-    st.root1 = small ? u(st, 1, 9) : u(st, 10, 20);
-    if (negative) {
-        st.root1 = -st.root1;
-    }
-    st.bNum = -2 * st.root1;
-    st.cNum = st.root1 * st.root1;
+    DrawDoubleIntegerRoot(st, negative);
     ScaleByMultiplierAndDivisor(st);
     ApplySignRule(st);
     st.answerText = std::to_string(st.root1);
-    st.altDoubleRootSize += 1;
 }
 
 bool AnyPairCoprime(int32_t a, int32_t b, int32_t c) {
@@ -280,10 +256,7 @@ void FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
         if (allWhole || std::abs(st.aNum) == st.aDen || AnyDenominatorUnwieldy(st)) {
             continue;
         }
-        std::string radical = k == 1 ? std::string() : std::to_string(k) + " ";
-        radical += "KK(" + std::to_string(s);
-        st.answerText =
-            "(" + std::to_string(-b) + " " + kPlusMinus + " " + radical + "))/" + std::to_string(2 * a);
+        st.answerText = FormulaRootsText(-b, k, s, 2 * a);
         break;
     }
     ApplySignRule(st);

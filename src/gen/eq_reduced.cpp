@@ -47,52 +47,27 @@ bool ReducedCaseDefined(const GeneratorState& st, int32_t selectorClass, int32_t
     }
 }
 
-struct RootRange {
-    int32_t lo1, hi1, lo2, hi2;
-};
-
 // By altRootRange mod 5: two large roots, or a one-digit root with a partner of growing size.
-constexpr RootRange kRootRanges[5] = {
-    {10, 100, 10, 100}, {1, 9, 1, 5}, {1, 9, 6, 10}, {1, 9, 11, 20}, {1, 9, 20, 100},
-};
+constexpr IntegerRootRanges kRootRanges = {{
+    {10, 100, 10, 100},
+    {1, 9, 1, 5},
+    {1, 9, 6, 10},
+    {1, 9, 11, 20},
+    {1, 9, 20, 100},
+}};
 
 void TwoIntegerRoots(GeneratorState& st) {
-    const RootRange& range = kRootRanges[Cycle(st.altRootRange, 5)];
-    do {
-        st.root1 = u(st, range.lo1, range.hi1);
-        st.root2 = u(st, range.lo2, range.hi2);
-    } while (st.root1 * st.root2 >= 1000 || st.root1 == st.root2);
-    st.altRootRange += 1;
-    const int32_t signs = Cycle(st.altSigns, 3);
-    if (signs >= 1) {
-        st.root1 = -st.root1;
-    }
-    if (signs == 2) {
-        st.root2 = -st.root2;
-    }
-    if (st.root1 > st.root2) {
-        std::swap(st.root1, st.root2);
-    }
-    st.bNum = -(st.root1 + st.root2);
-    st.cNum = st.root1 * st.root2;
+    DrawTwoIntegerRoots(st, kRootRanges, 1000);
     ApplyLeadSign(st);
-    st.answerText = std::to_string(st.root1) + "; " + std::to_string(st.root2);
+    st.answerText = TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
     st.altSigns += 1;
     StepDenPattern(st);
 }
 
 void DoubleIntegerRoot(GeneratorState& st, bool negative) {
-    // Small and larger double roots take turns from card to card.
-    const bool small = Cycle(int64_t{st.altDoubleRootSize} + st.cardNumber, 2) == 0;
-    st.root1 = small ? u(st, 1, 9) : u(st, 10, 20);
-    if (negative) {
-        st.root1 = -st.root1;
-    }
-    st.bNum = -2 * st.root1;
-    st.cNum = st.root1 * st.root1;
+    DrawDoubleIntegerRoot(st, negative);
     ApplyLeadSign(st);
     st.answerText = std::to_string(st.root1);
-    st.altDoubleRootSize += 1;
 }
 
 void NoIntegerRoots(GeneratorState& st) {

@@ -102,8 +102,6 @@ inline int64_t Gcd(int64_t a, int64_t b) {
     return detail::GcdBeyondTable(a, b);
 }
 
-// Cancels num/den in place; each part keeps its own sign, and 0/d or a part of magnitude 1
-// is left as it is.
 namespace detail {
 
 // Fractions whose parts are both below this are cancelled by a look-up: the drawn roots,
@@ -129,6 +127,8 @@ inline constexpr auto kCancelTable = [] {
 
 }  // namespace detail
 
+// Cancels num/den in place; each part keeps its own sign, and 0/d or a part of magnitude 1
+// is left as it is.
 inline void ReduceFraction(int32_t& num, int32_t& den) {
     const int64_t N = num < 0 ? -int64_t{num} : num;
     const int64_t D = den < 0 ? -int64_t{den} : den;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <utility>
 
 #include "gen/number_helpers.h"
 
@@ -145,6 +145,38 @@ int32_t Cycle(int64_t value, int32_t n) {
     return static_cast<int32_t>(r < 0 ? r + n : r);
 }
 
+void DrawTwoIntegerRoots(GeneratorState& st, const IntegerRootRanges& ranges, int32_t productBound) {
+    const IntegerRootRange& range = ranges[static_cast<size_t>(Cycle(st.altRootRange, 5))];
+    do {
+        st.root1 = u(st, range.lo1, range.hi1);
+        st.root2 = u(st, range.lo2, range.hi2);
+    } while (st.root1 * st.root2 >= productBound || st.root1 == st.root2);
+    const int32_t signs = Cycle(st.altSigns, 3);
+    if (signs >= 1) {
+        st.root1 = -st.root1;
+    }
+    if (signs == 2) {
+        st.root2 = -st.root2;
+    }
+    if (st.root1 > st.root2) {
+        std::swap(st.root1, st.root2);
+    }
+    st.bNum = -(st.root1 + st.root2);
+    st.cNum = st.root1 * st.root2;
+    st.altRootRange += 1;
+}
+
+void DrawDoubleIntegerRoot(GeneratorState& st, bool negative) {
+    const bool small = Cycle(int64_t{st.altDoubleRootSize} + st.cardNumber, 2) == 0;
+    st.root1 = small ? u(st, 1, 9) : u(st, 10, 20);
+    if (negative) {
+        st.root1 = -st.root1;
+    }
+    st.bNum = -2 * st.root1;
+    st.cNum = st.root1 * st.root1;
+    st.altDoubleRootSize += 1;
+}
+
 bool DivisibleBy16Or25(int64_t d) { return d % 16 == 0 || d % 25 == 0; }
 
 void StepDenPattern(GeneratorState& st) { st.altDenPattern = Cycle(int64_t{st.altDenPattern} + 1, 6); }
@@ -222,7 +254,8 @@ std::string TwoRationalRootsText(RationalRootPair roots) {
     if (int64_t{roots.second.num} * roots.first.den < int64_t{roots.first.num} * roots.second.den) {
         std::swap(roots.first, roots.second);
     }
-    return RootText(roots.first.num, roots.first.den) + "; " + RootText(roots.second.num, roots.second.den);
+    return TwoRootsText(RootText(roots.first.num, roots.first.den),
+                        RootText(roots.second.num, roots.second.den));
 }
 
 Fraction32 DrawRationalDoubleRoot(GeneratorState& st, bool negative, int32_t maxDenSquare) {
@@ -312,8 +345,8 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
 }
 
 std::string IrrationalRootsText(const GeneratorState& st, Fraction32 centre) {
-    return RootText(centre.num, centre.den) + " " + kPlusMinus + " " +
-           RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen);
+    return CentrePlusMinusText(RootText(centre.num, centre.den),
+                               RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen));
 }
 
 }  // namespace quad

@@ -2,11 +2,12 @@
 // answer texts, the rational and irrational root draws, and the small tests they share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "gen/answer_texts.h"
 #include "gen/generator_state.h"
+#include "gen/notation.h"
 #include "gen/number_helpers.h"
 
 namespace quad {
@@ -14,6 +15,21 @@ namespace quad {
 // value mod n in 0..n-1, also for a negative value: counters and selectors are read by their
 // remainders, and a state built by hand may hold anything.
 int32_t Cycle(int64_t value, int32_t n);
+
+// The ranges of two integer roots, by altRootRange mod 5.
+struct IntegerRootRange {
+    int32_t lo1, hi1, lo2, hi2;
+};
+using IntegerRootRanges = std::array<IntegerRootRange, 5>;
+
+// Two distinct integer roots from the range altRootRange picks, with a product below
+// productBound, signed by altSigns and the smaller first, into root1 and root2, with p and q
+// into bNum and cNum; altRootRange steps on.
+void DrawTwoIntegerRoots(GeneratorState& st, const IntegerRootRanges& ranges, int32_t productBound);
+
+// A double integer root into root1, small and larger by turns from card to card (altDoubleRootSize
+// steps on), negative when asked, with p and q into bNum and cNum.
+void DrawDoubleIntegerRoot(GeneratorState& st, bool negative);
 
 // u(0..24) - u(0..24), the first draw minus the second. Inline, as it sits in retry loops.
 inline int32_t DrawDifference(GeneratorState& st) {

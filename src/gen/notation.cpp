@@ -1,0 +1,80 @@
+// The writing side of the line notation.
+#include "gen/notation.h"
+
+namespace quad {
+
+std::string CardHeader(int32_t number, std::string_view stamp) {
+    std::string text = kVariantWord;
+    text += ' ';
+    text += std::to_string(number);
+    text += ". ";
+    text += stamp;
+    return text;
+}
+
+std::string AnswerHeader(int32_t number, std::string_view stamp) {
+    std::string text = std::to_string(number);
+    text += ". ";
+    text += stamp;
+    return text;
+}
+
+std::string CardLine(int32_t lineNo, std::string_view equation, bool last) {
+    std::string text = std::to_string(lineNo);
+    text += ") ";
+    text += equation;
+    text += last ? "." : ";";
+    return text;
+}
+
+void AppendAnswer(std::string& answerLine, int32_t lineNo, std::string_view answer, bool last) {
+    answerLine += std::to_string(lineNo);
+    answerLine += ") ";
+    answerLine += answer;
+    answerLine += last ? "." : kRootSeparator;
+}
+
+std::string RadicalText(int32_t out, int32_t in, int32_t den) {
+    std::string text;
+    if (out != 1) {
+        text = std::to_string(out) + " ";
+    }
+    text += kRootOpen + std::to_string(in) + ")";
+    if (den != 1) {
+        text += "/" + std::to_string(den);
+    }
+    return text;
+}
+
+std::string TwoRootsText(std::string_view first, std::string_view second) {
+    std::string text(first);
+    text += kRootSeparator;
+    text += second;
+    return text;
+}
+
+std::string PlusMinusText(std::string_view value) {
+    std::string text = kPlusMinus;
+    text += value;
+    return text;
+}
+
+std::string CentrePlusMinusText(std::string_view centre, std::string_view radical) {
+    std::string text(centre);
+    text += ' ';
+    text += kPlusMinus;
+    text += ' ';
+    text += radical;
+    return text;
+}
+
+std::string FormulaRootsText(int32_t minusB, int32_t factor, int32_t radicand, int32_t twoA) {
+    std::string text = "(" + std::to_string(minusB) + " " + kPlusMinus + " ";
+    if (factor != 1) {
+        text += std::to_string(factor) + " ";
+    }
+    text += kRootOpen + std::to_string(radicand) + "))/" + std::to_string(twoA);
+    return text;
+}
+
+}  // namespace quad

@@ -1,0 +1,45 @@
+// The line notation in which cards and answers are written: every mark of it, and the writing of
+// headers, equation lines, answer lines and the answer forms, in one place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quad {
+
+// The answer of an equation without real roots.
+inline constexpr const char* kNoRealRoots = "корней нет";
+// In front of a value v, the two roots -v and v; two bytes in UTF-8.
+inline constexpr const char* kPlusMinus = "±";
+// Opens a square root: "KK(13)" is the root of 13; a ")" closes it.
+inline constexpr const char* kRootOpen = "KK(";
+// Between the two roots of one answer, and between the numbered answers of an answer line.
+inline constexpr const char* kRootSeparator = "; ";
+// The word that opens a card's header.
+inline constexpr const char* kVariantWord = "Вариант";
+// Marks x² in an equation: "x^" is shown with a raised 2.
+inline constexpr char kSquareMark = '^';
+
+// "Вариант 7. (stamp)": the first line of a card.
+std::string CardHeader(int32_t number, std::string_view stamp);
+// "7. (stamp)": the first line of a card's answers.
+std::string AnswerHeader(int32_t number, std::string_view stamp);
+// "3) equation;" for line 3 of a card, with "." instead of ";" on the last line.
+std::string CardLine(int32_t lineNo, std::string_view equation, bool last);
+// Appends "3) answer; " to an answer line, with "." instead of "; " after the last answer.
+void AppendAnswer(std::string& answerLine, int32_t lineNo, std::string_view answer, bool last);
+
+// out·√in / den: "KK(13)", "KK(14)/3", "2 KK(3)", "2 KK(3)/3"; a factor or denominator of 1 is
+// left out.
+std::string RadicalText(int32_t out, int32_t in, int32_t den);
+// "first; second".
+std::string TwoRootsText(std::string_view first, std::string_view second);
+// "±value": the two roots -value and value.
+std::string PlusMinusText(std::string_view value);
+// "centre ± radical".
+std::string CentrePlusMinusText(std::string_view centre, std::string_view radical);
+// "(-b ± k KK(s))/2a" with the factor k left out when it is 1: the roots by the formula.
+std::string FormulaRootsText(int32_t minusB, int32_t factor, int32_t radicand, int32_t twoA);
+
+}  // namespace quad
