@@ -1,20 +1,20 @@
 // Pane text from outside through the converter and the RTF engine: no scan may leave its text.
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "checks.h"
 #include "export/eq_field.h"
 #include "export/notation_converter.h"
 #include "export/rtf_document.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
 
-namespace {
+namespace quad::fuzz {
 
 // The input is cut at its first newline: the first part is taken as a card line, everything
 // as the answer text and as a field code.
-void Exercise(std::string_view input) {
+Verdict CheckExport(std::string_view input) {
     auto word = quad::MakeRtfWordApplication();
     word->Documents().Add();
     const size_t cut = input.find('\n');
@@ -32,11 +32,7 @@ void Exercise(std::string_view input) {
     document.addField(std::string(input), quad::RunFormat{});
     (void)quad::ParseEqField(input);
     (void)document.rtf();
+    return std::nullopt;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Exercise(std::string_view(reinterpret_cast<const char*>(data), size));
-    return 0;
-}
+}  // namespace quad::fuzz

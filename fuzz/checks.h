@@ -1,0 +1,37 @@
+// What the fuzz targets demand of each reader of outside text; the fuzzers and the corpus
+// replay in the tests run the same checks.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quad {
+struct Settings;
+}
+
+namespace quad::fuzz {
+
+// What a reader did wrong with an input, or nothing when it behaved. Crashes, hangs and
+// undefined behaviour are the sanitizers' and the fuzzer's to find.
+using Verdict = std::optional<std::string>;
+
+struct Target {
+    // The fuzzer is <name>_fuzz and its corpus is fuzz/corpus/<name>/.
+    const char* name;
+    Verdict (*check)(std::string_view input);
+};
+
+// Every target, in the order the fuzz runs take them.
+std::span<const Target> Targets();
+const Target* FindTarget(std::string_view name);
+
+// The pane texts through the export converter and the RTF engine: no scan may leave its text.
+Verdict CheckExport(std::string_view input);
+// The input as the settings file's text.
+Verdict CheckSettings(std::string_view input);
+// The same demands of any reader of settings files.
+Verdict CheckSettingsReader(std::string_view input, Settings (*parse)(const std::string&));
+
+}  // namespace quad::fuzz
