@@ -1,4 +1,6 @@
 // Equations a x^2 + b x = 0: roots 0 and -b/a, built backwards from the kind of root asked for.
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -11,13 +13,42 @@ namespace quad {
 
 namespace {
 
+// Every numerator and denominator drawn here lies in 1..100, so the two fraction tests below
+// are looked up: a pair of bits per fraction.
+constexpr int32_t kLargestPart = 100;
+constexpr uint8_t kProperlyFractional = 1;
+constexpr uint8_t kCommonFraction = 2;
+
+constexpr auto kFractionKinds = [] {
+    std::array<std::array<uint8_t, kLargestPart + 1>, kLargestPart + 1> table{};
+    for (int32_t n = 1; n <= kLargestPart; ++n) {
+        for (int32_t d = 1; d <= kLargestPart; ++d) {
+            const bool lowest = detail::kGcdTable[static_cast<size_t>(n)][static_cast<size_t>(d)] == 1;
+            const bool notWhole = lowest && d != 1;
+            const bool common = notWhole && !detail::kFiniteDecimalDen[static_cast<size_t>(d)];
+            table[static_cast<size_t>(n)][static_cast<size_t>(d)] =
+                static_cast<uint8_t>((notWhole ? kProperlyFractional : 0) | (common ? kCommonFraction : 0));
+        }
+    }
+    return table;
+}();
+
+uint8_t FractionKind(int64_t n, int64_t d) {
+    if (n >= 1 && d >= 1 && n <= kLargestPart && d <= kLargestPart) {
+        return kFractionKinds[static_cast<size_t>(n)][static_cast<size_t>(d)];
+    }
+    const bool notWhole = Gcd(n, d) == 1 && d != 1;
+    return static_cast<uint8_t>((notWhole ? kProperlyFractional : 0) |
+                                (notWhole && !IsFiniteDecimalDen(d) ? kCommonFraction : 0));
+}
+
 // N/D with D >= 2 in lowest terms and not terminating: neither whole nor a decimal.
-bool IsCommonFraction(int64_t n, int64_t d) { return d >= 2 && Gcd(n, d) == 1 && !IsFiniteDecimalDen(d); }
+bool IsCommonFraction(int64_t n, int64_t d) { return (FractionKind(n, d) & kCommonFraction) != 0; }
 
 // N/D in lowest terms and not a whole number; n, d >= 1. In lowest terms, only d = 1 divides n.
-bool IsProperlyFractional(int64_t n, int64_t d) { return Gcd(n, d) == 1 && d != 1; }
+bool IsProperlyFractional(int64_t n, int64_t d) { return (FractionKind(n, d) & kProperlyFractional) != 0; }
 
-// The four S draws shared by several classes: a and b both as fractions.
+// The four draws shared by several classes: a and b both as fractions.
 void DrawTwoFractions(GeneratorState& st) {
     st.aNum = RandomSmallOrLarge(st, 1, 9);
     st.aDen = RandomSmallOrLarge(st, 2, 10);
