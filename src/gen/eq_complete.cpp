@@ -228,21 +228,22 @@ void FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
         st.bDen = 1;
         st.cDen = 1;
         int32_t a = 0, b = 0, c = 0, discriminant = 0;
+        // The tests of a candidate are combined without branches: each is a coin toss for the
+        // processor, while the combined answer is nearly always "draw again".
         do {
             a = u(st, 2, 26);
             b = DrawDifference(st);
             c = DrawDifference(st);
             discriminant = b * b - 4 * a * c;
-        } while (discriminant <= 0 || b == 0 || c == 0);
-        // b must be prime to 2a before the split is worth looking at.
-        if (Gcd(2 * a, std::abs(b)) != 1) {
-            continue;
-        }
+        } while ((discriminant <= 0) | (b == 0) | (c == 0));
+        // b prime to 2a, and a radical k√s of the asked shape with k prime to 2a.
+        const bool coprime = Gcd(2 * a, std::abs(b)) == 1;
         const SquareSplit split = SplitSquare(discriminant);
         const int32_t k = split.out;
         const int32_t s = split.in;
-        const bool radicalFits = squareFreeDiscriminant ? (k == 1 && s > 1) : (k > 1 && s > 1);
-        if (s >= 20 || (k != 1 && Gcd(2 * a, k) != 1) || !radicalFits) {
+        const bool factorCoprime = Gcd(2 * a, k) == 1;
+        const bool shapeFits = squareFreeDiscriminant ? (k == 1) : (k > 1);
+        if (!(coprime & factorCoprime & shapeFits & (s > 1) & (s < 20))) {
             continue;
         }
         ExtractSquare(st, discriminant);
