@@ -3,11 +3,12 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
 namespace quad {
 
@@ -68,12 +69,14 @@ void PaneRunSink::appendAnswerLine(const std::string& line) {
 
 QTextDocument* NewPaneDocument(QObject* parent) {
     auto* document = new QTextDocument(parent);
+    // Before anything asks for a layout: the pane shows only documents with the lazy one.
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(PaneFont());
     return document;
 }
 
-void InstallDocument(QTextEdit& pane, QTextDocument* document) {
+void InstallDocument(QPlainTextEdit& pane, QTextDocument* document) {
     QTextDocument* old = pane.document();
     if (old == document) {
         return;

@@ -9,7 +9,7 @@
 
 class QProgressBar;
 class QTextDocument;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace quad {
 
@@ -50,11 +50,11 @@ private:
     std::vector<int> m_raised;
 };
 
-// A new empty document for a pane, in the panes' font, without undo history.
+// A new empty document for a pane, laid out lazily, in the panes' font, without undo history.
 QTextDocument* NewPaneDocument(QObject* parent);
 
 // Shows document in pane instead of the one it showed, which is deleted if the pane owned it.
-void InstallDocument(QTextEdit& pane, QTextDocument* document);
+void InstallDocument(QPlainTextEdit& pane, QTextDocument* document);
 
 // Gives a pane its text in one piece, in the given format, replacing what it held.
 void SetPaneText(QTextDocument& document, const QString& text, const QTextCharFormat& format);

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QScreen>
 #include <QStandardPaths>
 #include <clocale>
 
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 #include "quadcards_version.h"
 
 namespace {
@@ -29,12 +29,12 @@ int main(int argc, char** argv) {
     // has it: not when started from the build folder).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUADCARDS_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUADCARDS_APP_ID)));
+    // Our texts are Russian whatever the locale; Qt's own dialogs and menus follow them.
+    quad::InstallQtTranslations(app, QLocale(QLocale::Russian, QLocale::Russia));
     // The stamp follows the user's locale; numbers never do.
     std::setlocale(LC_NUMERIC, "C");
     quad::MainWindow window(SettingsPath());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    }
+    window.placeOnScreen();
     window.show();
     return QApplication::exec();
 }

@@ -4,22 +4,26 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QTextOption>
 #include <QTimer>
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 
 #include "app/about_box.h"
@@ -61,12 +65,23 @@ int32_t SpinValue(const QSpinBox* spin) {
 
 int Tag(const QObject* object) { return object->property("Tag").toInt(); }
 
+// A new series number from the clock, short enough to be read off the screen and typed in.
+uint64_t NewSeries() { return ClockSeed() % 1'000'000'000; }
+
+// Centres or left-aligns every line of a pane: the lazy layout of the panes takes the
+// alignment of the whole document, not of its paragraphs.
+void AlignPane(QTextDocument& document, Qt::Alignment alignment) {
+    QTextOption option = document.defaultTextOption();
+    option.setAlignment(alignment);
+    document.setDefaultTextOption(option);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QString settingsPath, WindowServices services, QWidget* parent)
     : QMainWindow(parent), m_settingsPath(std::move(settingsPath)), m_services(std::move(services)) {
     if (!m_services.seed) {
-        m_services.seed = ClockSeed;
+        m_services.seed = NewSeries;
     }
     if (!m_services.stamp) {
         m_services.stamp = LocalRunStamp;
@@ -84,6 +99,17 @@ void MainWindow::FormCreate() {
     m_state.iniEndNumber = settings.endNumber;
     m_state.iniTypEquat = settings.typEquat;
     m_state.iniTypRout = settings.typRout;
+    m_rememberedPlace = settings.place;
+    m_rememberedMaximized = settings.maximized;
+    CheckBox1->setChecked(settings.vary);
+    if (m_rememberedPlace) {
+        // Never larger than the screen it opens on, never smaller than the window can be.
+        QSize size(m_rememberedPlace->width, m_rememberedPlace->height);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            size = size.boundedTo(screen->availableGeometry().size());
+        }
+        resize(size.expandedTo(QSize(kMinWidth, kMinHeight)));
+    }
 
     Label6->setText(Text(texts::kDescriptionTitle));
     Timer1->start();
@@ -98,12 +124,13 @@ void MainWindow::FormCreate() {
     // Also copies: selecting the root kind runs the option handler, which rewrites the fields.
     const int32_t rootTag = m_state.iniTypRout;
     const int32_t equationTag = m_state.iniTypEquat;
-    if (QAbstractButton* root = m_rootKinds->button(rootTag)) {
-        root->setChecked(true);
-    }
-    if (QAbstractButton* equation = m_equationKinds->button(equationTag)) {
-        equation->setChecked(true);
-    }
+    // A group is never left without a choice: a run without one would fill its cards with
+    // numbered empty lines. A first start, or a value that names no button, takes the
+    // integer roots and all kinds of equations.
+    QAbstractButton* root = m_rootKinds->button(rootTag);
+    (root != nullptr ? root : RadioButton[1])->setChecked(true);
+    QAbstractButton* equation = m_equationKinds->button(equationTag);
+    (equation != nullptr ? equation : RadioButton[7])->setChecked(true);
     ShowDescription();
 }
 
@@ -113,9 +140,38 @@ void MainWindow::FormClose() {
     settings.endNumber = m_state.iniEndNumber;
     settings.typEquat = m_state.iniTypEquat;
     settings.typRout = m_state.iniTypRout;
+    settings.vary = CheckBox1->isChecked();
+    settings.place = m_rememberedPlace;
+    settings.maximized = m_rememberedMaximized;
+    // A window that was never shown has no place of its own: it keeps the one it was given.
+    if (isVisible()) {
+        const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
+        settings.place = WindowPlace{
+            .left = normal.x(), .top = normal.y(), .width = normal.width(), .height = normal.height()};
+        settings.maximized = isMaximized();
+    }
     std::string reason;
     if (!SaveSettings(m_settingsPath.toStdString(), settings, reason)) {
         reportError(Text(texts::kSettingsNotSaved).arg(m_settingsPath, QString::fromStdString(reason)));
+    }
+}
+
+void MainWindow::placeOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // The remembered place counts only where a screen still shows the window's title bar.
+    if (m_rememberedPlace) {
+        const QPoint titleBar(m_rememberedPlace->left + 40, m_rememberedPlace->top + 10);
+        if (const QScreen* there = QGuiApplication::screenAt(titleBar)) {
+            screen = there;
+            move(m_rememberedPlace->left, m_rememberedPlace->top);
+        } else if (screen != nullptr) {
+            move(screen->availableGeometry().center() - rect().center());
+        }
+    } else if (screen != nullptr) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    if (m_rememberedMaximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
     }
 }
 
@@ -154,6 +210,9 @@ void MainWindow::RadioButton1Click(QObject* sender) {
         m_state.iniTypEquat = Tag(equation);
     }
     ShowDescription();
+    // The cards are gone from the screen, and with them what they were made with.
+    m_shownRun.reset();
+    m_seriesLabel->clear();
     if (Tag(sender) != 0) {
         BitBtn1->setEnabled(true);
         setSavePrintEnabled(false);
@@ -174,6 +233,7 @@ void MainWindow::ShowDescription() {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.setBlockFormat(centred);
+    AlignPane(*RichEdit1->document(), Qt::AlignHCenter);
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit2->document()->clear();
     RichEdit1->setEnabled(true);
@@ -255,7 +315,10 @@ void MainWindow::BitBtn1Click() {
     options.last = SpinValue(SpinEdit2);
     options.varyOrder = CheckBox1->isChecked();
     options.stamp = m_services.stamp();
-    SeededRandomSource rng(m_services.seed());
+    // A new series is drawn only when none is typed.
+    const std::optional<uint64_t> typed = typedSeries();
+    const uint64_t series = typed ? *typed : m_services.seed();
+    SeededRandomSource rng(series);
 
     PaneRunSink sink(*Gauge1);
     RunCards(m_state, rng, options, sink);
@@ -274,8 +337,28 @@ void MainWindow::BitBtn1Click() {
 
     RichEdit1->setEnabled(true);
     RichEdit2->setEnabled(true);
+    if (options.last < options.first) {
+        // Nothing to save or print, and the teacher learns why.
+        m_shownRun.reset();
+        m_seriesLabel->clear();
+        setSavePrintEnabled(false);
+        setStatusText(Text(texts::kNoCards));
+        return;
+    }
+    m_shownRun = ShownRun{.options = options, .series = series};
+    m_seriesLabel->setText(Text(texts::kSeriesShown).arg(series));
     setSavePrintEnabled(true);
     setStatusText(Text(texts::kDone));
+}
+
+std::optional<uint64_t> MainWindow::typedSeries() const {
+    const std::string text = m_seriesEdit->text().trimmed().toStdString();
+    uint64_t series = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), series);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return series;
 }
 
 void MainWindow::BitBtn3Click() { printPanes(true); }
@@ -283,7 +366,7 @@ void MainWindow::BitBtn3Click() { printPanes(true); }
 void MainWindow::Button3Click() { printPanes(false); }
 
 void MainWindow::printPanes(bool withAnswers) {
-    if (!BitBtn3->isEnabled()) {
+    if (!BitBtn3->isEnabled() || !m_shownRun) {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -5,9 +5,12 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/settings.h"
 #include "export/word_model.h"
+#include "gen/card_run.h"
 #include "gen/generator_state.h"
 
 class QAction;
@@ -15,22 +18,32 @@ class QButtonGroup;
 class QCheckBox;
 class QFileDialog;
 class QLabel;
+class QLineEdit;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTextEdit;
+class QPlainTextEdit;
+class QSplitter;
 class QTimer;
 
 namespace quad {
 
 class AboutBox;
 
+// What the cards on screen were made with: saving and printing take their options from here,
+// never from the controls, which may have changed since.
+struct ShownRun {
+    RunOptions options;
+    uint64_t series = 0;
+};
+
 // What the window takes from outside. Each empty member falls back to the real thing, so a
 // test replaces only what it pins down.
 struct WindowServices {
-    // The seed of a run's draws; the clock when empty.
+    // The series number (the seed of the draws) of a run whose "Серия" field is empty; a new
+    // one from the clock when empty.
     std::function<uint64_t()> seed;
     // A run's time stamp, "(" date " " time ")"; the locale's date and time when empty.
     std::function<std::string()> stamp;
@@ -58,6 +71,11 @@ public:
     // False during the dark half of the blinking.
     bool statusShown() const { return m_statusShown; }
     AboutBox* aboutBox() const { return m_aboutBox; }
+    // The run whose cards are shown; empty before the first run and after an empty one.
+    const std::optional<ShownRun>& shownRun() const { return m_shownRun; }
+
+    // Puts the window where it stood at the last close, or centred on the screen.
+    void placeOnScreen();
 
 public slots:
     void BitBtn1Click();
@@ -79,7 +97,7 @@ private:
     void buildControls();
     QWidget* buildOptionsPanel();
     QWidget* buildPane(const char* panelName, const char* titleName, const char* paneName, const char* title,
-                       QLabel*& titleLabel, QTextEdit*& pane);
+                       QLabel*& titleLabel, QPlainTextEdit*& pane);
     QWidget* buildButtonRow();
 
     void FormCreate();
@@ -96,12 +114,18 @@ private:
     void setSavePrintEnabled(bool enabled);
     void printPanes(bool withAnswers);
     void reportError(const QString& text);
+    // The series number typed into "Серия"; nullopt when the field is empty.
+    std::optional<uint64_t> typedSeries() const;
 
     QString m_settingsPath;
     WindowServices m_services;
     GeneratorState m_state;
     QString m_statusText;
     bool m_statusShown = true;
+    std::optional<ShownRun> m_shownRun;
+    // Where the window stood at the last close, as the settings file had it.
+    std::optional<WindowPlace> m_rememberedPlace;
+    bool m_rememberedMaximized = false;
 
     QSpinBox* SpinEdit1 = nullptr;
     QSpinBox* SpinEdit2 = nullptr;
@@ -113,8 +137,12 @@ private:
     QProgressBar* Gauge1 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    QTextEdit* RichEdit2 = nullptr;
+    QLineEdit* m_seriesEdit = nullptr;
+    QSplitter* m_panes = nullptr;
+    QPlainTextEdit* RichEdit1 = nullptr;
+    QPlainTextEdit* RichEdit2 = nullptr;
+    // "Серия N" of the shown cards, at the right of the status bar.
+    QLabel* m_seriesLabel = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QPushButton* BitBtn1 = nullptr;
@@ -122,6 +150,8 @@ private:
     QPushButton* BitBtn3 = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_printCardsAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_aboutAction = nullptr;
     QTimer* Timer1 = nullptr;
     AboutBox* m_aboutBox = nullptr;
 };

@@ -10,19 +10,30 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/card_panes.h"
 #include "app/glyphs.h"
 #include "app/main_window.h"
+#include "app/pane_view.h"
 #include "app/texts.h"
 #include "app/window_style.h"
 
 namespace quad {
+
+namespace {
+
+// The row of the series number, below the card count.
+constexpr int kSeriesRow = 28;
+// The height of each pane's panel before the window grows.
+constexpr int kPanelHeight = 215;
+
+}  // namespace
 
 QFont FormFont() {
     QFont font;
@@ -74,16 +85,22 @@ void MainWindow::buildControls() {
     Gauge1->setPalette(gaugePalette);
     top->addWidget(Gauge1);
 
-    auto* panes = new QVBoxLayout;
-    panes->setSpacing(10);
+    // The cards take what the window grows by; the answers keep their height until the
+    // teacher drags the handle between the two.
+    m_panes = new QSplitter(Qt::Vertical, central);
+    m_panes->setObjectName(QStringLiteral("PaneSplitter"));
+    m_panes->setChildrenCollapsible(false);
+    m_panes->setHandleWidth(10);
     QWidget* cardsPanel =
         buildPane("Panel1", "Label6", "RichEdit1", texts::kDescriptionTitle, Label6, RichEdit1);
     QWidget* answersPanel =
         buildPane("Panel3", "Label7", "RichEdit2", texts::kAnswersTitle, Label7, RichEdit2);
-    answersPanel->setFixedHeight(215);
-    panes->addWidget(cardsPanel, 1);
-    panes->addWidget(answersPanel, 0);
-    top->addLayout(panes, 1);
+    m_panes->addWidget(cardsPanel);
+    m_panes->addWidget(answersPanel);
+    m_panes->setStretchFactor(0, 1);
+    m_panes->setStretchFactor(1, 0);
+    m_panes->setSizes({kPanelHeight, kPanelHeight});
+    top->addWidget(m_panes, 1);
     outer->addLayout(top, 1);
     outer->addWidget(buildButtonRow());
     setCentralWidget(central);
@@ -91,6 +108,11 @@ void MainWindow::buildControls() {
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(20);
+    m_seriesLabel = new QLabel(statusBar());
+    m_seriesLabel->setObjectName(QStringLiteral("SeriesLabel"));
+    // Selectable, so that the number can be copied into a note or a message.
+    m_seriesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addPermanentWidget(m_seriesLabel);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -103,6 +125,20 @@ void MainWindow::buildControls() {
     m_printAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_printAction, &QAction::triggered, this, &MainWindow::BitBtn3Click);
     addAction(m_printAction);
+
+    m_saveAction = new QAction(Text(texts::kSaveHint), this);
+    m_saveAction->setObjectName(QStringLiteral("SaveAction"));
+    m_saveAction->setShortcut(QKeySequence::Save);
+    m_saveAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_saveAction, &QAction::triggered, this, &MainWindow::BitBtn2Click);
+    addAction(m_saveAction);
+
+    m_aboutAction = new QAction(Text(texts::kAbout), this);
+    m_aboutAction->setObjectName(QStringLiteral("AboutAction"));
+    m_aboutAction->setShortcut(QKeySequence::HelpContents);
+    m_aboutAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::Label5Click);
+    addAction(m_aboutAction);
 
     m_printCardsAction = new QAction(Text(texts::kPrintCards), this);
     m_printCardsAction->setObjectName(QStringLiteral("PrintCardsAction"));
@@ -121,7 +157,7 @@ QWidget* MainWindow::buildOptionsPanel() {
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("Panel2"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setFixedSize(226, 440);
+    panel->setFixedSize(226, 440 + kSeriesRow);
 
     const auto groupBox = [&](const char* name, const char* title, QRect place) {
         auto* box = new QGroupBox(Text(title), panel);
@@ -138,7 +174,7 @@ QWidget* MainWindow::buildOptionsPanel() {
         widget->setGeometry(place);
     };
 
-    QGroupBox* params = groupBox("GroupBox2", texts::kParameters, QRect(8, 8, 210, 96));
+    QGroupBox* params = groupBox("GroupBox2", texts::kParameters, QRect(8, 8, 210, 96 + kSeriesRow));
     auto* label2 = new QLabel(Text(texts::kFirstNumber), params);
     label2->setObjectName(QStringLiteral("Label2"));
     // Right-aligned against the spin edits, whatever the width of the font that stands in.
@@ -174,6 +210,22 @@ QWidget* MainWindow::buildOptionsPanel() {
     Label3->setAlignment(Qt::AlignCenter);
     plain(Label3, QRect(2, 75, 206, 16));
 
+    auto* seriesLabel = new QLabel(Text(texts::kSeriesField), params);
+    seriesLabel->setObjectName(QStringLiteral("SeriesFieldLabel"));
+    seriesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    plain(seriesLabel, QRect(4, 99, 94, 18));
+    m_seriesEdit = new QLineEdit(params);
+    m_seriesEdit->setObjectName(QStringLiteral("SeriesEdit"));
+    // Up to 19 digits: every such number is a seed, as the command line's --seed takes it.
+    m_seriesEdit->setMaxLength(19);
+    m_seriesEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), m_seriesEdit));
+    m_seriesEdit->setPlaceholderText(Text(texts::kSeriesPlaceholder));
+    m_seriesEdit->setToolTip(Text(texts::kSeriesHint));
+    m_seriesEdit->setClearButtonEnabled(true);
+    plain(m_seriesEdit, QRect(101, 96, 100, 22));
+    seriesLabel->setBuddy(m_seriesEdit);
+
     const auto radio = [&](QGroupBox* box, QButtonGroup* group, int number, const char* text, int row) {
         auto* button = new QRadioButton(Text(text), box);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(number));
@@ -189,7 +241,7 @@ QWidget* MainWindow::buildOptionsPanel() {
         RadioButton[number] = button;
     };
 
-    QGroupBox* equations = groupBox("GroupBox3", texts::kEquationKinds, QRect(8, 112, 210, 185));
+    QGroupBox* equations = groupBox("GroupBox3", texts::kEquationKinds, QRect(8, 112 + kSeriesRow, 210, 185));
     m_equationKinds = new QButtonGroup(this);
     radio(equations, m_equationKinds, 4, texts::kIncomplete, 26);
     radio(equations, m_equationKinds, 5, texts::kComplete, 56);
@@ -199,7 +251,7 @@ QWidget* MainWindow::buildOptionsPanel() {
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     plain(CheckBox1, QRect(16, 146, 185, 20));
 
-    QGroupBox* roots = groupBox("GroupBox1", texts::kRootKinds, QRect(8, 305, 210, 125));
+    QGroupBox* roots = groupBox("GroupBox1", texts::kRootKinds, QRect(8, 305 + kSeriesRow, 210, 125));
     m_rootKinds = new QButtonGroup(this);
     radio(roots, m_rootKinds, 1, texts::kInteger, 26);
     radio(roots, m_rootKinds, 2, texts::kRational, 56);
@@ -208,11 +260,11 @@ QWidget* MainWindow::buildOptionsPanel() {
 }
 
 QWidget* MainWindow::buildPane(const char* panelName, const char* titleName, const char* paneName,
-                               const char* title, QLabel*& titleLabel, QTextEdit*& pane) {
+                               const char* title, QLabel*& titleLabel, QPlainTextEdit*& pane) {
     auto* panel = new QFrame;
     panel->setObjectName(QString::fromLatin1(panelName));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setMinimumSize(322, 215);
+    panel->setMinimumSize(322, kPanelHeight);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->setSpacing(4);
@@ -221,11 +273,8 @@ QWidget* MainWindow::buildPane(const char* panelName, const char* titleName, con
     titleLabel->setFont(TitleFont());
     Paint(titleLabel, kNavy);
     layout->addWidget(titleLabel);
-    pane = new QTextEdit(panel);
+    pane = new PaneView(panel);
     pane->setObjectName(QString::fromLatin1(paneName));
-    pane->setReadOnly(true);
-    pane->setAcceptRichText(false);
-    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane->setFont(PaneFont());
     InstallDocument(*pane, NewPaneDocument(pane));
     pane->setEnabled(false);

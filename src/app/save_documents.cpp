@@ -1,16 +1,14 @@
 // Saving the cards and the answers as two documents (the save button BitBtn2).
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTextEdit>
 
 #include "app/main_window.h"
 #include "app/printing.h"
 #include "app/save_dialog.h"
+#include "app/texts.h"
+#include "app/window_style.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
 
@@ -27,12 +25,21 @@ std::vector<std::string> Utf8Lines(const QStringList& lines) {
     return out;
 }
 
-int TagOf(const QAbstractButton* button) { return button ? button->property("Tag").toInt() : 0; }
+// The names of the documents come from what the shown cards were made with.
+ExportChoices ChoicesOf(const RunOptions& run) {
+    ExportChoices choices;
+    choices.equationKind = run.equationKind;
+    choices.rootKind = run.rootKind;
+    choices.vary = run.varyOrder;
+    choices.first = run.first;
+    choices.last = run.last;
+    return choices;
+}
 
 }  // namespace
 
 void MainWindow::BitBtn2Click() {
-    if (!BitBtn2->isEnabled()) {
+    if (!BitBtn2->isEnabled() || !m_shownRun) {
         return;
     }
     // The window's side of the export: SaveDialog1, the status text, Gauge1 and the message box.
@@ -47,11 +54,24 @@ void MainWindow::BitBtn2Click() {
             const auto& run = m_window.m_services.runSaveDialog;
             const bool accepted = run ? run(dialog) : dialog.exec() == QDialog::Accepted;
             const QStringList files = dialog.selectedFiles();
+            ++m_asked;
             if (!accepted || files.isEmpty() || files.first().isEmpty()) {
                 return false;
             }
             chosen = files.first().toStdString();
+            // The cards are asked for first, the answers second.
+            (m_asked == 1 ? m_cardsChosen : m_answersChosen) = true;
             return true;
+        }
+        // A status that says what became of the two documents, whichever way the dialogs went.
+        QString finalStatus(bool succeeded) const {
+            if (!succeeded) {
+                return Text(texts::kSaveFailedStatus);
+            }
+            if (m_answersChosen) {
+                return m_window.m_statusText;  // the export's own "Готово!"
+            }
+            return Text(m_cardsChosen ? texts::kAnswersNotSaved : texts::kSaveCancelled);
         }
         void setStatus(const std::string& text) override {
             m_window.setStatusText(QString::fromStdString(text));
@@ -70,19 +90,17 @@ void MainWindow::BitBtn2Click() {
 
     private:
         MainWindow& m_window;
+        int m_asked = 0;
+        bool m_cardsChosen = false;
+        bool m_answersChosen = false;
     };
-
-    ExportChoices choices;
-    choices.equationKind = m_equationKinds->checkedButton() ? TagOf(m_equationKinds->checkedButton()) - 3 : 0;
-    choices.rootKind = TagOf(m_rootKinds->checkedButton());
-    choices.vary = CheckBox1->isChecked();
-    choices.first = SpinEdit1->value();
-    choices.last = SpinEdit2->value();
 
     WindowExportUi ui(*this);
     const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
-    ExportCardsAndAnswers(Utf8Lines(PaneLines(*RichEdit1->document())),
-                          Utf8Lines(PaneLines(*RichEdit2->document())), choices, factory, ui);
+    const bool succeeded = ExportCardsAndAnswers(Utf8Lines(PaneLines(*RichEdit1->document())),
+                                                 Utf8Lines(PaneLines(*RichEdit2->document())),
+                                                 ChoicesOf(m_shownRun->options), factory, ui);
+    setStatusText(ui.finalStatus(succeeded));
 }
 
 }  // namespace quad

@@ -1,4 +1,4 @@
-// The four remembered options and the INI file that keeps them between starts.
+// The remembered options and the INI file that keeps them between starts.
 #include "app/settings.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "export/atomic_file.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int32_t kMinCard = 1;
 constexpr int32_t kMaxCard = 9999;
 
+// The four options of the first version, one section each, written first and in this order.
 struct Entry {
     const char* section;
     const char* key;
@@ -31,6 +33,11 @@ constexpr Entry kEntries[] = {
     {"TypEquat", "TEquat", &Settings::typEquat},
     {"TypRout", "TRout", &Settings::typRout},
 };
+
+constexpr const char* kWindowSection = "Window";
+constexpr const char* kPlaceKeys[] = {"Left", "Top", "Width", "Height"};
+constexpr int32_t WindowPlace::*kPlaceFields[] = {&WindowPlace::left, &WindowPlace::top, &WindowPlace::width,
+                                                  &WindowPlace::height};
 
 std::string Trim(const std::string& text) {
     const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -69,41 +76,72 @@ std::optional<int32_t> ParseInt32(const std::string& text) {
     return value;
 }
 
+// The first value of each key in its section, as the profile functions read them.
+class IniValues {
+public:
+    explicit IniValues(const std::string& text) {
+        std::istringstream in(text);
+        std::string line;
+        std::string section;
+        while (std::getline(in, line)) {
+            line = Trim(line);
+            if (line.empty() || line[0] == ';') {
+                continue;
+            }
+            if (line.front() == '[') {
+                const auto close = line.find(']');
+                section = Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+                continue;
+            }
+            const auto eq = line.find('=');
+            if (eq != std::string::npos) {
+                m_values.push_back({section, Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))});
+            }
+        }
+    }
+
+    // The key's value as an integer; nullopt when it is missing or not an integer.
+    std::optional<int32_t> integer(const char* section, const char* key) const {
+        for (const Value& value : m_values) {
+            if (SameName(value.section, section) && SameName(value.key, key)) {
+                return ParseInt32(value.text);
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Value {
+        std::string section;
+        std::string key;
+        std::string text;
+    };
+    std::vector<Value> m_values;
+};
+
 }  // namespace
 
 Settings ParseSettings(const std::string& text) {
+    const IniValues ini(text);
     Settings settings;
-    std::istringstream in(text);
-    std::string line;
-    std::string section;
-    // The first occurrence of a key in its section counts, as with the profile functions.
-    bool seen[std::size(kEntries)] = {};
-    while (std::getline(in, line)) {
-        line = Trim(line);
-        if (line.empty() || line[0] == ';') {
-            continue;
-        }
-        if (line.front() == '[') {
-            const auto close = line.find(']');
-            section = Trim(line.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-            continue;
-        }
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) {
-            continue;
-        }
-        const std::string key = Trim(line.substr(0, eq));
-        const std::string value = Trim(line.substr(eq + 1));
-        for (size_t i = 0; i < std::size(kEntries); ++i) {
-            if (seen[i] || !SameName(section, kEntries[i].section) || !SameName(key, kEntries[i].key)) {
-                continue;
-            }
-            seen[i] = true;
-            settings.*kEntries[i].field = ParseInt32(value).value_or(1);
-        }
+    for (const Entry& entry : kEntries) {
+        settings.*entry.field = ini.integer(entry.section, entry.key).value_or(1);
     }
     settings.begNumber = std::clamp(settings.begNumber, kMinCard, kMaxCard);
     settings.endNumber = std::clamp(settings.endNumber, kMinCard, kMaxCard);
+    settings.vary = ini.integer(kWindowSection, "Vary").value_or(0) != 0;
+    settings.maximized = ini.integer(kWindowSection, "Maximized").value_or(0) != 0;
+    WindowPlace place;
+    bool whole = true;
+    for (size_t i = 0; i < std::size(kPlaceKeys); ++i) {
+        const auto value = ini.integer(kWindowSection, kPlaceKeys[i]);
+        whole = whole && value.has_value();
+        place.*kPlaceFields[i] = value.value_or(0);
+    }
+    // A size of nothing is no place to open the window.
+    if (whole && place.width > 0 && place.height > 0) {
+        settings.place = place;
+    }
     return settings;
 }
 
@@ -123,6 +161,14 @@ std::string FormatSettings(const Settings& settings) {
         text += std::string("[") + entry.section + "]\n" + entry.key + "=" +
                 std::to_string(settings.*entry.field) + "\n";
     }
+    text += std::string("[") + kWindowSection + "]\nVary=" + (settings.vary ? "1" : "0") + "\n";
+    if (settings.place) {
+        for (size_t i = 0; i < std::size(kPlaceKeys); ++i) {
+            text +=
+                std::string(kPlaceKeys[i]) + "=" + std::to_string((*settings.place).*kPlaceFields[i]) + "\n";
+        }
+    }
+    text += std::string("Maximized=") + (settings.maximized ? "1" : "0") + "\n";
     return text;
 }
 

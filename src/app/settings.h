@@ -1,26 +1,44 @@
-// The four remembered options and the INI file that keeps them between starts.
+// The remembered options and the INI file that keeps them between starts.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace quad {
+
+// Where the window stood and how large it was, in screen pixels, as not maximized.
+struct WindowPlace {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    bool operator==(const WindowPlace&) const = default;
+};
 
 struct Settings {
     int32_t begNumber = 1;  // [BegNumber] BNumber
     int32_t endNumber = 1;  // [EndNumber] ENumber
     int32_t typEquat = 1;   // [TypEquat] TEquat: Tag of the equation-kind button, 4..7
     int32_t typRout = 1;    // [TypRout] TRout: Tag of the root-kind button, 1..3
+    // [Window]: what the window remembers besides the four options. Older files lack the
+    // section and read as these defaults.
+    bool vary = false;                                // Vary: "варьировать записи"
+    std::optional<WindowPlace> place = std::nullopt;  // Left, Top, Width, Height: all four, or none
+    bool maximized = false;                           // Maximized
+
+    bool operator==(const Settings&) const = default;
 };
 
 // Reads the file at path. A missing file, section or key, or a value that is not an
-// integer, gives 1; card numbers are brought into 1..9999. Never fails.
+// integer, gives the default; card numbers are brought into 1..9999. Never fails.
 Settings LoadSettings(const std::string& path);
 
 // Parses INI text the way LoadSettings does (sections and keys match without regard to case).
 Settings ParseSettings(const std::string& text);
 
-// The INI text that SaveSettings writes.
+// The INI text that SaveSettings writes: the four sections first, as older versions wrote them.
 std::string FormatSettings(const Settings& settings);
 
 // Writes the file atomically, creating its folder when missing. On failure returns false,

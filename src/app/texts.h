@@ -21,6 +21,12 @@ inline constexpr const char* kFirstNumber = "Начальный №:";
 inline constexpr const char* kLastNumber = "Конечный №:";
 inline constexpr const char* kCardCount = "Всего карточек:";
 inline constexpr const char* kCardCountPrefix = "Всего карточек:  ";
+inline constexpr const char* kSeriesField = "Серия:";
+inline constexpr const char* kSeriesPlaceholder = "новая";
+inline constexpr const char* kSeriesHint =
+    "Номер серии повторяет набор карточек при тех же параметрах; пусто - новая серия при каждом запуске";
+// %1 is the series number of the cards shown.
+inline constexpr const char* kSeriesShown = "Серия %1";
 inline constexpr const char* kEquationKinds = "Вид уравнений";
 inline constexpr const char* kIncomplete = "неполные";
 inline constexpr const char* kComplete = "полные";
@@ -39,11 +45,16 @@ inline constexpr const char* kGenerateHint = "Сформировать прим�
 inline constexpr const char* kSaveHint = "Сохранить карточки и ответы";
 inline constexpr const char* kPrintHint = "Печать";
 inline constexpr const char* kPrintCards = "Печать карточек";
+inline constexpr const char* kAbout = "О программе";
 inline constexpr const char* kAboutClose = "Х";  // Cyrillic Kha, as on the original button
 
 inline constexpr const char* kChooseAction = "Выберите действие.";
 inline constexpr const char* kChooseKinds = "Выберите виды уравнений и корней.";
 inline constexpr const char* kDone = "Готово.";
+inline constexpr const char* kNoCards = "Нет карточек: конечный номер меньше начального";
+inline constexpr const char* kSaveCancelled = "Сохранение отменено.";
+inline constexpr const char* kAnswersNotSaved = "Карточки сохранены, ответы не сохранены.";
+inline constexpr const char* kSaveFailedStatus = "Сохранение не удалось.";
 
 inline constexpr const char* kDescription[] = {
     "Все карточки однотипны.",

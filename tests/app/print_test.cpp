@@ -86,7 +86,7 @@ TEST_F(PrintTest, CardsAndAnswersPrintAsTwoJobsLineByLine) {
     const QString answersPdf = path(QStringLiteral("cards-ответы.pdf"));
     ASSERT_TRUE(QFile::exists(answersPdf));
 
-    const QStringList cards = PaneLines(*child<QTextEdit>("RichEdit1")->document());
+    const QStringList cards = PaneLines(*child<QPlainTextEdit>("RichEdit1")->document());
     const QStringList printed = PageLines(Pages(PdfText(pdf)).join(QString()));
     EXPECT_EQ(NonEmpty(printed), NonEmpty(cards));
     // The empty line between the two cards is printed; the one after the last card is not.
@@ -96,7 +96,7 @@ TEST_F(PrintTest, CardsAndAnswersPrintAsTwoJobsLineByLine) {
     EXPECT_TRUE(printed[secondHeader - 1].isEmpty());
     EXPECT_FALSE(printed.last().isEmpty());
 
-    const QStringList answers = PaneLines(*child<QTextEdit>("RichEdit2")->document());
+    const QStringList answers = PaneLines(*child<QPlainTextEdit>("RichEdit2")->document());
     EXPECT_EQ(NonEmpty(PageLines(PdfText(answersPdf))), NonEmpty(answers));
     EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("2. (14.12.2026 10:15:30)")));
 }

@@ -1,12 +1,12 @@
 // The run on screen: the panes' text, the raised 2s, the fonts and the progress bar.
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -102,9 +102,9 @@ TEST_P(SeededRunTest, PaneTextIsTheCommandLineTextWithRaisedTwos) {
     EXPECT_FALSE(cardsText().contains(QLatin1Char('^')));
 
     // Every former "^", and nothing else, is a raised 2.
-    const QTextDocument& cards = *child<QTextEdit>("RichEdit1")->document();
+    const QTextDocument& cards = *child<QPlainTextEdit>("RichEdit1")->document();
     EXPECT_EQ(RaisedPositions(cards), CaretPositions(cli.cards));
-    EXPECT_TRUE(RaisedPositions(*child<QTextEdit>("RichEdit2")->document()).empty());
+    EXPECT_TRUE(RaisedPositions(*child<QPlainTextEdit>("RichEdit2")->document()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,20 +191,25 @@ TEST_F(WindowTest, OneCardRunFillsBothPanesAndTheBar) {
     EXPECT_EQ(gauge->maximum(), 8);
     EXPECT_EQ(gauge->value(), 8);
     // Cards are left-aligned, unlike the description.
-    QTextBlock first = child<QTextEdit>("RichEdit1")->document()->begin();
+    QTextBlock first = child<QPlainTextEdit>("RichEdit1")->document()->begin();
     EXPECT_NE(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
-TEST_F(WindowTest, EmptyRangeGivesEmptyPanesAndDone) {
+TEST_F(WindowTest, EmptyRangeSaysSoAndOffersNothingToSave) {
     MainWindow& window = open();
     choose("RadioButton6");
+    setRange(1, 2);
+    window.BitBtn1Click();
+    ASSERT_TRUE(button("BitBtn2")->isEnabled());
     setRange(5, 3);
     window.BitBtn1Click();
     EXPECT_TRUE(cardsText().isEmpty());
     EXPECT_TRUE(answersText().isEmpty());
-    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
-    EXPECT_TRUE(button("BitBtn2")->isEnabled());
-    EXPECT_TRUE(button("BitBtn3")->isEnabled());
+    EXPECT_EQ(window.statusText(), QStringLiteral("Нет карточек: конечный номер меньше начального"));
+    EXPECT_FALSE(button("BitBtn2")->isEnabled());
+    EXPECT_FALSE(button("BitBtn3")->isEnabled());
+    EXPECT_FALSE(window.shownRun().has_value());
+    EXPECT_TRUE(child<QLabel>("SeriesLabel")->text().isEmpty());
     EXPECT_EQ(child<QProgressBar>("Gauge1")->value(), 0);
 }
 
@@ -224,13 +229,19 @@ TEST_F(WindowTest, EveryCardOfARunShowsTheSameStamp) {
     EXPECT_EQ(answersText().count(QStringLiteral("(stamp 1)")), 12);
 }
 
-TEST_F(WindowTest, NoEquationKindGivesNumberedEmptyLines) {
+TEST_F(WindowTest, FirstStartRunMakesCardsOfAllKindsWithIntegerRoots) {
     MainWindow& window = open(5, "(s)");
-    // The default start selects roots but no equation kind.
+    setRange(1, 3);
     window.BitBtn1Click();
-    EXPECT_EQ(cardsText(),
-              QStringLiteral("Вариант 1. (s)\n1) ;\n2) ;\n3) ;\n4) ;\n5) ;\n6) ;\n7) ;\n8) .\n\n"));
-    EXPECT_EQ(answersText(), QStringLiteral("1. (s)\n1) ; 2) ; 3) ; 4) ; 5) ; 6) ; 7) ; 8) .\n\n"));
+    const CliRun cli = RunCommandLine(m_dir, {"--kind", "all", "--roots", "integer", "--from", "1", "--to",
+                                              "3", "--seed", "5", "--stamp", "(s)"});
+    QString expected = cli.cards;
+    expected.replace(QLatin1Char('^'), QLatin1Char('2'));
+    EXPECT_EQ(cardsText(), expected);
+    EXPECT_EQ(answersText(), cli.answers);
+    // No line is left with a number and nothing after it.
+    EXPECT_FALSE(cardsText().contains(QStringLiteral(") ;")));
+    EXPECT_FALSE(answersText().contains(QStringLiteral(") ;")));
 }
 
 }  // namespace
@@ -249,7 +260,7 @@ TEST_F(WindowTest, RepeatedRunsKeepOneDocumentPerPane) {
     choose("RadioButton2");
     window.BitBtn1Click();
     for (const char* name : {"RichEdit1", "RichEdit2"}) {
-        auto* pane = child<QTextEdit>(name);
+        auto* pane = child<QPlainTextEdit>(name);
         const auto documents = pane->findChildren<QTextDocument*>(QString(), Qt::FindDirectChildrenOnly);
         EXPECT_EQ(documents.size(), 1) << name;
         EXPECT_TRUE(documents.contains(pane->document())) << name;

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,9 @@ struct ShownDialog {
 };
 
 class SaveTest : public WindowTest {
+public:
+    using WindowTest::child;
+
 protected:
     // Opens the window, runs cards 3 to 4 of reduced equations with rational roots.
     MainWindow& runCards() {
@@ -122,21 +126,80 @@ TEST_F(SaveTest, BothDocumentsSavedThroughTheirDialogs) {
     EXPECT_NE(answers.find("{\\b\\i 4. (s)}"), std::string::npos);
 }
 
-TEST_F(SaveTest, VariedPieceFollowsTheCheckBoxAtSaving) {
+struct ShownRunCase {
+    const char* name;
+    bool variedRun;
+    // What the teacher changes after the run, before saving.
+    void (*change)(SaveTest&);
+    const char* proposed;
+};
+
+class SaveNamesTest : public SaveTest, public ::testing::WithParamInterface<ShownRunCase> {};
+
+// The names describe the cards on screen, not the controls as they stand now.
+TEST_P(SaveNamesTest, NamesComeFromTheRunShown) {
+    const ShownRunCase& c = GetParam();
     answerDialogs({});
-    MainWindow& window = runCards();
-    child<QCheckBox>("CheckBox1")->setChecked(true);
+    MainWindow& window = open(11, "(s)");
+    choose("RadioButton6");
+    choose("RadioButton2");
+    setRange(3, 4);
+    child<QCheckBox>("CheckBox1")->setChecked(c.variedRun);
+    window.BitBtn1Click();
+    const QString cards = cardsText();
+    c.change(*this);
+    EXPECT_EQ(cardsText(), cards);
     window.BitBtn2Click();
     ASSERT_EQ(m_shown.size(), 2u);
-    EXPECT_EQ(m_shown[0].proposed, QStringLiteral("Зелк_Привед_рац_v_3-4_карточки.rtf"));
+    EXPECT_EQ(m_shown[0].proposed, QString::fromUtf8(c.proposed));
 }
 
-TEST_F(SaveTest, CancellingBothSavesNothingAndKeepsStatus) {
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SaveNamesTest,
+    ::testing::Values(
+        ShownRunCase{.name = "VaryTickedAfterTheRun",
+                     .variedRun = false,
+                     .change = [](SaveTest& test) { test.child<QCheckBox>("CheckBox1")->setChecked(true); },
+                     .proposed = "Зелк_Привед_рац_3-4_карточки.rtf"},
+        ShownRunCase{.name = "VaryClearedAfterTheRun",
+                     .variedRun = true,
+                     .change = [](SaveTest& test) { test.child<QCheckBox>("CheckBox1")->setChecked(false); },
+                     .proposed = "Зелк_Привед_рац_v_3-4_карточки.rtf"},
+        ShownRunCase{
+            .name = "SeriesTypedAfterTheRun",
+            .variedRun = false,
+            .change =
+                [](SaveTest& test) { test.child<QLineEdit>("SeriesEdit")->setText(QStringLiteral("77")); },
+            .proposed = "Зелк_Привед_рац_3-4_карточки.rtf"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SaveTest, RangeChangedAfterTheRunSavesNothing) {
+    answerDialogs({QStringLiteral("карточки.rtf"), QStringLiteral("ответы.rtf")});
+    MainWindow& window = runCards();
+    setRange(3, 9);
+    window.BitBtn2Click();
+    QTest::keySequence(m_window.get(), QKeySequence::Save);
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}).isEmpty());
+}
+
+TEST_F(SaveTest, CtrlSSavesThroughTheDialogs) {
+    answerDialogs({QStringLiteral("карточки.rtf"), QStringLiteral("ответы.rtf")});
+    runCards();
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    QTest::keySequence(m_window.get(), QKeySequence::Save);
+    ASSERT_EQ(m_shown.size(), 2u);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
+              QStringList({QStringLiteral("карточки.rtf"), QStringLiteral("ответы.rtf")}));
+}
+
+TEST_F(SaveTest, CancellingBothSavesNothingAndSaysSo) {
     answerDialogs({});
     MainWindow& window = runCards();
     window.BitBtn2Click();
     EXPECT_EQ(m_shown.size(), 2u);
-    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранение отменено."));
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}).isEmpty());
     EXPECT_TRUE(m_errors.isEmpty());
 }
@@ -152,6 +215,17 @@ TEST_F(SaveTest, CancellingCardsStillSavesAnswers) {
     EXPECT_EQ(window.statusText(), QStringLiteral("Готово!"));
 }
 
+TEST_F(SaveTest, CancellingAnswersAfterCardsSaysWhatWasSaved) {
+    answerDialogs({QStringLiteral("карточки.rtf"), QString()});
+    MainWindow& window = runCards();
+    window.BitBtn2Click();
+    ASSERT_EQ(m_shown.size(), 2u);
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
+              QStringList{QStringLiteral("карточки.rtf")});
+    EXPECT_EQ(window.statusText(), QStringLiteral("Карточки сохранены, ответы не сохранены."));
+    EXPECT_TRUE(m_errors.isEmpty());
+}
+
 TEST_F(SaveTest, MissingEngineReportedOnceBeforeAnyDialog) {
     answerDialogs({QStringLiteral("карточки.rtf"), QStringLiteral("ответы.rtf")});
     m_services.wordFactory = [](const std::string&) -> std::unique_ptr<WordApplication> { return nullptr; };
@@ -159,7 +233,7 @@ TEST_F(SaveTest, MissingEngineReportedOnceBeforeAnyDialog) {
     window.BitBtn2Click();
     EXPECT_TRUE(m_shown.empty());
     EXPECT_EQ(m_errors, QStringList{QStringLiteral("Microsoft Word не установлен!")});
-    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранение не удалось."));
 }
 
 TEST_F(SaveTest, UnwritableFileNamedWithReasonAndAnswersNotAttempted) {
@@ -172,7 +246,7 @@ TEST_F(SaveTest, UnwritableFileNamedWithReasonAndAnswersNotAttempted) {
     EXPECT_TRUE(m_chosen[0].endsWith(QStringLiteral("/нет/карточки.rtf"))) << m_chosen[0].toStdString();
     EXPECT_EQ(m_errors, QStringList{QStringLiteral("Не удалось сохранить файл ") + m_chosen[0] +
                                     QStringLiteral(": No such file or directory")});
-    EXPECT_EQ(window.statusText(), QStringLiteral("Идет преобразование и сохранение карточек..."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранение не удалось."));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("ответы.rtf"))));
 }
 

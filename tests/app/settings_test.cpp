@@ -9,6 +9,18 @@
 #include <sstream>
 
 namespace quad {
+
+// Failures show the settings as fields.
+void PrintTo(const Settings& s, std::ostream* out) {
+    *out << "{" << s.begNumber << ", " << s.endNumber << ", " << s.typEquat << ", " << s.typRout << ", vary "
+         << s.vary << ", maximized " << s.maximized;
+    if (s.place) {
+        *out << ", place " << s.place->left << "," << s.place->top << " " << s.place->width << "x"
+             << s.place->height;
+    }
+    *out << "}";
+}
+
 namespace {
 
 struct ParseCase {
@@ -19,39 +31,63 @@ struct ParseCase {
 
 class SettingsParseTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(SettingsParseTest, ReadsTheFourOptions) {
-    const Settings got = ParseSettings(GetParam().text);
-    const Settings& want = GetParam().expected;
-    EXPECT_EQ(got.begNumber, want.begNumber);
-    EXPECT_EQ(got.endNumber, want.endNumber);
-    EXPECT_EQ(got.typEquat, want.typEquat);
-    EXPECT_EQ(got.typRout, want.typRout);
-}
+TEST_P(SettingsParseTest, ReadsTheOptions) { EXPECT_EQ(ParseSettings(GetParam().text), GetParam().expected); }
+
+constexpr const char* kFourSections =
+    "[BegNumber]\nBNumber=12\n[EndNumber]\nENumber=40\n[TypEquat]\nTEquat=6\n[TypRout]\nTRout=2\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsParseTest,
     ::testing::Values(
-        ParseCase{"EmptyFileReadsAsOnes", "", {1, 1, 1, 1}},
+        ParseCase{.name = "EmptyFileReadsAsDefaults", .text = "", .expected = {}},
+        ParseCase{.name = "OlderFileWithTheFourSectionsOnly",
+                  .text = kFourSections,
+                  .expected = {.begNumber = 12, .endNumber = 40, .typEquat = 6, .typRout = 2}},
+        ParseCase{.name = "WindowSectionRead",
+                  .text = "[TypRout]\nTRout=3\n[Window]\nVary=1\nLeft=-8\nTop=30\nWidth=900\nHeight=700\n"
+                          "Maximized=1\n",
+                  .expected = {.typRout = 3,
+                               .vary = true,
+                               .place = WindowPlace{.left = -8, .top = 30, .width = 900, .height = 700},
+                               .maximized = true}},
+        ParseCase{.name = "PlaceMissingAKeyIsNoPlace",
+                  .text = "[Window]\nVary=1\nLeft=10\nTop=30\nWidth=900\n",
+                  .expected = {.vary = true}},
+        ParseCase{.name = "PlaceOfNoSizeIsNoPlace",
+                  .text = "[Window]\nLeft=10\nTop=30\nWidth=0\nHeight=700\n",
+                  .expected = {}},
+        ParseCase{.name = "GarbageInTheWindowSectionReadsAsDefaults",
+                  .text = "[Window]\nVary=yes\nLeft=x\nTop=30\nWidth=900\nHeight=700\nMaximized=\n",
+                  .expected = {}},
+        ParseCase{.name = "WindowKeysOutsideTheirSectionIgnored",
+                  .text = "[TypRout]\nVary=1\nMaximized=1\n",
+                  .expected = {}},
+        ParseCase{.name = "WindowsLineEndsAndSpaces",
+                  .text = "[BegNumber]\r\n BNumber = 7 \r\n[TypRout]\r\nTRout=3\r\n[window]\r\n vary = 1\r\n",
+                  .expected = {.begNumber = 7, .typRout = 3, .vary = true}},
+        ParseCase{.name = "NamesIgnoreCase",
+                  .text = "[begnumber]\nbnumber=5\n[TYPEQUAT]\nTEQUAT=7\n",
+                  .expected = {.begNumber = 5, .typEquat = 7}},
         ParseCase{
-            "AllFourRead",
-            "[BegNumber]\nBNumber=12\n[EndNumber]\nENumber=40\n[TypEquat]\nTEquat=6\n[TypRout]\nTRout=2\n",
-            {12, 40, 6, 2}},
-        ParseCase{"WindowsLineEndsAndSpaces",
-                  "[BegNumber]\r\n BNumber = 7 \r\n[TypRout]\r\nTRout=3\r\n",
-                  {7, 1, 1, 3}},
-        ParseCase{"NamesIgnoreCase", "[begnumber]\nbnumber=5\n[TYPEQUAT]\nTEQUAT=7\n", {5, 1, 7, 1}},
-        ParseCase{"GarbageValuesReadAsOne",
-                  "[BegNumber]\nBNumber=abc\n[EndNumber]\nENumber=3x\n[TypEquat]\nTEquat=\n[TypRout]\n"
-                  "TRout=99999999999\n",
-                  {1, 1, 1, 1}},
-        ParseCase{"BinaryGarbageReadsAsOnes", "\x01\xff[[[=\n=]\n\xd0\x9f", {1, 1, 1, 1}},
-        ParseCase{"KeyInWrongSectionIgnored", "[EndNumber]\nBNumber=9\n", {1, 1, 1, 1}},
-        ParseCase{"CardNumbersBroughtIntoRange",
-                  "[BegNumber]\nBNumber=0\n[EndNumber]\nENumber=12345\n",
-                  {1, 9999, 1, 1}},
-        ParseCase{"NegativeCardNumberBroughtIntoRange", "[BegNumber]\nBNumber=-5\n", {1, 1, 1, 1}},
-        ParseCase{"TagsOutsideTheirRangeKept", "[TypEquat]\nTEquat=2\n[TypRout]\nTRout=-4\n", {1, 1, 2, -4}},
-        ParseCase{"FirstOccurrenceCounts", "[BegNumber]\nBNumber=3\nBNumber=4\n", {3, 1, 1, 1}}),
+            .name = "GarbageValuesReadAsOne",
+            .text = "[BegNumber]\nBNumber=abc\n[EndNumber]\nENumber=3x\n[TypEquat]\nTEquat=\n[TypRout]\n"
+                    "TRout=99999999999\n",
+            .expected = {}},
+        ParseCase{
+            .name = "BinaryGarbageReadsAsDefaults", .text = "\x01\xff[[[=\n=]\n\xd0\x9f", .expected = {}},
+        ParseCase{.name = "KeyInWrongSectionIgnored", .text = "[EndNumber]\nBNumber=9\n", .expected = {}},
+        ParseCase{.name = "CardNumbersBroughtIntoRange",
+                  .text = "[BegNumber]\nBNumber=0\n[EndNumber]\nENumber=12345\n",
+                  .expected = {.begNumber = 1, .endNumber = 9999}},
+        ParseCase{.name = "NegativeCardNumberBroughtIntoRange",
+                  .text = "[BegNumber]\nBNumber=-5\n",
+                  .expected = {}},
+        ParseCase{.name = "TagsOutsideTheirRangeKept",
+                  .text = "[TypEquat]\nTEquat=2\n[TypRout]\nTRout=-4\n",
+                  .expected = {.typEquat = 2, .typRout = -4}},
+        ParseCase{.name = "FirstOccurrenceCounts",
+                  .text = "[BegNumber]\nBNumber=3\nBNumber=4\n[Window]\nVary=1\nVary=0\n",
+                  .expected = {.begNumber = 3, .vary = true}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 std::string Slurp(const std::string& path) {
@@ -61,21 +97,30 @@ std::string Slurp(const std::string& path) {
     return text.str();
 }
 
-TEST(SettingsFile, WritesSectionsAndKeysInOrder) {
-    EXPECT_EQ(FormatSettings({3, 5, 6, 2}),
-              "[BegNumber]\nBNumber=3\n[EndNumber]\nENumber=5\n[TypEquat]\nTEquat=6\n[TypRout]\nTRout=2\n");
+TEST(SettingsFile, WritesTheFourSectionsFirstThenTheWindow) {
+    EXPECT_EQ(FormatSettings({.begNumber = 3, .endNumber = 5, .typEquat = 6, .typRout = 2}),
+              "[BegNumber]\nBNumber=3\n[EndNumber]\nENumber=5\n[TypEquat]\nTEquat=6\n[TypRout]\nTRout=2\n"
+              "[Window]\nVary=0\nMaximized=0\n");
+    EXPECT_EQ(FormatSettings({.vary = true,
+                              .place = WindowPlace{.left = 4, .top = -2, .width = 800, .height = 600},
+                              .maximized = true}),
+              "[BegNumber]\nBNumber=1\n[EndNumber]\nENumber=1\n[TypEquat]\nTEquat=1\n[TypRout]\nTRout=1\n"
+              "[Window]\nVary=1\nLeft=4\nTop=-2\nWidth=800\nHeight=600\nMaximized=1\n");
 }
 
 TEST(SettingsFile, SavedFileReadsBackTheSame) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("sub/folder/quadcards.INI")).toStdString();
     std::string error;
-    ASSERT_TRUE(SaveSettings(path, {17, 9999, 7, 3}, error)) << error;
-    const Settings back = LoadSettings(path);
-    EXPECT_EQ(back.begNumber, 17);
-    EXPECT_EQ(back.endNumber, 9999);
-    EXPECT_EQ(back.typEquat, 7);
-    EXPECT_EQ(back.typRout, 3);
+    const Settings saved{.begNumber = 17,
+                         .endNumber = 9999,
+                         .typEquat = 7,
+                         .typRout = 3,
+                         .vary = true,
+                         .place = WindowPlace{.left = 20, .top = 40, .width = 700, .height = 580},
+                         .maximized = false};
+    ASSERT_TRUE(SaveSettings(path, saved, error)) << error;
+    EXPECT_EQ(LoadSettings(path), saved);
     // Nothing but the file is left in its folder.
     size_t entries = 0;
     for ([[maybe_unused]] const auto& entry :
@@ -95,13 +140,13 @@ TEST(SettingsFile, FailedWriteKeepsTheOldFileWhole) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("quadcards.INI")).toStdString();
     std::string error;
-    ASSERT_TRUE(SaveSettings(path, {2, 3, 4, 1}, error));
+    ASSERT_TRUE(SaveSettings(path, {.begNumber = 2, .endNumber = 3, .typEquat = 4}, error));
     const std::string before = Slurp(path);
     // A folder where a file should go: the new file cannot replace it.
     const std::string blocked = dir.filePath(QStringLiteral("blocked.INI")).toStdString();
     std::filesystem::create_directory(blocked);
     std::filesystem::create_directory(blocked + "/inside");
-    EXPECT_FALSE(SaveSettings(blocked, {5, 6, 7, 2}, error));
+    EXPECT_FALSE(SaveSettings(blocked, {.begNumber = 5}, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Slurp(path), before);
 }
@@ -111,7 +156,7 @@ TEST(SettingsFile, FolderThatCannotBeCreatedIsReported) {
     const std::string file = dir.filePath(QStringLiteral("plain")).toStdString();
     std::ofstream(file) << "x";
     std::string error;
-    EXPECT_FALSE(SaveSettings(file + "/quadcards.INI", {1, 1, 1, 1}, error));
+    EXPECT_FALSE(SaveSettings(file + "/quadcards.INI", {}, error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,8 +41,8 @@ protected:
         return widget;
     }
     QAbstractButton* button(const char* name) { return child<QAbstractButton>(name); }
-    QString cardsText() { return child<QTextEdit>("RichEdit1")->toPlainText(); }
-    QString answersText() { return child<QTextEdit>("RichEdit2")->toPlainText(); }
+    QString cardsText() { return child<QPlainTextEdit>("RichEdit1")->toPlainText(); }
+    QString answersText() { return child<QPlainTextEdit>("RichEdit2")->toPlainText(); }
     // Selects an option button the way a click does.
     void choose(const char* name);
     void setRange(int first, int last);

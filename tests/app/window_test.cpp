@@ -6,7 +6,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <string_view>
 
 #include "app/about_box.h"
 #include "app/settings.h"
@@ -58,25 +60,25 @@ TEST_F(WindowTest, ControlsCarryTheirTextsAndTags) {
         EXPECT_EQ(spin->minimum(), 1);
         EXPECT_EQ(spin->maximum(), 9999);
     }
-    EXPECT_EQ(child<QTextEdit>("RichEdit1")->font().family(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(child<QTextEdit>("RichEdit1")->font().pointSize(), 12);
-    EXPECT_TRUE(child<QTextEdit>("RichEdit1")->isReadOnly());
-    EXPECT_TRUE(child<QTextEdit>("RichEdit2")->isReadOnly());
+    EXPECT_EQ(child<QPlainTextEdit>("RichEdit1")->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(child<QPlainTextEdit>("RichEdit1")->font().pointSize(), 12);
+    EXPECT_TRUE(child<QPlainTextEdit>("RichEdit1")->isReadOnly());
+    EXPECT_TRUE(child<QPlainTextEdit>("RichEdit2")->isReadOnly());
     EXPECT_EQ(child<QProgressBar>("Gauge1")->orientation(), Qt::Vertical);
 }
 
-TEST_F(WindowTest, FirstStartWithoutSettingsSelectsIntegerRootsOnly) {
+TEST_F(WindowTest, FirstStartSelectsIntegerRootsAndAllKinds) {
     MainWindow& window = open();
-    EXPECT_TRUE(button("RadioButton1")->isChecked());
-    for (const char* name :
-         {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7"}) {
-        EXPECT_FALSE(button(name)->isChecked()) << name;
+    for (const char* name : kRadios) {
+        const std::string_view selected = name;
+        EXPECT_EQ(button(name)->isChecked(), selected == "RadioButton1" || selected == "RadioButton7")
+            << name;
     }
     EXPECT_EQ(child<QLabel>("Label6")->text(), QStringLiteral("Описание"));
     EXPECT_EQ(cardsText(), Description());
     EXPECT_TRUE(answersText().isEmpty());
-    EXPECT_TRUE(child<QTextEdit>("RichEdit1")->isEnabled());
-    EXPECT_FALSE(child<QTextEdit>("RichEdit2")->isEnabled());
+    EXPECT_TRUE(child<QPlainTextEdit>("RichEdit1")->isEnabled());
+    EXPECT_FALSE(child<QPlainTextEdit>("RichEdit2")->isEnabled());
     EXPECT_TRUE(button("BitBtn1")->isEnabled());
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
     EXPECT_FALSE(button("BitBtn3")->isEnabled());
@@ -85,13 +87,14 @@ TEST_F(WindowTest, FirstStartWithoutSettingsSelectsIntegerRootsOnly) {
 
     window.close();
     EXPECT_EQ(readSettings(),
-              "[BegNumber]\nBNumber=1\n[EndNumber]\nENumber=1\n[TypEquat]\nTEquat=1\n[TypRout]\nTRout=1\n");
+              "[BegNumber]\nBNumber=1\n[EndNumber]\nENumber=1\n[TypEquat]\nTEquat=7\n[TypRout]\nTRout=1\n"
+              "[Window]\nVary=0\nMaximized=0\n");
     EXPECT_TRUE(m_errors.isEmpty());
 }
 
 TEST_F(WindowTest, DescriptionIsCentred) {
     open();
-    QTextEdit* pane = child<QTextEdit>("RichEdit1");
+    QPlainTextEdit* pane = child<QPlainTextEdit>("RichEdit1");
     for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
         EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
@@ -124,6 +127,44 @@ TEST_F(WindowTest, RemembersTheOptionsOfTheLastClose) {
     EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 20);
 }
 
+TEST_F(WindowTest, RemembersVaryAndWhereTheWindowStood) {
+    MainWindow& window = open();
+    child<QCheckBox>("CheckBox1")->setChecked(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(700, 580);
+    window.move(30, 40);
+    QCoreApplication::processEvents();
+    const QPoint stood = window.pos();
+    window.close();
+    const Settings saved = LoadSettings(settingsPath().toStdString());
+    EXPECT_TRUE(saved.vary);
+    ASSERT_TRUE(saved.place.has_value());
+    EXPECT_EQ(*saved.place, (WindowPlace{.left = stood.x(), .top = stood.y(), .width = 700, .height = 580}));
+    EXPECT_FALSE(saved.maximized);
+    // The four options of older versions keep their sections and keys.
+    EXPECT_EQ(readSettings().rfind("[BegNumber]\nBNumber=1\n[EndNumber]\nENumber=1\n[TypEquat]\nTEquat=7\n"
+                                   "[TypRout]\nTRout=1\n[Window]\n",
+                                   0),
+              0u);
+
+    MainWindow& again = open();
+    EXPECT_TRUE(child<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_EQ(again.size(), QSize(700, 580));
+    again.placeOnScreen();
+    EXPECT_EQ(again.pos(), stood);
+}
+
+TEST_F(WindowTest, OlderFileWithoutTheWindowSectionStartsUnvariedAtTheSmallestSize) {
+    writeSettings(
+        "[BegNumber]\nBNumber=3\n[EndNumber]\nENumber=4\n[TypEquat]\nTEquat=5\n[TypRout]\nTRout=3\n");
+    MainWindow& window = open();
+    EXPECT_FALSE(child<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_EQ(window.size(), QSize(620, 545));
+    EXPECT_TRUE(button("RadioButton5")->isChecked());
+    EXPECT_TRUE(button("RadioButton3")->isChecked());
+}
+
 TEST_F(WindowTest, GarbageSettingsFileStartsLikeAFirstStart) {
     writeSettings("\x01\x02garbage\n[TypRout]\nTRout=zwei\n[BegNumber]\nBNumber=\xff\xfe\n");
     open();
@@ -132,24 +173,57 @@ TEST_F(WindowTest, GarbageSettingsFileStartsLikeAFirstStart) {
     EXPECT_TRUE(button("BitBtn1")->isEnabled());
 }
 
-TEST_F(WindowTest, TagsOutsideTheirRangesSelectNothing) {
-    writeSettings("[TypEquat]\nTEquat=3\n[TypRout]\nTRout=4\n");
+struct TagCase {
+    const char* name;
+    const char* settings;
+    const char* root;
+    const char* equation;
+};
+
+class StartTagsTest : public WindowTest, public ::testing::WithParamInterface<TagCase> {};
+
+// A group never starts without a choice, so that a run never makes empty cards.
+TEST_P(StartTagsTest, EachGroupStartsWithAChoice) {
+    const TagCase& c = GetParam();
+    writeSettings(c.settings);
     MainWindow& window = open();
     for (const char* name : kRadios) {
-        EXPECT_FALSE(button(name)->isChecked()) << name;
+        const std::string_view radio = name;
+        EXPECT_EQ(button(name)->isChecked(), radio == c.root || radio == c.equation) << name;
     }
-    // Started, nothing selected: nothing to press but an option.
-    EXPECT_FALSE(button("BitBtn1")->isEnabled());
+    EXPECT_TRUE(button("BitBtn1")->isEnabled());
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
-    EXPECT_FALSE(button("BitBtn3")->isEnabled());
-    EXPECT_EQ(window.statusText(), QStringLiteral("Выберите действие."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Выберите виды уравнений и корней."));
     EXPECT_EQ(cardsText(), Description());
-    // Values that selected nothing are written back as they were.
+    // What is selected is what is written back.
     window.close();
     const Settings saved = LoadSettings(settingsPath().toStdString());
-    EXPECT_EQ(saved.typEquat, 3);
-    EXPECT_EQ(saved.typRout, 4);
+    EXPECT_EQ(saved.typRout, button(c.root)->property("Tag").toInt());
+    EXPECT_EQ(saved.typEquat, button(c.equation)->property("Tag").toInt());
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, StartTagsTest,
+                         ::testing::Values(TagCase{.name = "NoFile",
+                                                   .settings = "",
+                                                   .root = "RadioButton1",
+                                                   .equation = "RadioButton7"},
+                                           TagCase{.name = "BothOutOfRange",
+                                                   .settings = "[TypEquat]\nTEquat=3\n[TypRout]\nTRout=4\n",
+                                                   .root = "RadioButton1",
+                                                   .equation = "RadioButton7"},
+                                           TagCase{.name = "EquationKindTooHigh",
+                                                   .settings = "[TypEquat]\nTEquat=8\n[TypRout]\nTRout=3\n",
+                                                   .root = "RadioButton3",
+                                                   .equation = "RadioButton7"},
+                                           TagCase{.name = "RootKindZero",
+                                                   .settings = "[TypEquat]\nTEquat=5\n[TypRout]\nTRout=0\n",
+                                                   .root = "RadioButton1",
+                                                   .equation = "RadioButton5"},
+                                           TagCase{.name = "BothRemembered",
+                                                   .settings = "[TypEquat]\nTEquat=4\n[TypRout]\nTRout=2\n",
+                                                   .root = "RadioButton2",
+                                                   .equation = "RadioButton4"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct CountCase {
     int first;
@@ -222,8 +296,8 @@ TEST_F(WindowTest, RunShowsCardsAndEnablesEverything) {
     choose("RadioButton7");
     window.BitBtn1Click();
     EXPECT_EQ(child<QLabel>("Label6")->text(), QStringLiteral("Карточки"));
-    EXPECT_TRUE(child<QTextEdit>("RichEdit1")->isEnabled());
-    EXPECT_TRUE(child<QTextEdit>("RichEdit2")->isEnabled());
+    EXPECT_TRUE(child<QPlainTextEdit>("RichEdit1")->isEnabled());
+    EXPECT_TRUE(child<QPlainTextEdit>("RichEdit2")->isEnabled());
     EXPECT_TRUE(button("BitBtn1")->isEnabled());
     EXPECT_TRUE(button("BitBtn2")->isEnabled());
     EXPECT_TRUE(button("BitBtn3")->isEnabled());
@@ -247,7 +321,7 @@ TEST_F(WindowTest, OptionClickAfterRunClearsPanesAndDisablesSavingAndPrinting) {
     EXPECT_FALSE(m_window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     EXPECT_TRUE(window.statusShown());
     // The description is shown in the plain font again, not in the run's bold italic.
-    QTextCursor cursor(child<QTextEdit>("RichEdit1")->document());
+    QTextCursor cursor(child<QPlainTextEdit>("RichEdit1")->document());
     cursor.setPosition(1);
     EXPECT_FALSE(cursor.charFormat().font().bold());
     EXPECT_FALSE(cursor.charFormat().font().italic());
@@ -274,15 +348,30 @@ TEST_F(WindowTest, WindowDoesNotShrinkBelowItsSize) {
     m_window->show();
     m_window->resize(500, 400);
     QCoreApplication::processEvents();
-    EXPECT_GE(m_window->width(), 620);
-    EXPECT_GE(m_window->height(), 545);
-    m_window->resize(900, 700);
+    EXPECT_EQ(m_window->size(), QSize(620, 545));
+}
+
+TEST_F(WindowTest, PanesTakeWhatTheWindowGrowsBy) {
+    open();
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const auto sizeOf = [this](const char* name) { return child<QWidget>(name)->size(); };
+    const QSize options = sizeOf("Panel2");
+    const QSize cards = sizeOf("Panel1");
+    const QSize answers = sizeOf("Panel3");
+    const QSize gauge = sizeOf("Gauge1");
+    const QSize cardsPane = sizeOf("RichEdit1");
+    const QSize answersPane = sizeOf("RichEdit2");
+    EXPECT_EQ(answers.height(), 215);
+    m_window->resize(620 + 300, 545 + 200);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_window->width(), 900);
-    // The cards grow with the window; the answers keep their height.
-    EXPECT_GT(child<QWidget>("Panel1")->height(), 300);
-    EXPECT_EQ(child<QWidget>("Panel3")->height(), 215);
-    EXPECT_GT(child<QWidget>("Gauge1")->height(), 500);
+    // The option column keeps its size; the panes and the bar take all the rest.
+    EXPECT_EQ(sizeOf("Panel2"), options);
+    EXPECT_EQ(sizeOf("Panel1"), cards + QSize(300, 200));
+    EXPECT_EQ(sizeOf("Panel3"), answers + QSize(300, 0));
+    EXPECT_EQ(sizeOf("Gauge1"), gauge + QSize(0, 200));
+    EXPECT_EQ(sizeOf("RichEdit1"), cardsPane + QSize(300, 200));
+    EXPECT_EQ(sizeOf("RichEdit2"), answersPane + QSize(300, 0));
 }
 
 TEST_F(WindowTest, CreditLabelOpensTheAboutBoxAndItsButtonClosesIt) {

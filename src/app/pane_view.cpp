@@ -1,0 +1,59 @@
+// A read-only pane of cards or answers: laid out lazily, moved through by keys, copied as text.
+#include "app/pane_view.h"
+
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <algorithm>
+
+namespace quad {
+
+PaneView::PaneView(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    // Read-only panes otherwise ignore the keys that move through a text.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+QMimeData* PaneView::createMimeDataFromSelection() const {
+    auto* mime = new QMimeData;
+    mime->setText(CopiedText(textCursor()));
+    return mime;
+}
+
+QString CopiedText(const QTextCursor& selection) {
+    const int begin = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    const QTextDocument* document = selection.document();
+    QString text;
+    if (document == nullptr || begin >= end) {
+        return text;
+    }
+    for (QTextBlock block = document->findBlock(begin); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), begin);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from >= to) {
+                continue;
+            }
+            QString piece = fragment.text().mid(from - fragment.position(), to - from);
+            if (fragment.charFormat().baselineOffset() > 0) {
+                piece.replace(QLatin1Char('2'), QChar(0x00B2));
+            }
+            text += piece;
+        }
+        const int lineBreak = block.position() + block.length() - 1;
+        if (lineBreak >= begin && lineBreak < end && block.next().isValid()) {
+            text += QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+}  // namespace quad

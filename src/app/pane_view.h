@@ -1,0 +1,28 @@
+// A read-only pane of cards or answers: laid out lazily, moved through by keys, copied as text.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+class QTextCursor;
+
+namespace quad {
+
+// The plain-text layout lays out only the lines that are shown, so a run of thousands of cards
+// shows, scrolls and resizes at once, while the character formats (bold italic, the raised
+// 2s) stay. The pane stays read-only but keeps a cursor the keys move (Ctrl+Home/End, Page
+// Up/Down, arrows), and what is copied from it reads the way it is shown.
+class PaneView final : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit PaneView(QWidget* parent = nullptr);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+};
+
+// The selected text as plain text, each raised "2" as "²" (U+00B2) and each line break as "\n".
+QString CopiedText(const QTextCursor& selection);
+
+}  // namespace quad
