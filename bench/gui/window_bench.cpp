@@ -1,10 +1,14 @@
 // A run of 9999 cards in the window, offscreen, beside the core alone and the widgets' floor.
 //
-// All three use cards 1..9999 of all kinds with real roots and varied arrangement, one seed:
-//   CoreRun    the card run into plain text, no Qt;
-//   PanesFloor both panes given the run's final text as plain text in one call each, laid out;
-//   WindowRun  the generate button's handler from start to "Готово.", both panes laid out.
-// The window's run should stay within three times the floor. Peak memory is reported at the end.
+// All use cards 1..9999 of all kinds with real roots and varied arrangement, one seed:
+//   CoreRun      the card run into plain text, no Qt;
+//   PanesFloor   the old panes' floor: two rich-text boxes (QTextEdit) given the run's final
+//                text in one call each, laid out;
+//   WindowRun    the generate button's handler from start to "Готово.", both panes painted;
+//   WindowResize the window with 9999 cards shown, resized and painted at the new size;
+//   JumpToEnd    Ctrl+End in the cards pane with 9999 cards shown, painted at the end.
+// Targets: the window's run within twice the core's time; a resize or a jump under 0.2 s.
+// Peak memory is reported at the end.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -12,6 +16,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -19,6 +25,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/card_panes.h"
 #include "app/main_window.h"
@@ -49,9 +56,49 @@ quad::TextPanes CoreRun() {
 }
 
 // Finishes the layout of a pane, as showing it all would.
-void LayOut(QTextEdit& pane) {
-    benchmark::DoNotOptimize(pane.document()->documentLayout()->documentSize());
+void LayOut(QTextEdit& pane) { benchmark::DoNotOptimize(pane.document()->documentLayout()->documentSize()); }
+
+// Paints a widget and everything in it now, as the screen would show it.
+void Paint(QWidget& widget) {
+    QCoreApplication::processEvents();
+    widget.repaint();
 }
+
+// A key press with Ctrl, as the keyboard sends it.
+void PressWithCtrl(QWidget& widget, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+}
+
+// The window with cards 1..9999 shown, its options set as the benchmark's run has them.
+class ShownWindow {
+public:
+    ShownWindow() {
+        quad::WindowServices services;
+        services.seed = [] { return kSeed; };
+        services.stamp = [] { return std::string(kStamp); };
+        m_window =
+            std::make_unique<quad::MainWindow>(m_dir.filePath(QStringLiteral("quadcards.INI")), services);
+        child<QAbstractButton>("RadioButton7")->setChecked(true);
+        child<QAbstractButton>("RadioButton3")->setChecked(true);
+        child<QCheckBox>("CheckBox1")->setChecked(true);
+        child<QSpinBox>("SpinEdit1")->setValue(1);
+        child<QSpinBox>("SpinEdit2")->setValue(9999);
+        m_window->show();
+        QCoreApplication::processEvents();
+    }
+    ~ShownWindow() { m_window->close(); }
+
+    template <typename T>
+    T* child(const char* name) {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+    quad::MainWindow& window() { return *m_window; }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<quad::MainWindow> m_window;
+};
 
 long PeakMegabytes() {
     rusage usage{};
@@ -93,33 +140,48 @@ void PanesFloorBench(benchmark::State& state) {
 }
 
 void WindowRunBench(benchmark::State& state) {
-    QTemporaryDir dir;
-    quad::WindowServices services;
-    services.seed = [] { return kSeed; };
-    services.stamp = [] { return std::string(kStamp); };
-    quad::MainWindow window(dir.filePath(QStringLiteral("quadcards.INI")), services);
-    window.findChild<QAbstractButton*>(QStringLiteral("RadioButton7"))->setChecked(true);
-    window.findChild<QAbstractButton*>(QStringLiteral("RadioButton3"))->setChecked(true);
-    window.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
-    window.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(1);
-    window.findChild<QSpinBox*>(QStringLiteral("SpinEdit2"))->setValue(9999);
-    window.show();
-    QCoreApplication::processEvents();
-    auto* cards = window.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
-    auto* answers = window.findChild<QTextEdit*>(QStringLiteral("RichEdit2"));
+    ShownWindow shown;
+    auto* cards = shown.child<QPlainTextEdit>("RichEdit1");
     for (auto _ : state) {
-        window.BitBtn1Click();
-        LayOut(*cards);
-        LayOut(*answers);
-        QCoreApplication::processEvents();
+        shown.window().BitBtn1Click();
+        Paint(shown.window());
     }
     state.counters["cards_chars"] = static_cast<double>(cards->document()->characterCount());
-    window.close();
+}
+
+void WindowResizeBench(benchmark::State& state) {
+    ShownWindow shown;
+    shown.window().BitBtn1Click();
+    Paint(shown.window());
+    bool larger = false;
+    for (auto _ : state) {
+        larger = !larger;
+        shown.window().resize(larger ? QSize(1100, 900) : QSize(620, 545));
+        Paint(shown.window());
+    }
+}
+
+void JumpToEndBench(benchmark::State& state) {
+    ShownWindow shown;
+    shown.window().BitBtn1Click();
+    auto* cards = shown.child<QPlainTextEdit>("RichEdit1");
+    cards->setFocus();
+    Paint(shown.window());
+    for (auto _ : state) {
+        PressWithCtrl(*cards, Qt::Key_End);
+        Paint(*cards);
+        state.PauseTiming();
+        PressWithCtrl(*cards, Qt::Key_Home);
+        Paint(*cards);
+        state.ResumeTiming();
+    }
 }
 
 BENCHMARK(CoreRunBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(PanesFloorBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(WindowRunBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(WindowResizeBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+BENCHMARK(JumpToEndBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
 
 }  // namespace
 
