@@ -291,6 +291,7 @@ void MainWindow::setSavePrintEnabled(bool enabled) {
     if (m_printAction != nullptr) {
         m_printAction->setEnabled(enabled);
         m_printCardsAction->setEnabled(enabled);
+        m_saveAction->setEnabled(enabled);
     }
 }
 

@@ -119,26 +119,22 @@ void MainWindow::buildControls() {
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
 
-    m_printAction = new QAction(Text(texts::kPrintHint), this);
-    m_printAction->setObjectName(QStringLiteral("PrintAction"));
-    m_printAction->setShortcut(QKeySequence::Print);
-    m_printAction->setShortcutContext(Qt::WindowShortcut);
-    connect(m_printAction, &QAction::triggered, this, &MainWindow::BitBtn3Click);
-    addAction(m_printAction);
-
-    m_saveAction = new QAction(Text(texts::kSaveHint), this);
-    m_saveAction->setObjectName(QStringLiteral("SaveAction"));
-    m_saveAction->setShortcut(QKeySequence::Save);
-    m_saveAction->setShortcutContext(Qt::WindowShortcut);
-    connect(m_saveAction, &QAction::triggered, this, &MainWindow::BitBtn2Click);
-    addAction(m_saveAction);
-
-    m_aboutAction = new QAction(Text(texts::kAbout), this);
-    m_aboutAction->setObjectName(QStringLiteral("AboutAction"));
-    m_aboutAction->setShortcut(QKeySequence::HelpContents);
-    m_aboutAction->setShortcutContext(Qt::WindowShortcut);
-    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::Label5Click);
-    addAction(m_aboutAction);
+    // The window's keys, wherever the focus is inside it.
+    const auto windowKey = [this](const char* name, const char* text, QKeySequence::StandardKey keys,
+                                  void (MainWindow::*handler)()) {
+        auto* action = new QAction(Text(text), this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+        return action;
+    };
+    m_printAction =
+        windowKey("PrintAction", texts::kPrintHint, QKeySequence::Print, &MainWindow::BitBtn3Click);
+    m_saveAction = windowKey("SaveAction", texts::kSaveHint, QKeySequence::Save, &MainWindow::BitBtn2Click);
+    m_aboutAction =
+        windowKey("AboutAction", texts::kAbout, QKeySequence::HelpContents, &MainWindow::Label5Click);
 
     m_printCardsAction = new QAction(Text(texts::kPrintCards), this);
     m_printCardsAction->setObjectName(QStringLiteral("PrintCardsAction"));

@@ -7,12 +7,9 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "app/card_panes.h"
-#include "cli/cli_app.h"
 #include "window_fixture.h"
 
 namespace quad::testing {
@@ -44,29 +41,6 @@ std::vector<int> CaretPositions(const QString& text) {
     return positions;
 }
 
-std::string Slurp(const QString& path) {
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-struct CliRun {
-    QString cards;
-    QString answers;
-};
-
-CliRun RunCommandLine(const QTemporaryDir& dir, const std::vector<std::string>& options) {
-    std::vector<std::string> args = options;
-    const QString cards = dir.filePath(QStringLiteral("cli-cards.txt"));
-    const QString answers = dir.filePath(QStringLiteral("cli-answers.txt"));
-    args.insert(args.end(), {"--cards", cards.toStdString(), "--answers", answers.toStdString()});
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunCli(args, out, err), 0) << err.str();
-    return {QString::fromStdString(Slurp(cards)), QString::fromStdString(Slurp(answers))};
-}
-
 struct KindCase {
     const char* equationButton;
     const char* rootButton;
@@ -95,9 +69,7 @@ TEST_P(SeededRunTest, PaneTextIsTheCommandLineTextWithRaisedTwos) {
         options.push_back("--vary");
     }
     const CliRun cli = RunCommandLine(m_dir, options);
-    QString expected = cli.cards;
-    expected.replace(QLatin1Char('^'), QLatin1Char('2'));
-    EXPECT_EQ(cardsText(), expected);
+    EXPECT_EQ(cardsText(), cli.shownCards());
     EXPECT_EQ(answersText(), cli.answers);
     EXPECT_FALSE(cardsText().contains(QLatin1Char('^')));
 
@@ -235,9 +207,7 @@ TEST_F(WindowTest, FirstStartRunMakesCardsOfAllKindsWithIntegerRoots) {
     window.BitBtn1Click();
     const CliRun cli = RunCommandLine(m_dir, {"--kind", "all", "--roots", "integer", "--from", "1", "--to",
                                               "3", "--seed", "5", "--stamp", "(s)"});
-    QString expected = cli.cards;
-    expected.replace(QLatin1Char('^'), QLatin1Char('2'));
-    EXPECT_EQ(cardsText(), expected);
+    EXPECT_EQ(cardsText(), cli.shownCards());
     EXPECT_EQ(answersText(), cli.answers);
     // No line is left with a number and nothing after it.
     EXPECT_FALSE(cardsText().contains(QStringLiteral(") ;")));

@@ -16,13 +16,6 @@
 namespace quad::testing {
 namespace {
 
-std::string ReadFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string RtfOf(const std::string& text) {
     std::string out;
     AppendRtfText(out, text);
@@ -117,8 +110,8 @@ TEST_F(SaveTest, BothDocumentsSavedThroughTheirDialogs) {
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 
     // The default suffix completes a name typed without one.
-    const std::string cards = ReadFile(path(QStringLiteral("карточки.rtf")));
-    const std::string answers = ReadFile(path(QStringLiteral("ответы.rtf")));
+    const std::string cards = ReadWhole(path(QStringLiteral("карточки.rtf")));
+    const std::string answers = ReadWhole(path(QStringLiteral("ответы.rtf")));
     EXPECT_EQ(cards.rfind("{\\rtf1", 0), 0u);
     EXPECT_NE(cards.find("{\\b\\i " + RtfOf("Вариант 3. (s)") + "}"), std::string::npos);
     EXPECT_NE(cards.find("{\\b\\i " + RtfOf("Вариант 4. (s)") + "}"), std::string::npos);
@@ -274,8 +267,8 @@ TEST_F(SaveTest, RealDialogSavesUnderTheTypedName) {
     window.BitBtn2Click();
     typist.stop();
     EXPECT_EQ(accepted, 2);
-    EXPECT_EQ(ReadFile(path(QStringLiteral("к.rtf"))).rfind("{\\rtf1", 0), 0u);
-    EXPECT_EQ(ReadFile(path(QStringLiteral("о.rtf"))).rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(ReadWhole(path(QStringLiteral("к.rtf"))).rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(ReadWhole(path(QStringLiteral("о.rtf"))).rfind("{\\rtf1", 0), 0u);
     EXPECT_EQ(window.findChildren<QFileDialog*>().size(), 1);
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
               QStringList({QStringLiteral("к.rtf"), QStringLiteral("о.rtf")}));

@@ -4,35 +4,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "cli/cli_app.h"
 #include "window_fixture.h"
 
 namespace quad::testing {
 namespace {
-
-std::string Slurp(const QString& path) {
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The command line's cards and answers, as the window shows them (a raised 2 for each "^").
-std::pair<QString, QString> CommandLine(const QTemporaryDir& dir, std::vector<std::string> args) {
-    const QString cards = dir.filePath(QStringLiteral("cli-cards.txt"));
-    const QString answers = dir.filePath(QStringLiteral("cli-answers.txt"));
-    args.insert(args.end(), {"--cards", cards.toStdString(), "--answers", answers.toStdString()});
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunCli(args, out, err), 0) << err.str();
-    QString shown = QString::fromStdString(Slurp(cards));
-    shown.replace(QLatin1Char('^'), QLatin1Char('2'));
-    return {shown, QString::fromStdString(Slurp(answers))};
-}
 
 class SeriesTest : public WindowTest {
 protected:
@@ -115,9 +92,9 @@ TEST_P(SeriesCliTest, SeriesGivesTheCommandLineSeedsCards) {
     window.BitBtn1Click();
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--from", "3", "--to", "8", "--seed", c.series, "--stamp", "(s)"});
-    const auto [cards, answers] = CommandLine(m_dir, args);
-    EXPECT_EQ(cardsText(), cards);
-    EXPECT_EQ(answersText(), answers);
+    const CliRun cli = RunCommandLine(m_dir, args);
+    EXPECT_EQ(cardsText(), cli.shownCards());
+    EXPECT_EQ(answersText(), cli.answers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SeriesCliTest,

@@ -5,19 +5,34 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/cli_app.h"
+
 namespace quad::testing {
+
+std::string ReadWhole(const QString& path) {
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+CliRun RunCommandLine(const QTemporaryDir& dir, const std::vector<std::string>& options) {
+    std::vector<std::string> args = options;
+    const QString cards = dir.filePath(QStringLiteral("cli-cards.txt"));
+    const QString answers = dir.filePath(QStringLiteral("cli-answers.txt"));
+    args.insert(args.end(), {"--cards", cards.toStdString(), "--answers", answers.toStdString()});
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(args, out, err), 0) << err.str();
+    return {QString::fromStdString(ReadWhole(cards)), QString::fromStdString(ReadWhole(answers))};
+}
 
 void WindowTest::writeSettings(const std::string& text) {
     std::ofstream file(settingsPath().toStdString(), std::ios::binary);
     file << text;
 }
 
-std::string WindowTest::readSettings() const {
-    std::ifstream file(settingsPath().toStdString(), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string WindowTest::readSettings() const { return ReadWhole(settingsPath()); }
 
 MainWindow& WindowTest::open(uint64_t seed, std::string stamp) {
     m_services.seed = [seed] { return seed; };

@@ -13,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 
@@ -20,6 +21,25 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace quad::testing {
+
+// The whole content of a file, or "" when it cannot be read.
+std::string ReadWhole(const QString& path);
+
+// The two texts of the command-line tool.
+struct CliRun {
+    QString cards;
+    QString answers;
+
+    // The cards as the window shows them: a raised "2" for each "^".
+    QString shownCards() const {
+        QString shown = cards;
+        shown.replace(QLatin1Char('^'), QLatin1Char('2'));
+        return shown;
+    }
+};
+
+// Runs the command-line tool with options, its two texts written into files in dir.
+CliRun RunCommandLine(const QTemporaryDir& dir, const std::vector<std::string>& options);
 
 class WindowTest : public ::testing::Test {
 protected:
