@@ -157,17 +157,13 @@ void MainWindow::FormClose() {
 }
 
 void MainWindow::placeOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
     // The remembered place counts only where a screen still shows the window's title bar.
-    if (m_rememberedPlace) {
-        const QPoint titleBar(m_rememberedPlace->left + 40, m_rememberedPlace->top + 10);
-        if (const QScreen* there = QGuiApplication::screenAt(titleBar)) {
-            screen = there;
-            move(m_rememberedPlace->left, m_rememberedPlace->top);
-        } else if (screen != nullptr) {
-            move(screen->availableGeometry().center() - rect().center());
-        }
-    } else if (screen != nullptr) {
+    const bool stillOnScreen =
+        m_rememberedPlace && QGuiApplication::screenAt(QPoint(m_rememberedPlace->left + 40,
+                                                              m_rememberedPlace->top + 10)) != nullptr;
+    if (stillOnScreen) {
+        move(m_rememberedPlace->left, m_rememberedPlace->top);
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
     if (m_rememberedMaximized) {
