@@ -1,8 +1,10 @@
 // The window's options, settings, states and About box.
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -153,6 +155,15 @@ TEST_F(WindowTest, RemembersVaryAndWhereTheWindowStood) {
     EXPECT_EQ(again.size(), QSize(700, 580));
     again.placeOnScreen();
     EXPECT_EQ(again.pos(), stood);
+}
+
+TEST_F(WindowTest, PlaceOffEveryScreenOpensCentred) {
+    writeSettings("[Window]\nLeft=30000\nTop=40\nWidth=700\nHeight=580\n");
+    MainWindow& window = open();
+    window.placeOnScreen();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window.size(), QSize(700, 580).boundedTo(screen.size()).expandedTo(QSize(620, 545)));
+    EXPECT_EQ(window.pos(), screen.center() - window.rect().center());
 }
 
 TEST_F(WindowTest, OlderFileWithoutTheWindowSectionStartsUnvariedAtTheSmallestSize) {
