@@ -43,6 +43,16 @@ QTextCharFormat RaisedTwoFormat() {
     return format;
 }
 
+namespace {
+
+// A card is one paragraph of a pane, its lines kept apart by line separators, and the empty
+// line after it ends the paragraph. A tenth of the paragraphs makes the document several times
+// faster to fill, while its plain text (the export and printing read it) stays the same: both
+// separators read as a line break.
+QChar LineEnd(const std::string& line) { return line.empty() ? QChar(u'\n') : QChar(QChar::LineSeparator); }
+
+}  // namespace
+
 void PaneRunSink::setProgressMaximum(int64_t maximum) { m_gauge.setMaximum(static_cast<int>(maximum)); }
 
 void PaneRunSink::setProgress(int64_t value) {
@@ -59,12 +69,12 @@ void PaneRunSink::appendCardLine(const std::string& line, const std::vector<size
         from = caret + 1;
     }
     m_cards += QString::fromUtf8(line.data() + from, static_cast<qsizetype>(line.size() - from));
-    m_cards += QLatin1Char('\n');
+    m_cards += LineEnd(line);
 }
 
 void PaneRunSink::appendAnswerLine(const std::string& line) {
     m_answers += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    m_answers += QLatin1Char('\n');
+    m_answers += LineEnd(line);
 }
 
 QTextDocument* NewPaneDocument(QObject* parent) {

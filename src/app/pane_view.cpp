@@ -46,6 +46,8 @@ QString CopiedText(const QTextCursor& selection) {
             if (fragment.charFormat().baselineOffset() > 0) {
                 piece.replace(QLatin1Char('2'), QChar(0x00B2));
             }
+            // The lines of a card are kept apart by line separators.
+            piece.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
             text += piece;
         }
         const int lineBreak = block.position() + block.length() - 1;

@@ -15,10 +15,9 @@
 namespace quad {
 
 QStringList PaneLines(const QTextDocument& pane) {
-    QStringList lines;
-    for (QTextBlock block = pane.begin(); block.isValid(); block = block.next()) {
-        lines << block.text();
-    }
+    // A pane holds a card per paragraph, its lines kept apart by line separators: the plain
+    // text shows both as line breaks.
+    QStringList lines = pane.toPlainText().split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();
     }

@@ -10,8 +10,8 @@ class QTextDocument;
 
 namespace quad {
 
-// The lines of a pane as the run wrote them: its paragraphs, without the empty one that
-// follows the last line break. A raised "2" reads as an ordinary "2".
+// The lines of a pane as the run wrote them, without the empty one that follows the last line
+// break. A raised "2" reads as an ordinary "2".
 QStringList PaneLines(const QTextDocument& pane);
 
 // Prints lines in font as one job, from the top left of the printable area, one text line

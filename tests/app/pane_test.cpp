@@ -22,14 +22,14 @@
 namespace quad::testing {
 namespace {
 
-// The texts of the blocks shown between the top and the bottom of a pane.
+// The lines of the paragraphs shown between the top and the bottom of a pane.
 QStringList ShownLines(QPlainTextEdit& pane) {
     QStringList lines;
     const int bottom = pane.viewport()->height() - 1;
     QTextBlock block = pane.cursorForPosition(QPoint(1, 1)).block();
     const QTextBlock last = pane.cursorForPosition(QPoint(1, bottom)).block();
     for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
-        lines << block.text();
+        lines << block.text().split(QChar(QChar::LineSeparator));
     }
     return lines;
 }

@@ -100,7 +100,7 @@ TEST(PaneRunSink, CaretsBecomeRaisedSmallerTwosInBoldItalicText) {
 
     EXPECT_EQ(cards.toPlainText(), QStringLiteral("Вариант 1. (s)\n1) ±x2-5x2=0;\n"));
     EXPECT_EQ(answers.toPlainText(), QStringLiteral("1) x^;\n"));
-    const int lineStart = cards.findBlockByNumber(1).position();
+    const int lineStart = static_cast<int>(cards.toPlainText().indexOf(QLatin1Char('\n'))) + 1;
     EXPECT_EQ(RaisedPositions(cards), (std::vector<int>{lineStart + 5, lineStart + 9}));
     for (const int raised : {lineStart + 5, lineStart + 9}) {
         QTextCursor cursor(&cards);
