@@ -1,112 +1,617 @@
-// Writing a whole file safely: a temporary file beside it, then a rename.
+// The one writer of the program's files: whole files put in place safely, alone or together.
 #include "export/atomic_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdlib>
+#include <chrono>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "export/export_texts.h"
 
 namespace quad {
 
 namespace {
+
+// Where the writer finds a path leads, after its symbolic links.
+enum class Kind {
+    Missing,       // nothing yet: made in its folder
+    Regular,       // replaced by a complete new file
+    Linked,        // a regular file with other hard links: rewritten in place
+    Stream,        // a device, pipe or socket: written in place
+    StreamAppend,  // a regular file reached through a descriptor of the process: appended to
+};
+
+struct Target {
+    std::string given;   // as the caller named it
+    std::string final;   // where the content goes (the given path itself for streams)
+    std::string folder;  // the folder of final
+    std::string name;    // the last part of final
+    Kind kind = Kind::Missing;
+    struct stat info {};
+};
+
+constexpr int kMaxLinkHops = 40;
+constexpr size_t kChunk = 64 * 1024;
+constexpr const char* kTempPrefix = ".quadcards-";
+
+std::string Reason(int err) { return std::strerror(err); }
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) {
         return ".";
     }
-    if (slash == 0) {
-        return "/";
-    }
-    return path.substr(0, slash);
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string Reason(int err) { return std::strerror(err); }
-
-// Creates a unique temporary file in the folder of path; returns its descriptor or -1.
-int CreateTemporary(const std::string& path, std::string& tempPath, std::string& error) {
-    std::string pattern = FolderOf(path) + "/.quadcards-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd < 0) {
-        error = Reason(errno);
-        return -1;
-    }
-    tempPath = name.data();
-    return fd;
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// A path inside /proc is a descriptor of the process (/dev/stdout ends there): the thing it
+// stands for is opened through it, never replaced.
+bool IsProcessDescriptor(const std::string& path) { return path.rfind("/proc/", 0) == 0; }
+
+bool Classify(const struct stat& info, std::string& reason) {
+    if (S_ISDIR(info.st_mode)) {
+        reason = Reason(EISDIR);
+        return false;
+    }
+    if (S_ISBLK(info.st_mode)) {
+        reason = export_texts::kBlockDevice;
+        return false;
+    }
+    return true;
+}
+
+bool Resolve(const std::string& path, Target& t, std::string& reason) {
+    t.given = path;
+    if (path.empty()) {
+        reason = Reason(ENOENT);
+        return false;
+    }
+    std::string p = path;
+    for (int hops = 0;; ++hops) {
+        if (IsProcessDescriptor(p)) {
+            if (::stat(path.c_str(), &t.info) != 0) {
+                reason = Reason(errno);
+                return false;
+            }
+            t.final = path;
+            t.kind = S_ISREG(t.info.st_mode) ? Kind::StreamAppend : Kind::Stream;
+            return Classify(t.info, reason);
+        }
+        if (::lstat(p.c_str(), &t.info) != 0) {
+            if (errno != ENOENT) {
+                reason = Reason(errno);
+                return false;
+            }
+            t.kind = Kind::Missing;
+            break;
+        }
+        if (!S_ISLNK(t.info.st_mode)) {
+            if (!Classify(t.info, reason)) {
+                return false;
+            }
+            if (S_ISREG(t.info.st_mode)) {
+                t.kind = t.info.st_nlink > 1 ? Kind::Linked : Kind::Regular;
+            } else {
+                t.kind = Kind::Stream;
+            }
+            break;
+        }
+        if (hops >= kMaxLinkHops) {
+            reason = Reason(ELOOP);
+            return false;
+        }
+        std::vector<char> buffer(PATH_MAX);
+        const ssize_t size = ::readlink(p.c_str(), buffer.data(), buffer.size());
+        if (size < 0 || static_cast<size_t>(size) >= buffer.size()) {
+            reason = Reason(size < 0 ? errno : ENAMETOOLONG);
+            return false;
+        }
+        const std::string link(buffer.data(), static_cast<size_t>(size));
+        p = link.front() == '/' ? link : FolderOf(p) + "/" + link;
+    }
+    t.final = t.kind == Kind::Stream ? path : p;
+    t.folder = FolderOf(p);
+    t.name = NameOf(p);
+    if (t.kind == Kind::Missing && t.name.empty()) {
+        reason = Reason(EISDIR);
+        return false;
+    }
+    return true;
+}
+
+// A file the program would replace or rewrite must be one its owner may write, and one this
+// process may write: root included, a read-only file stays as it is.
+bool Writable(const Target& t, std::string& reason) {
+    if (t.kind != Kind::Regular && t.kind != Kind::Linked) {
+        return true;
+    }
+    if ((t.info.st_mode & S_IWUSR) == 0) {
+        reason = export_texts::kReadOnlyFile;
+        return false;
+    }
+    if (::faccessat(AT_FDCWD, t.final.c_str(), W_OK, AT_EACCESS) != 0) {
+        reason = Reason(errno);
+        return false;
+    }
+    return true;
+}
+
+// Closes a descriptor on scope exit unless it was handed on.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        reset();
+        m_fd = std::exchange(other.m_fd, -1);
+        return *this;
+    }
+    ~Descriptor() { reset(); }
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+std::string TempName() {
+    static std::atomic<uint64_t> counter{0};
+    const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t value =
+        now ^ (static_cast<uint64_t>(::getpid()) << 32) ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15u);
+    static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz012345";
+    std::string name = kTempPrefix;
+    for (int i = 0; i < 10; ++i) {
+        name += kDigits[value % 32];
+        value /= 32;
+    }
+    return name;
+}
+
+// A file that the writer prepared and has not yet put in place.
+struct Prepared {
+    Target target;
+    Descriptor folder;
+    Descriptor file;
+    bool anonymous = false;  // made with O_TMPFILE: it has no name until it is linked
+    std::string tempName;    // its temporary name in the folder, while it has one
+    const std::string* bytes = nullptr;
+};
+
+class Steps {
+public:
+    explicit Steps(const FileFaults& faults) : m_faults(faults) {}
+
+    // Zero, or the errno value that a test wants this step to fail with.
+    int fault(FileStep step, const std::string& path) const { return m_faults ? m_faults(step, path) : 0; }
+
+    // Writes all of bytes from the descriptor's current offset; 0 or the errno of the failure.
+    int writeAll(int fd, std::string_view bytes, const std::string& path) const {
+        while (!bytes.empty()) {
+            if (const int err = fault(FileStep::Write, path)) {
+                return err;
+            }
+            const ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), kChunk));
+            if (written < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return errno;
+            }
+            bytes.remove_prefix(static_cast<size_t>(written));
+        }
+        return 0;
+    }
+
+    int sync(int fd, const std::string& path, FileStep step, bool stream) const {
+        if (const int err = fault(step, path)) {
+            return err;
+        }
+        if (::fsync(fd) == 0) {
+            return 0;
+        }
+        // Terminals, pipes and devices have nothing to flush to a disk.
+        return stream && (errno == EINVAL || errno == EROFS || errno == ENOTSUP) ? 0 : errno;
+    }
+
+    int close(Descriptor& fd, const std::string& path) const {
+        const int err = fault(FileStep::Close, path);
+        const int raw = fd.release();
+        if (::close(raw) != 0 && err == 0) {
+            return errno;
+        }
+        return err;
+    }
+
+    // Gives an anonymous file a name in its folder; fails with EEXIST when the name is taken.
+    int link(const Prepared& p, const std::string& name) const {
+        if (const int err = fault(FileStep::Link, p.target.given)) {
+            return err;
+        }
+        if (::linkat(p.file.get(), "", p.folder.get(), name.c_str(), AT_EMPTY_PATH) == 0) {
+            return 0;
+        }
+        if (errno != ENOENT && errno != EPERM) {
+            return errno;
+        }
+        // Without the privilege of linking a descriptor directly, through its /proc entry.
+        const std::string proc = "/proc/self/fd/" + std::to_string(p.file.get());
+        return ::linkat(AT_FDCWD, proc.c_str(), p.folder.get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                                      : errno;
+    }
+
+private:
+    const FileFaults& m_faults;
+};
+
+bool Fail(FileError& error, const Target& t, int err) {
+    error = {t.given, Reason(err)};
+    return false;
+}
+
+// Linking anonymous files needs either the privilege or the /proc view of descriptors.
+bool CanLinkAnonymous() { return ::geteuid() == 0 || ::access("/proc/self/fd", X_OK) == 0; }
+
+// Makes the new content complete and durable without touching the target: a temporary file in
+// the target's folder, or, for targets written in place, the target opened and space reserved.
+bool Prepare(const Steps& steps, Prepared& p, FileError& error) {
+    const Target& t = p.target;
+    if (t.kind == Kind::Stream || t.kind == Kind::StreamAppend || t.kind == Kind::Linked) {
+        if (const int err = steps.fault(FileStep::Open, t.given)) {
+            return Fail(error, t, err);
+        }
+        int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+        flags |= t.kind == Kind::StreamAppend ? O_APPEND : 0;
+        p.file = Descriptor(::open(t.final.c_str(), flags));
+        if (p.file.get() < 0) {
+            return Fail(error, t, errno);
+        }
+        if (t.kind == Kind::Linked) {
+            struct stat opened {};
+            if (::fstat(p.file.get(), &opened) != 0 || opened.st_ino != t.info.st_ino ||
+                opened.st_dev != t.info.st_dev) {
+                return Fail(error, t, EAGAIN);
+            }
+            // A full disk shows itself here, before a byte of the old text is lost.
+            if (!p.bytes->empty()) {
+                if (::fallocate(p.file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(p.bytes->size())) !=
+                        0 &&
+                    errno != EOPNOTSUPP && errno != ENOSYS) {
+                    return Fail(error, t, errno);
+                }
+            }
+        }
+        return true;
+    }
+
+    if (const int err = steps.fault(FileStep::Open, t.given)) {
+        return Fail(error, t, err);
+    }
+    p.folder = Descriptor(::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (p.folder.get() < 0) {
+        return Fail(error, t, errno);
+    }
+    int err = steps.fault(FileStep::TempFile, t.given);
+    if (err == 0 && CanLinkAnonymous()) {
+        p.file = Descriptor(::openat(p.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        err = p.file.get() < 0 ? errno : 0;
+        p.anonymous = err == 0;
+    }
+    if (!p.anonymous) {
+        // File systems without anonymous files get a named one, removed on every failure.
+        if (err != 0 && err != EOPNOTSUPP && err != EISDIR && err != EINVAL) {
+            return Fail(error, t, err);
+        }
+        for (int attempt = 0; attempt < 100 && p.file.get() < 0; ++attempt) {
+            const std::string name = TempName();
+            p.file = Descriptor(
+                ::openat(p.folder.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            if (p.file.get() >= 0) {
+                p.tempName = name;
+            } else if (errno != EEXIST) {
+                return Fail(error, t, errno);
+            }
+        }
+        if (p.file.get() < 0) {
+            return Fail(error, t, EEXIST);
+        }
+    }
+    if ((err = steps.writeAll(p.file.get(), *p.bytes, t.given)) != 0) {
+        return Fail(error, t, err);
+    }
+    if (t.kind == Kind::Regular) {
+        // The owner only where the process may set it; the permission bits always.
+        if (::fchown(p.file.get(), t.info.st_uid, t.info.st_gid) != 0 && errno != EPERM) {
+            return Fail(error, t, errno);
+        }
+        if (::fchmod(p.file.get(), t.info.st_mode & 07777) != 0) {
+            return Fail(error, t, errno);
+        }
+    } else if (!p.anonymous && ::fchmod(p.file.get(), NewFileMode()) != 0) {
+        return Fail(error, t, errno);
+    }
+    if ((err = steps.sync(p.file.get(), t.given, FileStep::Sync, false)) != 0) {
+        return Fail(error, t, err);
+    }
+    return true;
+}
+
+// Removes what a prepared file left in its folder; the target is untouched.
+void Discard(Prepared& p) {
+    if (!p.tempName.empty()) {
+        ::unlinkat(p.folder.get(), p.tempName.c_str(), 0);
+        p.tempName.clear();
+    }
+    p.file.reset();
+    p.folder.reset();
+}
+
+// Gives an anonymous file that will replace an existing one a temporary name, so that the
+// replacement itself is one rename.
+bool NameForRename(const Steps& steps, Prepared& p, FileError& error) {
+    if (!p.anonymous || p.target.kind != Kind::Regular) {
+        return true;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = TempName();
+        const int err = steps.link(p, name);
+        if (err == 0) {
+            p.tempName = name;
+            return true;
+        }
+        if (err != EEXIST) {
+            return Fail(error, p.target, err);
+        }
+    }
+    return Fail(error, p.target, EEXIST);
+}
+
+// Puts a prepared file in place.
+bool Commit(const Steps& steps, Prepared& p, FileError& error) {
+    const Target& t = p.target;
+    const std::string& bytes = *p.bytes;
+    int err = 0;
+    if (t.kind == Kind::Stream || t.kind == Kind::StreamAppend) {
+        if ((err = steps.writeAll(p.file.get(), bytes, t.given)) == 0 &&
+            (err = steps.sync(p.file.get(), t.given, FileStep::Sync, true)) == 0) {
+            err = steps.close(p.file, t.given);
+        }
+        return err == 0 || Fail(error, t, err);
+    }
+    if (t.kind == Kind::Linked) {
+        if (::lseek(p.file.get(), 0, SEEK_SET) != 0) {
+            err = errno;
+        } else if ((err = steps.writeAll(p.file.get(), bytes, t.given)) == 0) {
+            if (::ftruncate(p.file.get(), static_cast<off_t>(bytes.size())) != 0) {
+                err = errno;
+            } else if ((err = steps.sync(p.file.get(), t.given, FileStep::Sync, false)) == 0) {
+                err = steps.close(p.file, t.given);
+            }
+        }
+        return err == 0 || Fail(error, t, err);
+    }
+    bool named = !p.tempName.empty();
+    if (p.anonymous && t.kind == Kind::Missing) {
+        err = steps.link(p, t.name);
+        if (err == EEXIST) {
+            // Someone made the file meanwhile: it is replaced as any existing file would be.
+            p.target.kind = Kind::Regular;
+            if (!NameForRename(steps, p, error)) {
+                return false;
+            }
+            named = true;
+            err = 0;
+        }
+    }
+    if (err == 0 && named) {
+        err = steps.fault(FileStep::Rename, t.given);
+        if (err == 0 && ::renameat(p.folder.get(), p.tempName.c_str(), p.folder.get(), t.name.c_str()) != 0) {
+            err = errno;
+        }
+        if (err == 0) {
+            p.tempName.clear();
+        }
+    }
+    if (err == 0) {
+        err = steps.sync(p.folder.get(), t.given, FileStep::SyncFolder, false);
+    }
+    if (err == 0) {
+        err = steps.close(p.file, t.given);
+    }
+    return err == 0 || Fail(error, t, err);
+}
+
+// What makes two targets one file: the inode of an existing file, or the folder and name of a
+// new one. Streams have none.
+std::optional<std::string> Identity(const Target& t) {
+    switch (t.kind) {
+        case Kind::Regular:
+        case Kind::Linked:
+            return std::to_string(t.info.st_dev) + ":" + std::to_string(t.info.st_ino);
+        case Kind::Missing: {
+            struct stat folder {};
+            if (::stat(t.folder.c_str(), &folder) != 0) {
+                return t.folder + "/" + t.name;
+            }
+            return std::to_string(folder.st_dev) + ":" + std::to_string(folder.st_ino) + "/" + t.name;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// Holds back the signals that end a program politely while a group is being put in place.
+class HeldSignals {
+public:
+    HeldSignals() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+            sigaddset(&set, sig);
+        }
+        pthread_sigmask(SIG_BLOCK, &set, &m_old);
+    }
+    ~HeldSignals() { pthread_sigmask(SIG_SETMASK, &m_old, nullptr); }
+
+private:
+    sigset_t m_old{};
+};
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& error) {
-    std::string tempPath;
-    const int fd = CreateTemporary(path, tempPath, error);
-    if (fd < 0) {
+bool FileWriter::write(const std::string& path, std::string_view bytes, FileError& error) const {
+    const FileContent one{path, std::string(bytes)};
+    return writeTogether(std::span(&one, 1), error);
+}
+
+bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& error) const {
+    const Steps steps(m_faults);
+    std::vector<Prepared> prepared(files.size());
+    std::vector<std::string> identities;
+    const auto discardAll = [&]() {
+        for (Prepared& p : prepared) {
+            Discard(p);
+        }
         return false;
-    }
-    const char* data = content.data();
-    size_t left = content.size();
-    int failure = 0;
-    while (left > 0 && failure == 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno != EINTR) {
-                failure = errno;
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        Prepared& p = prepared[i];
+        p.bytes = &files[i].bytes;
+        std::string reason;
+        if (!Resolve(files[i].path, p.target, reason) || !Writable(p.target, reason)) {
+            error = {files[i].path, reason};
+            return discardAll();
+        }
+        if (const auto id = Identity(p.target)) {
+            for (const std::string& seen : identities) {
+                if (seen == *id) {
+                    error = {files[i].path, export_texts::kSameFileTwice};
+                    return discardAll();
+                }
             }
-        } else {
-            data += written;
-            left -= static_cast<size_t>(written);
+            identities.push_back(*id);
         }
     }
-    if (failure == 0 && ::fsync(fd) != 0) {
-        failure = errno;
+    for (Prepared& p : prepared) {
+        if (!Prepare(steps, p, error)) {
+            return discardAll();
+        }
     }
-    // A file the user already has keeps its permissions; a new one gets the usual ones.
-    struct stat existing {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = static_cast<mode_t>(0666 & ~mask);
+    const HeldSignals held;
+    for (Prepared& p : prepared) {
+        if (!NameForRename(steps, p, error)) {
+            return discardAll();
+        }
     }
-    if (failure == 0 && ::fchmod(fd, mode) != 0) {
-        failure = errno;
-    }
-    if (::close(fd) != 0 && failure == 0) {
-        failure = errno;
-    }
-    if (failure == 0 && ::rename(tempPath.c_str(), path.c_str()) != 0) {
-        failure = errno;
-    }
-    if (failure != 0) {
-        ::unlink(tempPath.c_str());
-        error = Reason(failure);
-        return false;
+    for (Prepared& p : prepared) {
+        if (!Commit(steps, p, error)) {
+            return discardAll();
+        }
     }
     return true;
 }
 
-bool CanWriteBeside(const std::string& path, std::string& error) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        error = Reason(EISDIR);
+bool WriteFile(const std::string& path, std::string_view bytes, FileError& error) {
+    return FileWriter().write(path, bytes, error);
+}
+
+bool WriteFilesTogether(std::span<const FileContent> files, FileError& error) {
+    return FileWriter().writeTogether(files, error);
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& error) {
+    FileError failure;
+    if (WriteFile(path, content, failure)) {
+        return true;
+    }
+    error = failure.reason;
+    return false;
+}
+
+bool CheckTarget(const std::string& path, FileError& error) {
+    Target t;
+    std::string reason;
+    if (!Resolve(path, t, reason) || !Writable(t, reason)) {
+        error = {path, reason};
         return false;
     }
-    std::string tempPath;
-    const int fd = CreateTemporary(path, tempPath, error);
-    if (fd < 0) {
-        return false;
+    if (t.kind != Kind::Missing && t.kind != Kind::Regular) {
+        return true;
     }
-    ::close(fd);
-    ::unlink(tempPath.c_str());
+    struct stat folder {};
+    if (::stat(t.folder.c_str(), &folder) != 0) {
+        return Fail(error, t, errno);
+    }
+    if (!S_ISDIR(folder.st_mode)) {
+        return Fail(error, t, ENOTDIR);
+    }
+    if (::access(t.folder.c_str(), W_OK | X_OK) != 0) {
+        return Fail(error, t, errno);
+    }
     return true;
+}
+
+bool SameTarget(const std::string& a, const std::string& b) {
+    Target first;
+    Target second;
+    std::string reason;
+    if (!Resolve(a, first, reason) || !Resolve(b, second, reason)) {
+        return false;
+    }
+    const auto one = Identity(first);
+    return one && one == Identity(second);
+}
+
+std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else if (byte == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 }  // namespace quad

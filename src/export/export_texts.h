@@ -19,6 +19,11 @@ inline constexpr const char* kSaveFailed = "Не удалось сохранит
 // Any other failure of the document engine; its reason follows.
 inline constexpr const char* kEngineFailed = "Не удалось подготовить документ: ";
 
+// Reasons of the file writer's own refusals; they follow a file's name as the system's do.
+inline constexpr const char* kReadOnlyFile = "файл только для чтения";
+inline constexpr const char* kBlockDevice = "это блочное устройство, текст на него не записывается";
+inline constexpr const char* kSameFileTwice = "этот файл уже назначен для другого текста";
+
 // The card header marker that switches bold italic on.
 inline constexpr const char* kVariant = "Вариант";
 
