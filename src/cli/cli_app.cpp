@@ -1,6 +1,7 @@
 // The command-line tool: options, the run, and where its two texts go.
 #include "cli/cli_app.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <optional>
@@ -77,7 +78,10 @@ std::string Usage() {
            "  --save-dir ПАПКА   сохранить карточки и ответы как документы RTF с настоящими дробями\n"
            "                     и корнями в эту папку под предлагаемыми именами\n"
            "  --help             эта справка\n"
-           "  --version          версия программы\n";
+           "  --version          версия программы\n"
+           "\n"
+           "Коды завершения: 0 - готово; 1 - файл или стандартный вывод не удалось записать;\n"
+           "2 - неверные параметры или файл, который нельзя записать (ничего не записано).\n";
 }
 
 struct CliOptions {
@@ -172,38 +176,66 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
     return std::nullopt;
 }
 
-// The documents go where the user said, under the names the window would propose, and the
-// user learns each path as soon as its document is saved.
+// Messages after "quadcards-cli: " start in lower case, whoever wrote them.
+std::string LowerFirst(std::string text) {
+    const auto first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+    if (first >= 'A' && first <= 'Z') {
+        text[0] = static_cast<char>(first - 'A' + 'a');
+    } else if (first == 0xD0 && text.size() > 1) {
+        // Cyrillic А..П are D0 90..9F, а..п D0 B0..BF; Р..Я are D0 A0..AF, р..я D1 80..8F.
+        const auto second = static_cast<unsigned char>(text[1]);
+        if (second >= 0x90 && second <= 0x9F) {
+            text[1] = static_cast<char>(second + 0x20);
+        } else if (second >= 0xA0 && second <= 0xAF) {
+            text[0] = static_cast<char>(0xD1);
+            text[1] = static_cast<char>(second - 0x20);
+        }
+    }
+    return text;
+}
+
+// The documents go where the user said, under the names the window would propose; they are
+// held until the run's files go in place together.
 class SaveDirUi final : public ExportUi {
 public:
-    SaveDirUi(std::string dir, std::ostream& out, std::ostream& err)
-        : m_dir(std::move(dir)), m_out(out), m_err(err) {}
+    SaveDirUi(std::string dir, std::ostream& err) : m_dir(std::move(dir)), m_err(err) {}
 
     bool chooseFile(const std::string&, const std::string& proposedName, std::string& chosen) override {
         chosen = DocumentPath(m_dir, proposedName);
-        m_chosen.push_back(chosen);
         return true;
     }
     static std::string DocumentPath(const std::string& dir, const std::string& name) {
         return dir + (dir.back() == '/' ? "" : "/") + name + "." + export_texts::kDefaultSuffix;
     }
-    void setStatus(const std::string& text) override {
-        // The answers start only after the cards are saved, and "Готово!" follows the answers.
-        if ((text == export_texts::kAnswersStatus && m_chosen.size() == 2) ||
-            (text == export_texts::kDone && m_chosen.size() == 2)) {
-            m_out << "Сохранено: " << m_chosen[text == export_texts::kDone ? 1 : 0] << '\n';
-        }
-    }
+    void setStatus(const std::string&) override {}
     void setProgress(int64_t) override {}
     void setProgressMaximum(int64_t) override {}
-    void showError(const std::string& message) override { m_err << "quadcards-cli: " << message << '\n'; }
+    void showError(const std::string& message) override {
+        m_err << "quadcards-cli: --save-dir: " << LowerFirst(OneLine(message)) << '\n';
+    }
 
 private:
     std::string m_dir;
-    std::ostream& m_out;
     std::ostream& m_err;
-    std::vector<std::string> m_chosen;
 };
+
+// Where a file of the run goes, and the option that named it.
+struct Destination {
+    const char* option;
+    std::string path;
+    bool document;
+};
+
+// A control character would break a header across lines: the stamp must be one line of text.
+bool HasControlCharacter(const std::string& text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -223,7 +255,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     bool help = false;
     bool version = false;
     if (const auto problem = Parse(args, o, help, version)) {
-        err << "quadcards-cli: " << *problem << '\n';
+        err << "quadcards-cli: " << OneLine(*problem) << '\n';
         return 2;
     }
     if (help) {
@@ -234,24 +266,40 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << "quadcards-cli " QUADCARDS_VERSION "\n";
         return 0;
     }
-    // A file that cannot be written is found out before the run, not after it.
-    for (const std::string* path : {&o.cardsPath, &o.answersPath}) {
-        std::string reason;
-        if (!path->empty() && *path != "-" && !CanWriteBeside(*path, reason)) {
-            err << "quadcards-cli: " << (path == &o.cardsPath ? "--cards" : "--answers")
-                << ": нельзя записать файл " << *path << ": " << reason << '\n';
-            return 2;
+    if (o.stamp && HasControlCharacter(*o.stamp)) {
+        err << "quadcards-cli: --stamp: управляющий символ в тексте \"" << OneLine(*o.stamp) << "\"\n";
+        return 2;
+    }
+
+    // Every file of the run, checked before the run: a file that cannot be written, or one
+    // named twice, is found out before any work and before anything is written.
+    std::vector<Destination> destinations;
+    for (const auto& [option, path] :
+         {std::pair{"--cards", &o.cardsPath}, std::pair{"--answers", &o.answersPath}}) {
+        if (!path->empty() && *path != "-") {
+            destinations.push_back({option, *path, false});
         }
     }
     const ExportChoices choices{o.run.equationKind, o.run.rootKind, o.run.varyOrder, o.run.first, o.run.last};
     if (o.saveDir) {
         const std::string stem = FileStem(choices);
         for (const std::string& name : {ProposedCardsName(stem), ProposedAnswersName(stem)}) {
-            const std::string path = SaveDirUi::DocumentPath(*o.saveDir, name);
-            std::string reason;
-            if (!CanWriteBeside(path, reason)) {
-                err << "quadcards-cli: --save-dir: нельзя сохранить документ " << path << ": " << reason
-                    << '\n';
+            destinations.push_back({"--save-dir", SaveDirUi::DocumentPath(*o.saveDir, name), true});
+        }
+    }
+    for (size_t i = 0; i < destinations.size(); ++i) {
+        const Destination& d = destinations[i];
+        FileError error;
+        if (!CheckTarget(d.path, error)) {
+            err << "quadcards-cli: " << d.option
+                << (d.document ? ": нельзя сохранить документ " : ": нельзя записать файл ")
+                << OneLine(d.path) << ": " << OneLine(error.reason) << '\n';
+            return 2;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (SameTarget(destinations[j].path, d.path)) {
+                err << "quadcards-cli: " << d.option << ": " << OneLine(d.path) << ": тот же файл, что и "
+                    << destinations[j].option << '\n';
                 return 2;
             }
         }
@@ -263,33 +311,50 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     TextPanes panes;
     RunCards(st, rng, o.run, panes);
 
-    const auto deliver = [&](const std::string& path, const std::string& text, const char* option) {
-        // With documents asked for, a text goes to standard output only when asked for too.
-        if (path.empty() && o.saveDir) {
-            return true;
-        }
-        if (path.empty() || path == "-") {
-            out << text;
-            return true;
-        }
-        std::string reason;
-        if (!WriteFileAtomically(path, text, reason)) {
-            err << "quadcards-cli: " << option << ": не удалось записать файл " << path << ": " << reason
-                << '\n';
-            return false;
-        }
-        return true;
-    };
-    const bool cardsOk = deliver(o.cardsPath, panes.cards, "--cards");
-    const bool answersOk = deliver(o.answersPath, panes.answers, "--answers");
-    bool documentsOk = true;
+    HeldDocuments documents;
     if (o.saveDir) {
-        SaveDirUi ui(*o.saveDir, out, err);
-        documentsOk = ExportCardsAndAnswers(PaneLines(ShownCardsText(panes.cards)), PaneLines(panes.answers),
-                                            choices, RtfWordFactory(), ui);
+        SaveDirUi ui(*o.saveDir, err);
+        if (!ExportCardsAndAnswers(PaneLines(ShownCardsText(panes.cards)), PaneLines(panes.answers), choices,
+                                   RtfWordFactory(documents), ui)) {
+            return 1;
+        }
+    }
+    // Everything is ready: the answers go in place first and the cards last, so that new cards
+    // never stand beside old answers.
+    std::vector<FileContent> files = documents.inPlaceOrder();
+    if (!o.answersPath.empty() && o.answersPath != "-") {
+        files.insert(files.begin() + (files.empty() ? 0 : 1), {o.answersPath, panes.answers});
+    }
+    if (!o.cardsPath.empty() && o.cardsPath != "-") {
+        files.push_back({o.cardsPath, panes.cards});
+    }
+    FileError error;
+    if (!WriteFilesTogether(files, error)) {
+        const auto named = std::find_if(destinations.begin(), destinations.end(),
+                                        [&](const Destination& d) { return d.path == error.path; });
+        const Destination& d = named != destinations.end() ? *named : destinations.front();
+        err << "quadcards-cli: " << d.option
+            << (d.document ? ": не удалось сохранить документ " : ": не удалось записать файл ")
+            << OneLine(error.path) << ": " << OneLine(error.reason) << '\n';
+        return 1;
+    }
+
+    // The texts for standard output follow the files, so that a reader who stops early (a
+    // pager, head) cannot keep a file from being written. With documents asked for, a text goes
+    // to standard output only when asked for too.
+    if (o.cardsPath == "-" || (o.cardsPath.empty() && !o.saveDir)) {
+        out << panes.cards;
+    }
+    if (o.answersPath == "-" || (o.answersPath.empty() && !o.saveDir)) {
+        out << panes.answers;
+    }
+    for (const Destination& d : destinations) {
+        if (d.document) {
+            out << "Сохранено: " << OneLine(d.path) << '\n';
+        }
     }
     out.flush();
-    return cardsOk && answersOk && documentsOk ? 0 : 1;
+    return 0;
 }
 
 }  // namespace quad

@@ -441,13 +441,20 @@ bool Commit(const Steps& steps, Prepared& p, FileError& error) {
             p.tempName.clear();
         }
     }
-    if (err == 0) {
-        err = steps.sync(p.folder.get(), t.given, FileStep::SyncFolder, false);
-    }
-    if (err == 0) {
-        err = steps.close(p.file, t.given);
-    }
     return err == 0 || Fail(error, t, err);
+}
+
+// Makes a file's new name durable and lets go of it; runs once every file of a group is in
+// place, so that the renames of a group follow each other without waiting for the disk.
+bool Finish(const Steps& steps, Prepared& p, FileError& error) {
+    if (p.folder.get() < 0 || p.file.get() < 0) {
+        return true;
+    }
+    int err = steps.sync(p.folder.get(), p.target.given, FileStep::SyncFolder, false);
+    if (err == 0) {
+        err = steps.close(p.file, p.target.given);
+    }
+    return err == 0 || Fail(error, p.target, err);
 }
 
 // What makes two targets one file: the inode of an existing file, or the folder and name of a
@@ -534,6 +541,11 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
     }
     for (Prepared& p : prepared) {
         if (!Commit(steps, p, error)) {
+            return discardAll();
+        }
+    }
+    for (Prepared& p : prepared) {
+        if (!Finish(steps, p, error)) {
             return discardAll();
         }
     }

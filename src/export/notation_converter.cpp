@@ -231,6 +231,11 @@ void ConvertCardLine(WordApplication& word, std::string_view line) {
     Typist out(word);
     const bool header = line.find(export_texts::kVariant) != std::string_view::npos;
     out.boldItalic(header);
+    // The header's stamp is the user's text, not equation notation: typed as it stands.
+    if (header) {
+        out.type(line);
+        return;
+    }
     const Text l = DecodeUtf8(line);
     const size_t square = l.find(U"x2");
     if (square == npos) {

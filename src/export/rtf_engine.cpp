@@ -15,6 +15,8 @@ class RtfWordApplication final : public WordApplication,
                                  private WordSelection,
                                  private WordDocument {
 public:
+    explicit RtfWordApplication(HeldDocuments* held) : m_held(held) {}
+
     WordDocuments& Documents() override {
         checkRunning();
         return *this;
@@ -105,10 +107,14 @@ private:
 
     // WordDocument
     void SaveAs(const std::string& fileName) override {
-        const std::string content = active().rtf();
-        std::string reason;
-        if (!WriteFileAtomically(fileName, content, reason)) {
-            throw DocumentSaveError(fileName, reason);
+        std::string content = active().rtf();
+        if (m_held != nullptr) {
+            m_held->hold(fileName, std::move(content));
+            return;
+        }
+        FileError error;
+        if (!WriteFile(fileName, content, error)) {
+            throw DocumentSaveError(fileName, error.reason);
         }
     }
     void Close() override {
@@ -116,6 +122,7 @@ private:
         m_document.reset();
     }
 
+    HeldDocuments* m_held = nullptr;
     std::optional<RtfDocument> m_document;
     uint64_t m_documentId = 0;
     RunFormat m_format;
@@ -126,15 +133,40 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WordApplication> MakeRtfWordApplication() { return std::make_unique<RtfWordApplication>(); }
+void HeldDocuments::hold(const std::string& path, std::string bytes) {
+    m_held.push_back({path, std::move(bytes)});
+}
 
-WordFactory RtfWordFactory() {
-    return [](const std::string& progId) -> std::unique_ptr<WordApplication> {
+std::vector<FileContent> HeldDocuments::inPlaceOrder() const { return {m_held.rbegin(), m_held.rend()}; }
+
+void HeldDocuments::commit() {
+    const std::vector<FileContent> files = inPlaceOrder();
+    m_held.clear();
+    FileError error;
+    if (!WriteFilesTogether(files, error)) {
+        throw DocumentSaveError(error.path, error.reason);
+    }
+}
+
+std::unique_ptr<WordApplication> MakeRtfWordApplication(HeldDocuments* held) {
+    return std::make_unique<RtfWordApplication>(held);
+}
+
+namespace {
+
+WordFactory Factory(HeldDocuments* held) {
+    return [held](const std::string& progId) -> std::unique_ptr<WordApplication> {
         if (progId != kWordProgId) {
             throw AutomationError("неизвестное приложение " + progId);
         }
-        return MakeRtfWordApplication();
+        return MakeRtfWordApplication(held);
     };
 }
+
+}  // namespace
+
+WordFactory RtfWordFactory() { return Factory(nullptr); }
+
+WordFactory RtfWordFactory(HeldDocuments& held) { return Factory(&held); }
 
 }  // namespace quad

@@ -63,7 +63,8 @@ std::string ProposedAnswersName(const std::string& stem) { return stem + export_
 
 bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
                            const std::vector<std::string>& answerLines, const ExportChoices& choices,
-                           const WordFactory& factory, ExportUi& ui) {
+                           const WordFactory& factory, ExportUi& ui,
+                           const std::function<void()>& commitSaved) {
     const std::string stem = FileStem(choices);
     // Both instances live until the export returns, saved or not, as the automation
     // references of the original did.
@@ -88,6 +89,9 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
 
         answersWord = StartWord(factory);
         if (!ui.chooseFile(export_texts::kAnswersTitle, ProposedAnswersName(stem), fileName)) {
+            if (commitSaved) {
+                commitSaved();
+            }
             return true;
         }
         answersWord->Selection().Font().setBold(true);
@@ -101,6 +105,9 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
             ui.setProgress(static_cast<int64_t>(i));
         }
         SaveAndQuit(*answersWord, fileName);
+        if (commitSaved) {
+            commitSaved();
+        }
         ui.setStatus(export_texts::kDone);
         return true;
     } catch (const NoApplication&) {
@@ -129,7 +136,18 @@ std::vector<std::string> PaneLines(const std::string& text) {
 }
 
 std::string ShownCardsText(std::string text) {
-    std::replace(text.begin(), text.end(), '^', '2');
+    // Headers carry the stamp, which is shown as typed; only equation lines have squares.
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end;
+        const auto line = std::string_view(text).substr(start, end - start);
+        if (line.find(export_texts::kVariant) == std::string_view::npos) {
+            std::replace(text.begin() + static_cast<std::ptrdiff_t>(start),
+                         text.begin() + static_cast<std::ptrdiff_t>(end), '^', '2');
+        }
+        start = end + 1;
+    }
     return text;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,13 @@ public:
 // made by factory. Cancelling a dialog skips that document. The first failure stops
 // everything and is reported once: the application could not be created, a file could not
 // be written (its name and the system's reason), or the engine failed otherwise. Returns
-// true when nothing failed.
+// true when nothing failed. commitSaved, when given, runs once both documents are done (or the
+// second was cancelled) and before "Готово!": it puts held documents in place and throws
+// DocumentSaveError when it cannot.
 bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
                            const std::vector<std::string>& answerLines, const ExportChoices& choices,
-                           const WordFactory& factory, ExportUi& ui);
+                           const WordFactory& factory, ExportUi& ui,
+                           const std::function<void()>& commitSaved = {});
 
 // The lines of a pane's text ("\n" ends a line; a last line without it counts too).
 std::vector<std::string> PaneLines(const std::string& text);

@@ -1,0 +1,337 @@
+// The command line's files and output: bad targets refused up front, pairs kept in step through
+// full disks and kills, the stamp kept as typed, and standard output checked to the end.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "cli/checked_output.h"
+#include "cli/cli_app.h"
+
+namespace quad {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Every entry of a folder with its content, to see that nothing changed.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        files[entry.path().filename().string()] = entry.is_regular_file() ? Read(entry.path()) : "<other>";
+    }
+    return files;
+}
+
+bool HasLeftovers(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().rfind(".quadcards-", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Result RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+class CliSafety : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quadcards-safety-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        ::umount(dir.c_str());
+        fs::remove_all(dir);
+    }
+    std::string at(const std::string& name) const { return (dir / name).string(); }
+
+    fs::path dir;
+};
+
+TEST_F(CliSafety, BadInputRefusedBeforeAnythingIsWritten) {
+    Put(dir / "old.txt", "old\n");
+    Put(dir / "read-only.txt", "keep\n");
+    ::chmod((dir / "read-only.txt").c_str(), 0444);
+    fs::create_symlink("old.txt", dir / "alias.txt");
+    const std::string longName(300, 'a');
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string inMessage;
+    } cases[] = {
+        {"newline in stamp", {"--stamp", "(a\nb)", "--cards", at("c.txt")}, "--stamp: управляющий символ"},
+        {"tab in stamp", {"--stamp", "(a\tb)"}, "(a\\tb)"},
+        {"escape in stamp", {"--stamp", "\x1b[31m"}, "\\x1b"},
+        {"delete in stamp", {"--stamp", "(\x7f)"}, "\\x7f"},
+        {"same name twice",
+         {"--cards", at("old.txt"), "--answers", at("old.txt")},
+         "тот же файл, что и --cards"},
+        {"same file through ./",
+         {"--cards", at("x.txt"), "--answers", (dir / "." / "x.txt").string()},
+         "--answers"},
+        {"same file through a link", {"--cards", at("old.txt"), "--answers", at("alias.txt")}, "--answers"},
+        {"text over a document",
+         {"--save-dir", dir.string(), "--answers", at("Зелк_ВсеВиды_цел_1-1_карточки.rtf")},
+         "тот же файл, что и --answers"},
+        {"name too long", {"--cards", at(longName)}, std::strerror(ENAMETOOLONG)},
+        {"path too long",
+         {"--answers", dir.string() + std::string(5000, '/') + "a"},
+         std::strerror(ENAMETOOLONG)},
+        {"folder too long for documents", {"--save-dir", at(longName)}, "--save-dir"},
+        {"read-only answers",
+         {"--answers", at("read-only.txt"), "--cards", at("c.txt")},
+         "только для чтения"},
+        {"newline in a file name", {"--cards", at("no\nfolder/c.txt")}, "no\\nfolder"},
+    };
+    const auto before = Snapshot(dir);
+    for (const auto& c : cases) {
+        const Result r = RunTool(c.args);
+        EXPECT_EQ(r.code, 2) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("quadcards-cli: ", 0), 0u) << c.name;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.name << ": one line: " << r.err;
+        EXPECT_EQ(Snapshot(dir), before) << c.name;
+    }
+}
+
+TEST_F(CliSafety, BothTextsOnStandardOutputKeepTheirOrder) {
+    const Result dashes = RunTool(
+        {"--seed", "3", "--stamp", "(s)", "--from", "4", "--to", "5", "--cards", "-", "--answers", "-"});
+    const Result plain = RunTool({"--seed", "3", "--stamp", "(s)", "--from", "4", "--to", "5"});
+    ASSERT_EQ(dashes.code, 0) << dashes.err;
+    EXPECT_EQ(dashes.out, plain.out);
+    EXPECT_LT(dashes.out.find("Вариант 5. (s)"), dashes.out.find("\n4. (s)\n"));
+}
+
+TEST_F(CliSafety, StampIsTextInEveryOutput) {
+    const std::string stamps[] = {"(x^ y^2)", "(1/2 KK(3))", "(x2 - 1/4 x2)", ""};
+    const auto run = [&](const std::string& stamp, const std::string& sub) {
+        fs::create_directory(dir / sub);
+        const Result r = RunTool({"--kind", "complete", "--roots", "rational", "--from", "2", "--to", "3",
+                                  "--seed", "9", "--stamp", stamp, "--save-dir", at(sub), "--cards",
+                                  at(sub + "/c.txt"), "--answers", at(sub + "/a.txt")});
+        EXPECT_EQ(r.code, 0) << r.err;
+    };
+    run("(t)", "plain");
+    const std::string stem = "Зелк_Полные_рац_2-3_";
+    for (const std::string& stamp : stamps) {
+        SCOPED_TRACE(stamp);
+        const std::string sub = "s" + std::to_string(&stamp - stamps);
+        run(stamp, sub);
+        // Everything is as with an ordinary stamp, the stamp itself written as typed.
+        for (const std::string& file :
+             {std::string("c.txt"), std::string("a.txt"), stem + "карточки.rtf", stem + "ответы.rtf"}) {
+            EXPECT_EQ(Read(dir / sub / file), Replace(Read(dir / "plain" / file), "(t)", stamp)) << file;
+        }
+    }
+}
+
+// A small tmpfs holding the old pair, too small for the new one.
+TEST_F(CliSafety, FullDiskChangesNeitherFileOfThePair) {
+    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=256k") != 0) {
+        GTEST_SKIP() << "cannot mount a small tmpfs: " << std::strerror(errno);
+    }
+    Put(dir / "c.txt", "old cards\n");
+    Put(dir / "a.txt", "old answers\n");
+    const auto before = Snapshot(dir);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* option;
+    } cases[] = {
+        {"texts", {"--to", "1500", "--cards", at("c.txt"), "--answers", at("a.txt")}, "--cards"},
+        {"documents", {"--to", "300", "--save-dir", dir.string()}, "--save-dir"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunTool(c.args);
+        EXPECT_EQ(r.code, 1) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_EQ(r.err.rfind(std::string("quadcards-cli: ") + c.option + ": не удалось", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(std::strerror(ENOSPC)), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_EQ(Snapshot(dir), before) << c.name;
+    }
+}
+
+// Runs body in a child process and gives its exit code (or 128 + signal).
+int InChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(CliSafety, StandardOutputFailuresAreReported) {
+    const std::string errFile = at("stderr.txt");
+    const std::string cards = at("cards.txt");
+    const struct {
+        const char* name;
+        // Points the child's standard output somewhere; runs in the child.
+        std::function<void()> prepare;
+        std::vector<std::string> args;
+        int code;
+        std::string message;
+    } cases[] = {
+        {"full device",
+         [] { ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); },
+         {"--to", "2000"},
+         1,
+         std::string("quadcards-cli: стандартный вывод: ") + std::strerror(ENOSPC) + "\n"},
+        {"closed",
+         [] { ::close(STDOUT_FILENO); },
+         {"--to", "3"},
+         1,
+         std::string("quadcards-cli: стандартный вывод: ") + std::strerror(EBADF) + "\n"},
+        {"reader gone, SIGPIPE ignored",
+         [] {
+             ::signal(SIGPIPE, SIG_IGN);
+             int fds[2];
+             if (::pipe(fds) == 0) {
+                 ::close(fds[0]);
+                 ::dup2(fds[1], STDOUT_FILENO);
+             }
+         },
+         {"--to", "2000"},
+         kBrokenPipeExit,
+         ""},
+        {"reader gone",
+         [] {
+             ::signal(SIGPIPE, SIG_DFL);
+             int fds[2];
+             if (::pipe(fds) == 0) {
+                 ::close(fds[0]);
+                 ::dup2(fds[1], STDOUT_FILENO);
+             }
+         },
+         {"--to", "2000"},
+         128 + SIGPIPE,
+         ""},
+        {"help to a full device",
+         [] { ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); },
+         {"--help"},
+         1,
+         std::string("quadcards-cli: стандартный вывод: ") + std::strerror(ENOSPC) + "\n"},
+        // Last: its file is read after the loop.
+        {"closed, cards to a file",
+         [] { ::close(STDOUT_FILENO); },
+         {"--to", "3", "--seed", "1", "--stamp", "(s)", "--cards", cards},
+         1,
+         std::string("quadcards-cli: стандартный вывод: ") + std::strerror(EBADF) + "\n"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(errFile);
+        fs::remove(cards);
+        const int code = InChild([&] {
+            ::dup2(::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+            c.prepare();
+            return CliMain(c.args);
+        });
+        EXPECT_EQ(code, c.code) << c.name;
+        EXPECT_EQ(Read(errFile), c.message) << c.name;
+    }
+    // The file opened while standard output was closed holds the cards, and only them.
+    EXPECT_EQ(Read(cards),
+              RunTool({"--to", "3", "--seed", "1", "--stamp", "(s)", "--answers", at("a.txt")}).out);
+}
+
+// A large --save-dir run killed at several points: every pair in the folder is always a pair
+// of one run, and no temporary file is left.
+TEST_F(CliSafety, KilledRunLeavesPairsInStepAndNothingBehind) {
+    const auto args = [&](const std::string& folder, const char* seed) {
+        return std::vector<std::string>{"--from",     "1",
+                                        "--to",       "1500",
+                                        "--roots",    "real",
+                                        "--seed",     seed,
+                                        "--stamp",    "(t)",
+                                        "--save-dir", folder,
+                                        "--cards",    folder + "/c.txt",
+                                        "--answers",  folder + "/a.txt"};
+    };
+    const auto silent = [](const std::vector<std::string>& a) {
+        return [a] {
+            std::ostringstream out;
+            std::ostringstream err;
+            return RunCli(a, out, err);
+        };
+    };
+    fs::create_directory(dir / "old");
+    fs::create_directory(dir / "new");
+    ASSERT_EQ(InChild(silent(args(at("old"), "1"))), 0);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(InChild(silent(args(at("new"), "2"))), 0);
+    const auto whole = std::chrono::steady_clock::now() - started;
+    const auto oldFiles = Snapshot(dir / "old");
+    const auto newFiles = Snapshot(dir / "new");
+    ASSERT_EQ(oldFiles.size(), 4u);
+    ASSERT_NE(oldFiles, newFiles);
+
+    const std::pair<double, int> kills[] = {{0.05, SIGKILL}, {0.4, SIGKILL}, {0.8, SIGTERM},
+                                            {0.9, SIGKILL},  {0.97, SIGINT}, {0.995, SIGKILL}};
+    std::set<std::string> seen;
+    for (const auto& [fraction, sig] : kills) {
+        const fs::path work = dir / ("run" + std::to_string(fraction));
+        fs::copy(dir / "old", work);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::_exit(silent(args(work.string(), "2"))());
+        }
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(whole * fraction));
+        ::kill(pid, sig);
+        ::waitpid(pid, nullptr, 0);
+        const auto after = Snapshot(work);
+        EXPECT_FALSE(HasLeftovers(work)) << fraction;
+        EXPECT_TRUE(after == oldFiles || after == newFiles)
+            << "a pair out of step after a kill at " << fraction;
+        seen.insert(after == oldFiles ? "old" : "new");
+    }
+    // Whatever the timing, the first kill comes before anything is in place.
+    EXPECT_TRUE(seen.count("old"));
+}
+
+}  // namespace
+}  // namespace quad
