@@ -374,20 +374,13 @@ void MainWindow::printPanes(bool withAnswers) {
     if (!chosen) {
         return;
     }
-    QString reason;
-    if (!PrintLines(printer, PaneLines(*RichEdit1->document()), PaneFont(), reason)) {
-        reportError(Text(texts::kPrintFailed).arg(Text(texts::kPrintCardsJob), reason));
-        return;
+    std::vector<PrintJob> jobs{{Text(texts::kPrintCardsJob), PaneLines(*RichEdit1->document())}};
+    if (withAnswers) {
+        jobs.push_back({Text(texts::kPrintAnswersJob), PaneLines(*RichEdit2->document())});
     }
-    if (!withAnswers) {
-        return;
-    }
-    // Printing to a file: the answers must not overwrite the cards just written.
-    if (!printer.outputFileName().isEmpty()) {
-        printer.setOutputFileName(AnswersFileName(printer.outputFileName()));
-    }
-    if (!PrintLines(printer, PaneLines(*RichEdit2->document()), PaneFont(), reason)) {
-        reportError(Text(texts::kPrintFailed).arg(Text(texts::kPrintAnswersJob), reason));
+    QString error;
+    if (!PrintJobs(printer, jobs, PaneFont(), error)) {
+        reportError(error);
     }
 }
 

@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "app/texts.h"
+#include "export/atomic_file.h"
 
 namespace quad {
 
@@ -115,6 +118,61 @@ QString AnswersFileName(const QString& cardsFile) {
     const QString base = info.completeBaseName() + QString::fromUtf8(texts::kPrintAnswersSuffix);
     const QString name = suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix;
     return info.dir().filePath(name);
+}
+
+bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, const QFont& font, QString& error) {
+    const auto fail = [&error](const PrintJob& job, const QString& reason) {
+        error = QString::fromUtf8(texts::kPrintFailed).arg(job.name, reason);
+        return false;
+    };
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        for (const PrintJob& job : jobs) {
+            QString reason;
+            if (!PrintLines(printer, job.lines, font, reason)) {
+                return fail(job, reason);
+            }
+        }
+        return true;
+    }
+    std::vector<QString> names;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        names.push_back(i == 0 ? target : AnswersFileName(target));
+        FileError check;
+        if (!CheckTarget(names.back().toStdString(), check)) {
+            return fail(jobs[i], QString::fromStdString(OneLine(check.path) + ": " + check.reason));
+        }
+    }
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        return fail(jobs.front(), scratch.errorString());
+    }
+    std::vector<FileContent> files;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const QString temporary = scratch.filePath(QString::number(i) + QStringLiteral(".pdf"));
+        printer.setOutputFileName(temporary);
+        QString reason;
+        if (!PrintLines(printer, jobs[i].lines, font, reason)) {
+            printer.setOutputFileName(target);
+            return fail(jobs[i], reason);
+        }
+        QFile printed(temporary);
+        if (!printed.open(QIODevice::ReadOnly)) {
+            printer.setOutputFileName(target);
+            return fail(jobs[i], printed.errorString());
+        }
+        files.push_back({names[i].toStdString(), printed.readAll().toStdString()});
+    }
+    printer.setOutputFileName(target);
+    // The answers go in place first and the cards last, as every pair of the program does.
+    std::reverse(files.begin(), files.end());
+    FileError failure;
+    if (!WriteFilesTogether(files, failure)) {
+        const bool first = failure.path == names.front().toStdString();
+        return fail(first ? jobs.front() : jobs.back(),
+                    QString::fromStdString(OneLine(failure.path) + ": " + failure.reason));
+    }
+    return true;
 }
 
 }  // namespace quad

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QPrinter;
 class QTextDocument;
@@ -22,5 +23,17 @@ bool PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, 
 
 // Where the answers go when the cards were printed to a file: beside it, named after it.
 QString AnswersFileName(const QString& cardsFile);
+
+// One print job: what it is called in messages ("карточек", "ответов") and its lines.
+struct PrintJob {
+    QString name;
+    QStringList lines;
+};
+
+// Prints the jobs one after the other. When the printer writes to a file, each job is printed
+// to a temporary file first (the second named as AnswersFileName says), and the files are put
+// in place together through the file writer once every job is done, the first job's last; a
+// failure leaves every earlier file as it was. On failure puts one line into error.
+bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, const QFont& font, QString& error);
 
 }  // namespace quad

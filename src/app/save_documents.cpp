@@ -96,10 +96,12 @@ void MainWindow::BitBtn2Click() {
     };
 
     WindowExportUi ui(*this);
-    const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
-    const bool succeeded = ExportCardsAndAnswers(Utf8Lines(PaneLines(*RichEdit1->document())),
-                                                 Utf8Lines(PaneLines(*RichEdit2->document())),
-                                                 ChoicesOf(m_shownRun->options), factory, ui);
+    // The two documents appear together once both are complete, or neither does.
+    HeldDocuments held;
+    const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory(held);
+    const bool succeeded = ExportCardsAndAnswers(
+        Utf8Lines(PaneLines(*RichEdit1->document())), Utf8Lines(PaneLines(*RichEdit2->document())),
+        ChoicesOf(m_shownRun->options), factory, ui, [&held] { held.commit(); });
     setStatusText(ui.finalStatus(succeeded));
 }
 

@@ -108,11 +108,15 @@ private:
     // WordDocument
     void SaveAs(const std::string& fileName) override {
         std::string content = active().rtf();
+        FileError error;
         if (m_held != nullptr) {
+            // A file that cannot be written is known now, before the next document is begun.
+            if (!CheckTarget(fileName, error)) {
+                throw DocumentSaveError(fileName, error.reason);
+            }
             m_held->hold(fileName, std::move(content));
             return;
         }
-        FileError error;
         if (!WriteFile(fileName, content, error)) {
             throw DocumentSaveError(fileName, error.reason);
         }

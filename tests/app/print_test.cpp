@@ -1,6 +1,8 @@
 // Printing the panes, seen through PDF output read back as text.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
@@ -8,6 +10,7 @@
 
 #include "app/card_panes.h"
 #include "app/printing.h"
+#include "export/export_texts.h"
 #include "window_fixture.h"
 
 namespace quad::testing {
@@ -170,6 +173,45 @@ TEST_F(PrintTest, UnwritableOutputGivesAMessageAndNoFile) {
     EXPECT_FALSE(QFile::exists(pdf));
     // The answers are not printed after the cards failed.
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing-folder/cards-ответы.pdf"))));
+}
+
+// Printing to files: both files appear together through the file writer, or neither changes.
+TEST_F(PrintTest, PrintedFilesAppearTogetherOrNotAtAll) {
+    const QString pdf = path(QStringLiteral("cards.pdf"));
+    const QString answersPdf = path(QStringLiteral("cards-ответы.pdf"));
+    const auto put = [](const QString& file, const QByteArray& text) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    };
+    put(pdf, "old cards");
+    put(answersPdf, "old answers");
+    QFile::setPermissions(answersPdf, QFile::ReadOwner);
+    runAndPrintTo(pdf);
+    m_window->BitBtn3Click();
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_EQ(m_errors[0], QStringLiteral("Не удалось напечатать текст ответов: ") + answersPdf +
+                               QStringLiteral(": ") + QString::fromUtf8(export_texts::kReadOnlyFile));
+    QFile cards(pdf);
+    ASSERT_TRUE(cards.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cards.readAll(), QByteArray("old cards"));
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral(".quadcards-*")}, QDir::Hidden).isEmpty());
+}
+
+TEST_F(PrintTest, PrintingThroughALinkKeepsTheLink) {
+    const QString real = path(QStringLiteral("real.pdf"));
+    const QString link = path(QStringLiteral("link.pdf"));
+    QFile old(real);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old cards");
+    old.close();
+    ASSERT_TRUE(QFile::link(real, link));
+    runAndPrintTo(link);
+    m_window->BitBtn3Click();
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(PdfText(real).contains(QStringLiteral("Вариант 1.")));
+    EXPECT_TRUE(PdfText(path(QStringLiteral("link-ответы.pdf"))).contains(QStringLiteral("1. (14.12.2026")));
 }
 
 TEST(PrintLines, LongLineWrapsAtThePageWidth) {

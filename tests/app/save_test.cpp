@@ -1,15 +1,19 @@
 // The save button: a save dialog per document, status and progress, and truthful failures.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/save_dialog.h"
+#include "export/export_texts.h"
 #include "export/rtf_document.h"
 #include "window_fixture.h"
 
@@ -241,6 +245,60 @@ TEST_F(SaveTest, UnwritableFileNamedWithReasonAndAnswersNotAttempted) {
                                     QStringLiteral(": No such file or directory")});
     EXPECT_EQ(window.statusText(), QStringLiteral("Сохранение не удалось."));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("ответы.rtf"))));
+}
+
+// The two documents of one save appear together or not at all.
+TEST_F(SaveTest, AnswersThatCannotBeWrittenLeaveTheCardsFileAsItWas) {
+    const struct {
+        const char* name;
+        QString answersFile;
+        std::function<void(const QString& answers)> prepare;
+        QString reason;
+    } cases[] = {
+        {"read-only answers", QStringLiteral("ответы.rtf"),
+         [](const QString& answers) {
+             std::ofstream(answers.toStdString()) << "old answers";
+             QFile::setPermissions(answers, QFile::ReadOwner);
+         },
+         QString::fromUtf8(export_texts::kReadOnlyFile)},
+        {"the cards file chosen again", QStringLiteral("карточки.rtf"), [](const QString&) {},
+         QString::fromUtf8(export_texts::kSameFileTwice)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path(QStringLiteral("карточки.rtf")).toStdString()) << "old cards";
+        c.prepare(path(c.answersFile));
+        m_shown.clear();
+        m_chosen.clear();
+        m_errors.clear();
+        answerDialogs({QStringLiteral("карточки.rtf"), c.answersFile});
+        MainWindow& window = runCards();
+        window.BitBtn2Click();
+        ASSERT_EQ(m_chosen.size(), 2);
+        EXPECT_EQ(m_errors, QStringList{QStringLiteral("Не удалось сохранить файл ") + m_chosen[1] +
+                                        QStringLiteral(": ") + c.reason});
+        EXPECT_EQ(ReadFile(path(QStringLiteral("карточки.rtf"))), "old cards");
+        EXPECT_NE(window.statusText(), QStringLiteral("Готово!"));
+        EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral(".quadcards-*")}, QDir::Hidden).isEmpty());
+    }
+}
+
+TEST_F(SaveTest, StampTypedAsItStandsInTheDocuments) {
+    answerDialogs({QStringLiteral("карточки.rtf"), QStringLiteral("ответы.rtf")});
+    const std::string stamp = "(x^ y^2 1/2 KK(3))";
+    MainWindow& window = open(11, stamp);
+    choose("RadioButton6");
+    choose("RadioButton2");
+    setRange(3, 3);
+    window.BitBtn1Click();
+    EXPECT_TRUE(cardsText().startsWith(QString::fromStdString("Вариант 3. " + stamp + "\n")));
+    window.BitBtn2Click();
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(
+        ReadFile(path(QStringLiteral("карточки.rtf"))).find("{\\b\\i " + RtfOf("Вариант 3. " + stamp) + "}"),
+        std::string::npos);
+    EXPECT_NE(ReadFile(path(QStringLiteral("ответы.rtf"))).find("{\\b\\i " + RtfOf("3. " + stamp) + "}"),
+              std::string::npos);
 }
 
 // Without the seam the window's own dialog runs modally; a user types a name and accepts.
