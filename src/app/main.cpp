@@ -24,6 +24,8 @@ QString SettingsPath() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The stamp and the system's reasons in messages follow the user's locale; numbers never do.
+    std::setlocale(LC_ALL, "");
     QApplication app(argc, argv);
     // The desktop shows the window under its installed menu entry and icon (where the icon theme
     // has it: not when started from the build folder).
@@ -31,7 +33,6 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUADCARDS_APP_ID)));
     // Our texts are Russian whatever the locale; Qt's own dialogs and menus follow them.
     quad::InstallQtTranslations(app, QLocale(QLocale::Russian, QLocale::Russia));
-    // The stamp follows the user's locale; numbers never do.
     std::setlocale(LC_NUMERIC, "C");
     quad::MainWindow window(SettingsPath());
     window.placeOnScreen();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "export/atomic_file.h"
 #include "export/export_texts.h"
 #include "export/notation_converter.h"
 
@@ -113,7 +114,8 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
     } catch (const NoApplication&) {
         ui.showError(export_texts::kWordMissing);
     } catch (const DocumentSaveError& e) {
-        ui.showError(export_texts::kSaveFailed + e.file() + ": " + e.reason());
+        // A file name may hold any character; the message stays one line.
+        ui.showError(export_texts::kSaveFailed + OneLine(e.file()) + ": " + e.reason());
     } catch (const std::exception& e) {
         ui.showError(export_texts::kEngineFailed + std::string(e.what()));
     }

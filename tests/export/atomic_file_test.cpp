@@ -281,6 +281,8 @@ const TargetCase kTargets[] = {
      .check = [](const fs::path&) {}},
 };
 
+void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.name; }
+
 class TargetKinds : public testing::TestWithParam<TargetCase> {};
 
 TEST_P(TargetKinds, KeepsTheTargetsKind) {
@@ -361,6 +363,8 @@ const FaultCase kFaults[] = {
     {.name = "LinkForRename", .fault = {.step = FileStep::Link, .err = ENOSPC}, .existing = true},
     {.name = "Rename", .fault = {.step = FileStep::Rename, .err = EIO}, .existing = true},
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class WriterFaults : public testing::TestWithParam<FaultCase> {};
 
@@ -445,6 +449,8 @@ const PairCase kPairFaults[] = {
      .answersNew = true,
      .cardsNew = false},
 };
+
+void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
 
 class PairFaults : public testing::TestWithParam<PairCase> {};
 

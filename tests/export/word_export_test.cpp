@@ -44,7 +44,19 @@ TEST(PaneLines, SplitsAtLineEndsOnly) {
     EXPECT_EQ(PaneLines(""), Log{});
 }
 
-TEST(ShownCardsText, CaretsReadAsTwo) { EXPECT_EQ(ShownCardsText("1) 3x^ - x = 0;\n"), "1) 3x2 - x = 0;\n"); }
+TEST(ShownCardsText, CaretsOfEquationsReadAsTwoAndHeadersStayAsTyped) {
+    const struct {
+        std::string pane;
+        std::string shown;
+    } cases[] = {
+        {"1) 3x^ - x = 0;\n", "1) 3x2 - x = 0;\n"},
+        {"Вариант 1. (x^ y^2)\n1) x^ = 0.\n\n", "Вариант 1. (x^ y^2)\n1) x2 = 0.\n\n"},
+        {"Вариант 2. (^)\n2) x^ - 1 = 0.", "Вариант 2. (^)\n2) x2 - 1 = 0."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShownCardsText(c.pane), c.shown) << c.pane;
+    }
+}
 
 const ExportChoices kChoices{3, 2, false, 3, 3};
 const Log kCards = {"Вариант 3. (t)", "1) 1/2x2 = 0.", ""};
@@ -207,6 +219,63 @@ TEST(WordExport, FailedSaveNamesFileAndReasonNotMissingWord) {
               (Log{"SaveAs /k/cards.rtf",
                    "error Не удалось сохранить файл /k/cards.rtf: No space left on device"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "create Word.Application"), 1);
+}
+
+TEST(WordExport, HeaderStampTypedAsItStands) {
+    Log log;
+    RecordingUi ui(log);
+    ui.answers = {"/k/cards.rtf", ""};
+    const std::string header = "Вариант 3. (x2 - 1/2 KK(3) x^)";
+    EXPECT_TRUE(ExportCardsAndAnswers({header, ""}, kAnswers, kChoices, RecordingFactory(log), ui));
+    const auto typed = std::find(log.begin(), log.end(), "Type ⟨" + header + "⟩");
+    ASSERT_NE(typed, log.end());
+    EXPECT_EQ(*(typed - 2), "Bold=-1");
+    EXPECT_EQ(*(typed + 1), "Type ⟨\r⟩");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& entry) {
+                                return entry.rfind("Field", 0) == 0 || entry.rfind("Superscript", 0) == 0;
+                            }),
+              0);
+}
+
+// Held documents go in place after both are done and before "Готово!"; a failure then is
+// reported like any failed save, and "Готово!" does not follow.
+TEST(WordExport, HeldDocumentsCommittedBeforeDone) {
+    const struct {
+        const char* name;
+        std::vector<std::string> dialogs;
+        bool commitFails;
+        Log tail;
+    } cases[] = {
+        {"both saved",
+         {"/k/c.rtf", "/k/a.rtf"},
+         false,
+         {"SaveAs /k/a.rtf", "Close", "Quit", "commit", "status Готово!"}},
+        {"answers cancelled",
+         {"/k/c.rtf", ""},
+         false,
+         {"dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы", "commit"}},
+        {"commit fails",
+         {"/k/c.rtf", "/k/a.rtf"},
+         true,
+         {"SaveAs /k/a.rtf", "Close", "Quit", "commit",
+          "error Не удалось сохранить файл /k/c\\nx.rtf: full"}},
+    };
+    for (const auto& c : cases) {
+        Log log;
+        RecordingUi ui(log);
+        ui.answers = c.dialogs;
+        const bool saved = ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui, [&] {
+            log.push_back("commit");
+            if (c.commitFails) {
+                throw DocumentSaveError("/k/c\nx.rtf", "full");
+            }
+        });
+        EXPECT_EQ(saved, !c.commitFails) << c.name;
+        ASSERT_GE(log.size(), c.tail.size()) << c.name;
+        EXPECT_EQ(Log(log.end() - static_cast<std::ptrdiff_t>(c.tail.size()), log.end()), c.tail) << c.name;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "commit"), 1) << c.name;
+    }
 }
 
 TEST(WordExport, EmptyPanesStillGiveOneParagraphEach) {
