@@ -8,24 +8,15 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "run_tool.h"
 
 namespace quad {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using Result = test::ToolResult;
+using test::RunTool;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

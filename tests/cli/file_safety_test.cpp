@@ -20,18 +20,15 @@
 
 #include "cli/checked_output.h"
 #include "cli/cli_app.h"
+#include "run_tool.h"
+#include "support/temp_files.h"
 
 namespace quad {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+const auto& Read = test::ReadWhole;
 
 void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -60,18 +57,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using Result = test::ToolResult;
+using test::RunTool;
 
 class CliSafety : public testing::Test {
 protected:
@@ -195,6 +182,16 @@ TEST_F(CliSafety, FullDiskChangesNeitherFileOfThePair) {
     }
 }
 
+// Standard output into a pipe whose reader is gone, SIGPIPE handled as given.
+void PipeWithoutReader(sighandler_t onSigpipe) {
+    ::signal(SIGPIPE, onSigpipe);
+    int fds[2];
+    if (::pipe(fds) == 0) {
+        ::close(fds[0]);
+        ::dup2(fds[1], STDOUT_FILENO);
+    }
+}
+
 // Runs body in a child process and gives its exit code (or 128 + signal).
 int InChild(const std::function<int()>& body) {
     const pid_t pid = ::fork();
@@ -228,29 +225,11 @@ TEST_F(CliSafety, StandardOutputFailuresAreReported) {
          1,
          std::string("quadcards-cli: стандартный вывод: ") + std::strerror(EBADF) + "\n"},
         {"reader gone, SIGPIPE ignored",
-         [] {
-             ::signal(SIGPIPE, SIG_IGN);
-             int fds[2];
-             if (::pipe(fds) == 0) {
-                 ::close(fds[0]);
-                 ::dup2(fds[1], STDOUT_FILENO);
-             }
-         },
+         [] { PipeWithoutReader(SIG_IGN); },
          {"--to", "2000"},
          kBrokenPipeExit,
          ""},
-        {"reader gone",
-         [] {
-             ::signal(SIGPIPE, SIG_DFL);
-             int fds[2];
-             if (::pipe(fds) == 0) {
-                 ::close(fds[0]);
-                 ::dup2(fds[1], STDOUT_FILENO);
-             }
-         },
-         {"--to", "2000"},
-         128 + SIGPIPE,
-         ""},
+        {"reader gone", [] { PipeWithoutReader(SIG_DFL); }, {"--to", "2000"}, 128 + SIGPIPE, ""},
         {"help to a full device",
          [] { ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); },
          {"--help"},

@@ -19,18 +19,15 @@
 #include <thread>
 
 #include "export/export_texts.h"
+#include "support/temp_files.h"
 
 namespace quad {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::ReadWhole;
+const auto& Read = ReadWhole;
 
 void Put(const fs::path& path, const std::string& text, mode_t mode = 0644) {
     std::ofstream(path, std::ios::binary) << text;
@@ -43,23 +40,9 @@ struct stat Lstat(const fs::path& path) {
     return info;
 }
 
-class TempDir {
+class TempDir : public test::TempFolder {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "quadcards-writer-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp");
-        }
-        m_path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
+    TempDir() : TempFolder("quadcards-writer") {}
 };
 
 // Names of temporary files the writer left in folder.
@@ -99,6 +82,17 @@ struct TargetCase {
 };
 
 bool Root() { return ::geteuid() == 0; }
+
+// Makes "target" a device node (only root may); a reason to skip otherwise.
+std::function<bool(const fs::path&, std::string&)> Device(mode_t kind, unsigned devMajor, unsigned devMinor) {
+    return [=](const fs::path& dir, std::string& skip) {
+        if (::mknod((dir / "target").c_str(), kind | 0666, makedev(devMajor, devMinor)) != 0) {
+            skip = "mknod needs root: " + std::string(std::strerror(errno));
+            return false;
+        }
+        return true;
+    };
+}
 
 const TargetCase kTargets[] = {
     {.name = "Missing",
@@ -216,15 +210,8 @@ const TargetCase kTargets[] = {
      .typeAfter = S_IFLNK,
      .check = [](const fs::path&) {}},
     {.name = "CharacterDeviceWrittenInPlace",
-     .make =
-         [](const fs::path& dir, std::string& skip) {
-             // A device like /dev/null, made where the test may remove it again.
-             if (::mknod((dir / "target").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
-                 skip = "mknod needs root: " + std::string(std::strerror(errno));
-                 return false;
-             }
-             return true;
-         },
+     // A device like /dev/null, made where the test may remove it again.
+     .make = Device(S_IFCHR, 1, 3),
      .outcome = Outcome::Written,
      .typeAfter = S_IFCHR,
      .check =
@@ -233,28 +220,14 @@ const TargetCase kTargets[] = {
              EXPECT_EQ(::minor(Lstat(dir / "target").st_rdev), 3u);
          }},
     {.name = "FullDeviceFailsAndStays",
-     .make =
-         [](const fs::path& dir, std::string& skip) {
-             // Like /dev/full: every write fails with "no space".
-             if (::mknod((dir / "target").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
-                 skip = "mknod needs root: " + std::string(std::strerror(errno));
-                 return false;
-             }
-             return true;
-         },
+     // Like /dev/full: every write fails with "no space".
+     .make = Device(S_IFCHR, 1, 7),
      .outcome = Outcome::Refused,
      .typeAfter = S_IFCHR,
      .check = [](const fs::path&) {},
      .reason = std::strerror(ENOSPC)},
     {.name = "BlockDeviceRefused",
-     .make =
-         [](const fs::path& dir, std::string& skip) {
-             if (::mknod((dir / "target").c_str(), S_IFBLK | 0600, makedev(7, 0)) != 0) {
-                 skip = "mknod needs root: " + std::string(std::strerror(errno));
-                 return false;
-             }
-             return true;
-         },
+     .make = Device(S_IFBLK, 7, 0),
      .outcome = Outcome::Refused,
      .typeAfter = S_IFBLK,
      .check = [](const fs::path&) {},
