@@ -167,6 +167,9 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
                 return "--save-dir: нужна папка";
             }
             o.saveDir = value;
+        } else if (value.empty()) {
+            // An empty name would silently mean standard output.
+            return arg + ": нужно имя файла или -";
         } else if (arg == "--cards") {
             o.cardsPath = value;
         } else {

@@ -109,6 +109,8 @@ TEST_F(CliSafety, BadInputRefusedBeforeAnythingIsWritten) {
         {"read-only answers",
          {"--answers", at("read-only.txt"), "--cards", at("c.txt")},
          "только для чтения"},
+        {"empty cards name", {"--cards", ""}, "--cards: нужно имя файла"},
+        {"empty answers name", {"--answers", ""}, "--answers: нужно имя файла"},
         {"newline in a file name", {"--cards", at("no\nfolder/c.txt")}, "no\\nfolder"},
     };
     const auto before = Snapshot(dir);
