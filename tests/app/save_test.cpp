@@ -277,7 +277,7 @@ TEST_F(SaveTest, AnswersThatCannotBeWrittenLeaveTheCardsFileAsItWas) {
         ASSERT_EQ(m_chosen.size(), 2);
         EXPECT_EQ(m_errors, QStringList{QStringLiteral("Не удалось сохранить файл ") + m_chosen[1] +
                                         QStringLiteral(": ") + c.reason});
-        EXPECT_EQ(ReadFile(path(QStringLiteral("карточки.rtf"))), "old cards");
+        EXPECT_EQ(ReadWhole(path(QStringLiteral("карточки.rtf"))), "old cards");
         EXPECT_NE(window.statusText(), QStringLiteral("Готово!"));
         EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral(".quadcards-*")}, QDir::Hidden).isEmpty());
     }
@@ -295,9 +295,9 @@ TEST_F(SaveTest, StampTypedAsItStandsInTheDocuments) {
     window.BitBtn2Click();
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_NE(
-        ReadFile(path(QStringLiteral("карточки.rtf"))).find("{\\b\\i " + RtfOf("Вариант 3. " + stamp) + "}"),
+        ReadWhole(path(QStringLiteral("карточки.rtf"))).find("{\\b\\i " + RtfOf("Вариант 3. " + stamp) + "}"),
         std::string::npos);
-    EXPECT_NE(ReadFile(path(QStringLiteral("ответы.rtf"))).find("{\\b\\i " + RtfOf("3. " + stamp) + "}"),
+    EXPECT_NE(ReadWhole(path(QStringLiteral("ответы.rtf"))).find("{\\b\\i " + RtfOf("3. " + stamp) + "}"),
               std::string::npos);
 }
 
