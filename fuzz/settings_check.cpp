@@ -1,5 +1,5 @@
-// Any bytes as the settings file's text: what the reader returns is what the window can show,
-// and it reads back the same after it is written.
+// Any bytes as the settings file's text: what the reader returns is what the window can show
+// and place, and it reads back the same after it is written.
 #include <string>
 #include <string_view>
 
@@ -32,10 +32,21 @@ Verdict CheckSettingsReader(std::string_view input, Settings (*parse)(const std:
             return verdict;
         }
     }
+    if (const auto& place = settings.place) {
+        const auto within = [](int32_t value, int32_t least) {
+            return value >= least && value <= kMaxWindowExtent;
+        };
+        if (!within(place->width, 1) || !within(place->height, 1) ||
+            !within(place->left, -kMaxWindowExtent) || !within(place->top, -kMaxWindowExtent)) {
+            return "window place " + std::to_string(place->left) + "," + std::to_string(place->top) + " " +
+                   std::to_string(place->width) + "x" + std::to_string(place->height) +
+                   " lies beyond any screen the window can take";
+        }
+    }
     const std::string written = FormatSettings(settings);
-    const std::string rewritten = FormatSettings(parse(written));
-    if (rewritten != written) {
-        return "written settings read back differently:\n" + written + "---- written again:\n" + rewritten;
+    if (!(parse(written) == settings)) {
+        return "written settings read back differently:\n" + written + "---- written again:\n" +
+               FormatSettings(parse(written));
     }
     return std::nullopt;
 }

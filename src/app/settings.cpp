@@ -138,8 +138,12 @@ Settings ParseSettings(const std::string& text) {
         whole = whole && value.has_value();
         place.*kPlaceFields[i] = value.value_or(0);
     }
-    // A size of nothing is no place to open the window.
-    if (whole && place.width > 0 && place.height > 0) {
+    // A size of nothing is no place to open the window, nor is one beyond any screen.
+    const auto within = [](int32_t value, int32_t least) {
+        return value >= least && value <= kMaxWindowExtent;
+    };
+    if (whole && within(place.width, 1) && within(place.height, 1) && within(place.left, -kMaxWindowExtent) &&
+        within(place.top, -kMaxWindowExtent)) {
         settings.place = place;
     }
     return settings;

@@ -7,6 +7,11 @@
 
 namespace quad {
 
+// The farthest a remembered place may lie from the origin, and the largest size it may have,
+// in pixels: Qt's largest widget size. The window computes with the place it reads, so a
+// place beyond this is not read at all.
+constexpr int32_t kMaxWindowExtent = 16777215;
+
 // Where the window stood and how large it was, in screen pixels, as not maximized.
 struct WindowPlace {
     int32_t left = 0;

@@ -56,6 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{.name = "PlaceOfNoSizeIsNoPlace",
                   .text = "[Window]\nLeft=10\nTop=30\nWidth=0\nHeight=700\n",
                   .expected = {}},
+        // The window adds to the place it reads: a place at the end of the numbers would overflow.
+        ParseCase{.name = "PlaceBeyondAnyScreenIsNoPlace",
+                  .text = "[Window]\nLeft=2147483647\nTop=30\nWidth=900\nHeight=700\n",
+                  .expected = {}},
+        ParseCase{.name = "PlaceTooLargeIsNoPlace",
+                  .text = "[Window]\nLeft=0\nTop=-16777215\nWidth=16777216\nHeight=700\n",
+                  .expected = {}},
+        ParseCase{
+            .name = "PlaceAtTheFarthestEdgesRead",
+            .text = "[Window]\nLeft=-16777215\nTop=16777215\nWidth=16777215\nHeight=1\n",
+            .expected =
+                {.place = WindowPlace{.left = -16777215, .top = 16777215, .width = 16777215, .height = 1}}},
         ParseCase{.name = "GarbageInTheWindowSectionReadsAsDefaults",
                   .text = "[Window]\nVary=yes\nLeft=x\nTop=30\nWidth=900\nHeight=700\nMaximized=\n",
                   .expected = {}},

@@ -23,6 +23,15 @@ Settings UnclampedReader(const std::string& text) {
     return settings;
 }
 
+// Keeps a remembered place wherever it lies.
+Settings FarPlaceReader(const std::string& text) {
+    Settings settings = quad::ParseSettings(text);
+    if (text.find("Left=2147483647") != std::string::npos) {
+        settings.place = quad::WindowPlace{.left = 2147483647, .top = 0, .width = 600, .height = 400};
+    }
+    return settings;
+}
+
 // Reads only up to the second section, as a reader that stops too early would.
 Settings FirstSectionReader(const std::string& text) {
     const auto second = text.find('[', text.find('[') + 1);
@@ -59,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
              .reader = quad::ParseSettings,
              .text = "[EndNumber\0]\nENumber=\0 12\n[\n=\n[[TypRout]]]\nTRout=2"s,
              .faulty = false},
+        Case{.name = "SoundReaderPlaceAtTheEndOfTheNumbers",
+             .reader = quad::ParseSettings,
+             .text = "[Window]\nLeft=2147483647\nTop=0\nWidth=600\nHeight=400\nVary=1\n",
+             .faulty = false},
+        Case{.name = "PlaceBeyondAnyScreenKept",
+             .reader = FarPlaceReader,
+             .text = "[Window]\nLeft=2147483647\nTop=0\nWidth=600\nHeight=400\n",
+             .faulty = true},
         Case{.name = "CardNumberLeftOutsideTheRange",
              .reader = UnclampedReader,
              .text = "[BegNumber]\nBNumber=0\n",
