@@ -10,6 +10,7 @@ namespace {
 constexpr Target kTargets[] = {
     {.name = "export", .check = CheckExport},
     {.name = "settings", .check = CheckSettings},
+    {.name = "command_line", .check = CheckCommandLine},
 };
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quad {
 struct Settings;
-}
+struct CliOptions;
+}  // namespace quad
 
 namespace quad::fuzz {
 
@@ -33,5 +35,14 @@ Verdict CheckExport(std::string_view input);
 Verdict CheckSettings(std::string_view input);
 // The same demands of any reader of settings files.
 Verdict CheckSettingsReader(std::string_view input, Settings (*parse)(const std::string&));
+
+// The input as the command line's arguments, cut at NUL bytes.
+Verdict CheckCommandLine(std::string_view input);
+// The arguments of an input: every NUL byte ends one; no input is no arguments.
+std::vector<std::string> SplitAtNul(std::string_view input);
+// The same demands of any parser of the command line.
+using CommandLineParser = std::optional<std::string> (*)(const std::vector<std::string>& args,
+                                                         CliOptions& options);
+Verdict CheckCommandLineParser(std::string_view input, CommandLineParser parse);
 
 }  // namespace quad::fuzz

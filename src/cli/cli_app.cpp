@@ -84,15 +84,6 @@ std::string Usage() {
            "2 - неверные параметры или файл, который нельзя записать (ничего не записано).\n";
 }
 
-struct CliOptions {
-    RunOptions run;
-    std::optional<uint64_t> seed;
-    std::optional<std::string> stamp;
-    std::string cardsPath;
-    std::string answersPath;
-    std::optional<std::string> saveDir;
-};
-
 std::optional<int64_t> ParseInteger(const std::string& text) {
     int64_t value = 0;
     const char* begin = text.data();
@@ -105,18 +96,17 @@ std::optional<int64_t> ParseInteger(const std::string& text) {
 }
 
 // Parses args into options; on bad input returns a one-line message naming the option.
-std::optional<std::string> Parse(const std::vector<std::string>& args, CliOptions& o, bool& help,
-                                 bool& version) {
+std::optional<std::string> Parse(const std::vector<std::string>& args, CliOptions& o) {
     o.run.equationKind = 4;
     o.run.rootKind = 1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            help = true;
+            o.help = true;
             continue;
         }
         if (arg == "--version") {
-            version = true;
+            o.version = true;
             continue;
         }
         if (arg == "--vary") {
@@ -242,6 +232,18 @@ bool HasControlCharacter(const std::string& text) {
 
 }  // namespace
 
+std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& options) {
+    options = CliOptions{};
+    std::optional<std::string> problem = Parse(args, options);
+    if (!problem && options.stamp && HasControlCharacter(*options.stamp)) {
+        problem = "--stamp: управляющий символ в тексте \"" + *options.stamp + "\"";
+    }
+    if (problem) {
+        return OneLine(*problem);
+    }
+    return std::nullopt;
+}
+
 std::string LocalStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -255,25 +257,18 @@ std::string LocalStamp() {
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CliOptions o;
-    bool help = false;
-    bool version = false;
-    if (const auto problem = Parse(args, o, help, version)) {
-        err << "quadcards-cli: " << OneLine(*problem) << '\n';
+    if (const auto problem = ParseCliOptions(args, o)) {
+        err << "quadcards-cli: " << *problem << '\n';
         return 2;
     }
-    if (help) {
+    if (o.help) {
         out << Usage();
         return 0;
     }
-    if (version) {
+    if (o.version) {
         out << "quadcards-cli " QUADCARDS_VERSION "\n";
         return 0;
     }
-    if (o.stamp && HasControlCharacter(*o.stamp)) {
-        err << "quadcards-cli: --stamp: управляющий символ в тексте \"" << OneLine(*o.stamp) << "\"\n";
-        return 2;
-    }
-
     // Every file of the run, checked before the run: a file that cannot be written, or one
     // named twice, is found out before any work and before anything is written.
     std::vector<Destination> destinations;

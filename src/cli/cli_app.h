@@ -1,11 +1,33 @@
 // The command-line tool: options, the run, and where its two texts go.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "gen/card_run.h"
+
 namespace quad {
+
+// What the command line asks for.
+struct CliOptions {
+    RunOptions run;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> stamp;
+    // Empty when not given; "-" is standard output.
+    std::string cardsPath;
+    std::string answersPath;
+    std::optional<std::string> saveDir;
+    bool help = false;
+    bool version = false;
+};
+
+// Reads args (without the program name) and nothing else: no file is looked at, nothing
+// runs. Returns the one line (control characters escaped) that says what is wrong, or nothing
+// when options holds what the run can take.
+std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& options);
 
 // Runs the tool on args (without the program name); returns the exit code: 0 success,
 // 1 a failure while writing, 2 bad input.
