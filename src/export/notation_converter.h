@@ -10,7 +10,8 @@
 namespace quad {
 
 // One line of the cards pane, with the raised "2" read as "2" (so x² reads x2). The header
-// line is set bold italic, every other line plain. The caller ends the paragraph.
+// line is set bold italic and typed as it stands, every other line plain. The caller ends
+// the paragraph.
 void ConvertCardLine(WordApplication& word, std::string_view line);
 
 // Cuts the collected answers of a card into segments behind every ";" and "." and sends each
@@ -18,8 +19,8 @@ void ConvertCardLine(WordApplication& word, std::string_view line);
 // segment of its own.
 void ConvertAnswers(WordApplication& word, std::string_view answers);
 
-// The answers document line by line: headers typed as they stand, the answer line of a card
-// converted when the empty line behind it arrives.
+// The answers document line by line: headers typed as they stand and kept with their answers,
+// the answer line of a card converted when the empty line behind it arrives.
 class AnswerLines {
 public:
     explicit AnswerLines(WordApplication& word) : m_word(word) {}

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "export/eq_field.h"
-#include "export/utf8_text.h"
+#include "gen/utf8_text.h"
 
 namespace quad {
 
@@ -195,7 +195,8 @@ void RtfDocument::typeText(std::string_view text, const RunFormat& format) {
         if (end == text.size()) {
             break;
         }
-        m_paragraphs.emplace_back();
+        const ParagraphKeep keep = m_paragraphs.back().keep;
+        m_paragraphs.emplace_back().keep = keep;
         ++m_position;
         start = end + 1;
     }
@@ -209,7 +210,15 @@ void RtfDocument::addField(std::string code, const RunFormat& format) {
 std::string RtfDocument::rtf() const {
     std::string out = kHeader;
     // Every paragraph has its mark, the last one included, as in a word processor's document.
+    ParagraphKeep written;
     for (const DocumentParagraph& paragraph : m_paragraphs) {
+        if (!(paragraph.keep == written)) {
+            out += "\\pard";
+            out += paragraph.keep.withNext ? "\\keepn" : "";
+            out += paragraph.keep.together ? "\\keep" : "";
+            out += ' ';
+            written = paragraph.keep;
+        }
         for (const DocumentRun& run : paragraph.runs) {
             AppendRun(out, run);
         }

@@ -23,8 +23,16 @@ struct DocumentRun {
     std::string text;
 };
 
+// What a page break must respect around a paragraph.
+struct ParagraphKeep {
+    bool withNext = false;
+    bool together = false;
+    bool operator==(const ParagraphKeep&) const = default;
+};
+
 struct DocumentParagraph {
     std::vector<DocumentRun> runs;
+    ParagraphKeep keep;
 };
 
 class RtfDocument {
@@ -34,6 +42,9 @@ public:
     // Appends text in format; every "\r" ends the paragraph.
     void typeText(std::string_view text, const RunFormat& format);
     void addField(std::string code, const RunFormat& format);
+    // The settings of the paragraph being typed; the paragraphs that "\r" begins take them over.
+    void setKeep(const ParagraphKeep& keep) { m_paragraphs.back().keep = keep; }
+    const ParagraphKeep& keep() const { return m_paragraphs.back().keep; }
 
     // Bytes typed so far, paragraph ends and fields counting one: where the insertion point is.
     uint64_t position() const { return m_position; }
@@ -42,7 +53,8 @@ public:
     // The whole document as RTF: code page 1251, Times New Roman 12 pt with the Cyrillic
     // charset by default; every non-ASCII character as \uN with its code page 1251 byte (or
     // "?") for readers without Unicode; each field with its EQ code as the instruction and the
-    // same formula as an RTF math object as its result.
+    // same formula as an RTF math object as its result; \keepn and \keep where a paragraph
+    // must stay with the next one or whole.
     void write(std::ostream& out) const;
     std::string rtf() const;
 

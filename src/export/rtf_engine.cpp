@@ -13,6 +13,7 @@ namespace {
 class RtfWordApplication final : public WordApplication,
                                  private WordDocuments,
                                  private WordSelection,
+                                 private WordParagraphFormat,
                                  private WordDocument {
 public:
     explicit RtfWordApplication(HeldDocuments* held) : m_held(held) {}
@@ -98,12 +99,27 @@ private:
 
     // WordSelection
     WordFont& Font() override { return m_font; }
+    WordParagraphFormat& ParagraphFormat() override { return *this; }
     void TypeText(const std::string& text) override { active().typeText(text, m_format); }
     WordRange Range() override {
         const uint64_t at = active().position();
         return WordRange{m_documentId, at, at};
     }
     WordFields& Fields() override { return m_fields; }
+
+    // WordParagraphFormat
+    void setKeepWithNext(bool on) override {
+        RtfDocument& document = active();
+        ParagraphKeep keep = document.keep();
+        keep.withNext = on;
+        document.setKeep(keep);
+    }
+    void setKeepTogether(bool on) override {
+        RtfDocument& document = active();
+        ParagraphKeep keep = document.keep();
+        keep.together = on;
+        document.setKeep(keep);
+    }
 
     // WordDocument
     void SaveAs(const std::string& fileName) override {

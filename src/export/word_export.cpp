@@ -79,9 +79,15 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
             const auto count = static_cast<int64_t>(cardLines.size());
             ui.setProgress(0);
             ui.setProgressMaximum(count);
+            // No page breaks inside a card: every paragraph whole, each of its lines but the
+            // last kept with the line after it.
+            cardsWord->Selection().ParagraphFormat().setKeepTogether(true);
+            const auto lineAt = [&](size_t i) { return i < cardLines.size() ? cardLines[i] : std::string(); };
             // One pass more than there are lines: the last reads as an empty line.
             for (size_t i = 0; i <= cardLines.size(); ++i) {
-                ConvertCardLine(*cardsWord, i < cardLines.size() ? cardLines[i] : std::string());
+                cardsWord->Selection().ParagraphFormat().setKeepWithNext(!lineAt(i).empty() &&
+                                                                         !lineAt(i + 1).empty());
+                ConvertCardLine(*cardsWord, lineAt(i));
                 cardsWord->Selection().TypeText("\r");
                 ui.setProgress(static_cast<int64_t>(i));
             }
@@ -97,6 +103,7 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
         }
         answersWord->Selection().Font().setBold(true);
         answersWord->Selection().Font().setItalic(true);
+        answersWord->Selection().ParagraphFormat().setKeepTogether(true);
         AnswerLines answers(*answersWord);
         ui.setStatus(export_texts::kAnswersStatus);
         ui.setProgress(0);

@@ -61,10 +61,21 @@ public:
                      bool preserveFormatting) = 0;
 };
 
+// The paragraph of the insertion point; a paragraph begun by "\r" takes over its settings.
+class WordParagraphFormat {
+public:
+    virtual ~WordParagraphFormat() = default;
+    // The page never breaks between this paragraph and the next.
+    virtual void setKeepWithNext(bool on) = 0;
+    // The page never breaks inside this paragraph.
+    virtual void setKeepTogether(bool on) = 0;
+};
+
 class WordSelection {
 public:
     virtual ~WordSelection() = default;
     virtual WordFont& Font() = 0;
+    virtual WordParagraphFormat& ParagraphFormat() = 0;
     // Inserts text at the insertion point; "\r" ends the paragraph.
     virtual void TypeText(const std::string& text) = 0;
     virtual WordRange Range() = 0;

@@ -157,24 +157,31 @@ TEST(AnswerLines, HeaderTypedAndAnswerConvertedAtEmptyLine) {
         lines.step(i, i < pane.size() ? pane[i] : std::string());
     }
     const Log paragraphEnds = {"Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1"};
+    const Log keepNext = {"KeepWithNext=-1"};
+    const Log answerAlone = {"KeepWithNext=0"};
     const Log expected = Join({
+        keepNext,
         Typed("1. (t)"),
         Typed("\r"),
         Plain(),  // header, in the style then in force
         Plain(),  // the answer line is only collected
+        answerAlone,
         Typed("1) ±7;"),
         Typed(" 2) - "),
         Field("EQ \\F(1;6)"),
         Typed(";"),
         Typed(" 2."),
         paragraphEnds,
+        keepNext,
         Typed("2. (t)"),
         Typed("\r"),
         Plain(),
         Plain(),
+        answerAlone,
         Typed("1) 3."),
         paragraphEnds,
         // The extra pass over an empty line: nothing collected, two more paragraph ends.
+        answerAlone,
         paragraphEnds,
     });
     EXPECT_EQ(log, expected);
@@ -186,11 +193,14 @@ TEST(AnswerLines, FirstLineTypedEvenWhenEmpty) {
     AnswerLines lines(word);
     lines.step(0, "");
     lines.step(1, "");
-    EXPECT_EQ(log, Join({Typed(""),
+    EXPECT_EQ(log, Join({{"KeepWithNext=-1"},
+                         Typed(""),
                          Typed("\r"),
+                         {"KeepWithNext=0"},
                          Typed("\r"),
                          Typed("\r"),
                          {"Bold=-1", "Italic=-1"},
+                         {"KeepWithNext=0"},
                          Typed("\r"),
                          Typed("\r"),
                          {"Bold=-1", "Italic=-1"}}));

@@ -13,7 +13,8 @@ namespace quad::test {
 
 // Every call lands in one shared log, in order, as a short line:
 //   "create Word.Application", "Documents.Add", "Bold=-1", "Italic=0", "Superscript=9999998",
-//   "Type ⟨text⟩", "Range", "Field EQ \F(2;3)", "SaveAs name", "Close", "Quit",
+//   "KeepWithNext=-1", "KeepTogether=-1", "Type ⟨text⟩", "Range", "Field EQ \F(2;3)", "SaveAs name", "Close",
+//   "Quit",
 // and from the window: "dialog title | name", "status text", "progress n", "maximum n",
 // "error message". A field whose range is not the one Range just gave, or whose other
 // arguments differ from (-1, false), is logged as "Field?" so that a test sees it.
@@ -21,6 +22,7 @@ class RecordingWord final : public WordApplication,
                             private WordDocuments,
                             private WordSelection,
                             private WordFont,
+                            private WordParagraphFormat,
                             private WordFields,
                             private WordDocument {
 public:
@@ -45,6 +47,9 @@ private:
 
     void Add() override { record("Documents.Add"); }
     WordFont& Font() override { return *this; }
+    WordParagraphFormat& ParagraphFormat() override { return *this; }
+    void setKeepWithNext(bool on) override { record("KeepWithNext=" + Bool(on)); }
+    void setKeepTogether(bool on) override { record("KeepTogether=" + Bool(on)); }
     void TypeText(const std::string& text) override { record("Type ⟨" + text + "⟩"); }
     WordRange Range() override {
         record("Range");

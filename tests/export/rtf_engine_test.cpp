@@ -46,10 +46,13 @@ void Field(WordApplication& word, const std::string& code) {
     word.Selection().Fields().Add(range, kWordFieldEmpty, code, false);
 }
 
-// The document of the golden file: a header, a raised square and the three kinds of field.
+// The document of the golden file: a header, a raised square, the three kinds of field, and
+// paragraphs kept whole and with their next until the last line of the card.
 void TypeSmallDocument(WordApplication& word) {
     word.Documents().Add();
     WordSelection& s = word.Selection();
+    s.ParagraphFormat().setKeepTogether(true);
+    s.ParagraphFormat().setKeepWithNext(true);
     s.Font().setBold(true);
     s.Font().setItalic(true);
     s.TypeText("Вариант 1. (t)");
@@ -64,7 +67,9 @@ void TypeSmallDocument(WordApplication& word) {
     s.Font().setSuperscript(kWordToggle);
     s.TypeText(" - 5 = 0;\r2) ±");
     Field(word, "EQ \\R(;13)");
-    s.TypeText(";\r3) ");
+    s.TypeText(";\r");
+    s.ParagraphFormat().setKeepWithNext(false);
+    s.TypeText("3) ");
     Field(word, "EQ \\F(3 ± \\R(;5);2)");
     s.TypeText(".");
     s.TypeText("\r");

@@ -63,27 +63,47 @@ const Log kCards = {"Вариант 3. (t)", "1) 1/2x2 = 0.", ""};
 const Log kAnswers = {"3. (t)", "1) 0.", ""};
 
 const Log kCardsRun = {
-    "status Идет преобразование и сохранение карточек...", "progress 0", "maximum 3",
-    // line 0: the header
-    "Bold=-1", "Italic=-1", "Type ⟨Вариант 3. (t)⟩", "Type ⟨\r⟩", "progress 0",
-    // line 1
-    "Bold=0", "Italic=0", "Type ⟨1) ⟩", "Range", "Field EQ \\F(1;2)", "Type ⟨x⟩", "Superscript=9999998",
-    "Type ⟨2⟩", "Superscript=9999998", "Type ⟨ = 0.⟩", "Type ⟨\r⟩", "progress 1",
+    "status Идет преобразование и сохранение карточек...", "progress 0", "maximum 3", "KeepTogether=-1",
+    // line 0: the header, kept with line 1
+    "KeepWithNext=-1", "Bold=-1", "Italic=-1", "Type ⟨Вариант 3. (t)⟩", "Type ⟨\r⟩", "progress 0",
+    // line 1, the card's last: nothing to keep it with
+    "KeepWithNext=0", "Bold=0", "Italic=0", "Type ⟨1) ⟩", "Range", "Field EQ \\F(1;2)", "Type ⟨x⟩",
+    "Superscript=9999998", "Type ⟨2⟩", "Superscript=9999998", "Type ⟨ = 0.⟩", "Type ⟨\r⟩", "progress 1",
     // line 2, then the extra pass
-    "Bold=0", "Italic=0", "Type ⟨⟩", "Type ⟨\r⟩", "progress 2",  //
-    "Bold=0", "Italic=0", "Type ⟨⟩", "Type ⟨\r⟩", "progress 3",  //
+    "KeepWithNext=0", "Bold=0", "Italic=0", "Type ⟨⟩", "Type ⟨\r⟩", "progress 2",  //
+    "KeepWithNext=0", "Bold=0", "Italic=0", "Type ⟨⟩", "Type ⟨\r⟩", "progress 3",  //
 };
 
 const Log kAnswersRun = {
-    "Bold=-1",      "Italic=-1",  "status Идет преобразование и сохранение ответов...",
-    "progress 0",   "maximum 3",  "Type ⟨3. (t)⟩",
-    "Type ⟨\r⟩",    "Bold=0",     "Italic=0",
-    "progress 0",                                //
-    "Bold=0",       "Italic=0",   "progress 1",  //
-    "Type ⟨1) 0.⟩", "Type ⟨\r⟩",  "Type ⟨\r⟩",
-    "Bold=-1",      "Italic=-1",  "progress 2",
-    "Type ⟨\r⟩",    "Type ⟨\r⟩",  "Bold=-1",
-    "Italic=-1",    "progress 3",
+    "Bold=-1",
+    "Italic=-1",
+    "KeepTogether=-1",
+    "status Идет преобразование и сохранение ответов...",
+    "progress 0",
+    "maximum 3",
+    // the header, kept with its answers
+    "KeepWithNext=-1",
+    "Type ⟨3. (t)⟩",
+    "Type ⟨\r⟩",
+    "Bold=0",
+    "Italic=0",
+    "progress 0",  //
+    "Bold=0",
+    "Italic=0",
+    "progress 1",  //
+    "KeepWithNext=0",
+    "Type ⟨1) 0.⟩",
+    "Type ⟨\r⟩",
+    "Type ⟨\r⟩",
+    "Bold=-1",
+    "Italic=-1",
+    "progress 2",
+    "KeepWithNext=0",
+    "Type ⟨\r⟩",
+    "Type ⟨\r⟩",
+    "Bold=-1",
+    "Italic=-1",
+    "progress 3",
 };
 
 Log Join(std::initializer_list<Log> parts) {
@@ -286,12 +306,31 @@ TEST(WordExport, EmptyPanesStillGiveOneParagraphEach) {
     const Log expected = Join({
         {"create Word.Application", "Documents.Add",
          "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки",
-         "status Идет преобразование и сохранение карточек...", "progress 0", "maximum 0", "Bold=0",
-         "Italic=0", "Type ⟨⟩", "Type ⟨\r⟩", "progress 0", "SaveAs /k/c.rtf", "Close", "Quit"},
-        {"create Word.Application", "Documents.Add", "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы",
-         "Bold=-1", "Italic=-1", "status Идет преобразование и сохранение ответов...", "progress 0",
-         "maximum 0", "Type ⟨⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1", "progress 0",
-         "SaveAs /k/a.rtf", "Close", "Quit", "status Готово!"},
+         "status Идет преобразование и сохранение карточек...", "progress 0", "maximum 0", "KeepTogether=-1",
+         "KeepWithNext=0", "Bold=0", "Italic=0", "Type ⟨⟩", "Type ⟨\r⟩", "progress 0", "SaveAs /k/c.rtf",
+         "Close", "Quit"},
+        {"create Word.Application",
+         "Documents.Add",
+         "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы",
+         "Bold=-1",
+         "Italic=-1",
+         "KeepTogether=-1",
+         "status Идет преобразование и сохранение ответов...",
+         "progress 0",
+         "maximum 0",
+         "KeepWithNext=-1",
+         "Type ⟨⟩",
+         "Type ⟨\r⟩",
+         "KeepWithNext=0",
+         "Type ⟨\r⟩",
+         "Type ⟨\r⟩",
+         "Bold=-1",
+         "Italic=-1",
+         "progress 0",
+         "SaveAs /k/a.rtf",
+         "Close",
+         "Quit",
+         "status Готово!"},
     });
     EXPECT_EQ(log, expected);
 }

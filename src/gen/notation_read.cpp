@@ -1,0 +1,254 @@
+// Reading the line notation back: a card or answer line as pieces of text, raised squares,
+// fractions and roots, for everything that turns the notation into mathematics.
+#include "gen/notation_read.h"
+
+#include <algorithm>
+
+#include "gen/utf8_text.h"
+
+namespace quad {
+
+namespace {
+
+// The scans count characters as the notation does, so "±" (two bytes in UTF-8) is one
+// character here: all positions below are code point positions.
+using Text = std::u32string;
+using TextView = std::u32string_view;
+using Kind = NotationPiece::Kind;
+constexpr size_t npos = Text::npos;
+constexpr char32_t kPlusMinus = U'\u00B1';
+constexpr TextView kRoot = U"KK(";
+constexpr std::string_view kVariant = "Вариант";
+
+bool IsOneOf(char32_t c, TextView set) { return set.find(c) != TextView::npos; }
+
+// The nearest character of set at or before position from, or npos.
+size_t FindBack(const Text& t, size_t from, TextView set) {
+    if (t.empty()) {
+        return npos;
+    }
+    for (size_t i = std::min(from, t.size() - 1) + 1; i-- > 0;) {
+        if (IsOneOf(t[i], set)) {
+            return i;
+        }
+    }
+    return npos;
+}
+
+// The first character of set at or after position from, or the end of t.
+size_t FindForwardOrEnd(const Text& t, size_t from, TextView set) {
+    for (size_t i = from; i < t.size(); ++i) {
+        if (IsOneOf(t[i], set)) {
+            return i;
+        }
+    }
+    return t.size();
+}
+
+Text Slice(const Text& t, size_t from, size_t to) {
+    from = std::min(from, t.size());
+    to = std::clamp(to, from, t.size());
+    return t.substr(from, to - from);
+}
+
+// Collects the pieces in the order the scans find them.
+class Pieces {
+public:
+    void text(const Text& t) { m_pieces.push_back({Kind::Text, EncodeUtf8(t), {}, {}}); }
+    void text(std::string_view t) { m_pieces.push_back({Kind::Text, std::string(t), {}, {}}); }
+    void raisedTwo() { m_pieces.push_back({Kind::RaisedTwo, {}, {}, {}}); }
+    void fraction(const Text& numerator, const Text& denominator) {
+        m_pieces.push_back({Kind::Fraction, EncodeUtf8(numerator), {}, EncodeUtf8(denominator)});
+    }
+    void root(const Text& radicand) { m_pieces.push_back({Kind::Root, {}, EncodeUtf8(radicand), {}}); }
+    void rootFraction(const Text& inner, const Text& radicand, const Text& denominator) {
+        m_pieces.push_back(
+            {Kind::RootFraction, EncodeUtf8(inner), EncodeUtf8(radicand), EncodeUtf8(denominator)});
+    }
+    std::vector<NotationPiece> take() { return std::move(m_pieces); }
+
+private:
+    std::vector<NotationPiece> m_pieces;
+};
+
+// The start of a fraction: finds the numerator in front of the "/" at s and gives the lead.
+// Returns the numerator.
+Text ReadLead(Pieces& out, const Text& t, size_t s, TextView numeratorDelimiters) {
+    const size_t b = s == 0 ? npos : FindBack(t, s - 1, numeratorDelimiters);
+    const size_t numeratorStart = b == npos ? 0 : b + 1;
+    Text lead = b == npos ? Text() : t.substr(0, b + 1);
+    // The whole part of a mixed number stands directly against its fraction.
+    if (b != npos && b > 0 && t[b - 1] >= U'0' && t[b - 1] <= U'9') {
+        lead.pop_back();
+    }
+    if (!lead.empty() && lead.back() == U'-') {
+        lead.push_back(U' ');
+    }
+    out.text(lead);
+    return Slice(t, numeratorStart, s);
+}
+
+void FractionPass(Pieces& out, Text t, TextView numeratorDelimiters, TextView denominatorEnds) {
+    for (size_t s = t.find(U'/'); s != npos; s = t.find(U'/')) {
+        const Text numerator = ReadLead(out, t, s, numeratorDelimiters);
+        const size_t e = FindForwardOrEnd(t, s + 1, denominatorEnds);
+        out.fraction(numerator, Slice(t, s + 1, e));
+        t.erase(0, e);
+    }
+    out.text(t);
+}
+
+// The radicand of the "KK(" at rootAt: up to the first ")" behind it (or the end of t);
+// after is set to the position just behind that ")".
+Text Radicand(const Text& t, size_t rootAt, size_t& after) {
+    const size_t start = std::min(rootAt + kRoot.size(), t.size());
+    const size_t close = t.find(U')', start);
+    after = close == npos ? t.size() : close + 1;
+    return Slice(t, start, close == npos ? t.size() : close);
+}
+
+void RootStep(Pieces& out, const Text& t) {
+    const size_t k = t.find(kRoot);
+    if (k == npos) {
+        out.text(t);
+        return;
+    }
+    Text lead = t.substr(0, k);
+    // 2 KK(3) puts the factor against the root, while 3 ± KK(5) keeps its blanks.
+    if (!lead.empty() && lead.back() == U' ' && !(lead.size() >= 2 && lead[lead.size() - 2] == kPlusMinus)) {
+        lead.pop_back();
+    }
+    out.text(lead);
+    size_t after = 0;
+    const Text radicand = Radicand(t, k, after);
+    out.root(radicand);
+    out.text(Slice(t, after, t.size()));
+}
+
+// The numerator's text before its root, and its radicand.
+void SplitRootNumerator(const Text& numerator, Text& inner, Text& radicand) {
+    const size_t k = numerator.find(kRoot);
+    inner = numerator.substr(0, k == npos ? numerator.size() : k);
+    size_t after = 0;
+    radicand = k == npos ? Text() : Radicand(numerator, k, after);
+}
+
+// ±m KK(r)/q: the sign as text, the rest one root fraction.
+void RootOverDenominatorSigned(Pieces& out, const Text& t, size_t f) {
+    const size_t pm = f >= 2 ? FindBack(t, f - 2, TextView(&kPlusMinus, 1)) : npos;
+    size_t numeratorStart = 0;
+    if (pm != npos) {
+        out.text(t.substr(0, pm + 1) + U" ");
+        numeratorStart = pm + 1;
+    }
+    const size_t e = FindForwardOrEnd(t, f + 1, U",;.");
+    Text inner;
+    Text radicand;
+    SplitRootNumerator(Slice(t, numeratorStart, f), inner, radicand);
+    out.rootFraction(inner, radicand, Slice(t, f + 1, e));
+    out.text(Slice(t, e, t.size()));
+}
+
+void RootOverDenominator(Pieces& out, const Text& t) {
+    const size_t f = t.find(U'/');
+    if (f == npos) {
+        RootStep(out, t);
+        return;
+    }
+    if (!(f >= 2 && t[f - 2] == U')')) {
+        RootOverDenominatorSigned(out, t, f);
+        return;
+    }
+    // (p ± KK(r))/q
+    size_t open = t.find(U'(');
+    if (open == npos || open > f) {
+        open = 0;
+    }
+    out.text(t.substr(0, open));
+    const size_t e = FindForwardOrEnd(t, f + 1, U",;.");
+    const Text numerator = Slice(t, open, f);
+    Text inner;
+    Text radicand;
+    SplitRootNumerator(numerator.empty() ? numerator : numerator.substr(1), inner, radicand);
+    out.rootFraction(inner, radicand, Slice(t, f + 1, e));
+    out.text(Slice(t, e, t.size()));
+}
+
+// p/q ± root: the fraction, then the root part from its "±" on.
+void MixedStep(Pieces& out, const Text& s) {
+    const size_t f = s.find(U'/');
+    const Text numerator = ReadLead(out, s, f, U" -\u00B1");
+    const size_t pm = s.find(kPlusMinus, f + 1);
+    if (pm != npos) {
+        // The denominator keeps the blank in front of the "±".
+        out.fraction(numerator, Slice(s, f + 1, pm));
+        const Text rest = s.substr(pm);
+        if (rest.find(U'/') == npos) {
+            RootStep(out, rest);
+        } else {
+            RootOverDenominatorSigned(out, rest, rest.find(U'/'));
+        }
+        return;
+    }
+    // Not the notation's form: keep every character, the root built up when it is whole.
+    const size_t e = FindForwardOrEnd(s, f + 1, U",;.");
+    out.fraction(numerator, Slice(s, f + 1, e));
+    RootStep(out, Slice(s, e, s.size()));
+}
+
+void ReadSegment(Pieces& out, const Text& s) {
+    const size_t k = s.find(kRoot);
+    const size_t f = s.find(U'/');
+    if (k == npos && f == npos) {
+        out.text(s);
+    } else if (k == npos) {
+        FractionPass(out, s, U" -\u00B1", U",;.");
+    } else if (f == npos) {
+        RootStep(out, s);
+    } else if (k < f) {
+        RootOverDenominator(out, s);
+    } else {
+        MixedStep(out, s);
+    }
+}
+
+}  // namespace
+
+ReadCardLine ReadCardNotation(std::string_view line) {
+    Pieces out;
+    ReadCardLine read;
+    // A header is text, whatever its time stamp holds.
+    read.header = line.find(kVariant) != std::string_view::npos;
+    const Text l = read.header ? Text() : DecodeUtf8(line);
+    size_t square = l.find(U"x^");
+    if (square == npos) {
+        square = l.find(U"x2");
+    }
+    if (square == npos) {
+        out.text(line);
+    } else {
+        FractionPass(out, l.substr(0, square + 1), U" -", U" x");
+        out.raisedTwo();
+        FractionPass(out, l.substr(square + 2), U" -", U" x.;");
+    }
+    read.pieces = out.take();
+    return read;
+}
+
+std::vector<NotationPiece> ReadAnswerNotation(std::string_view answers) {
+    Pieces out;
+    const Text t = DecodeUtf8(answers);
+    size_t start = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == U';' || t[i] == U'.') {
+            ReadSegment(out, t.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    if (start < t.size()) {
+        ReadSegment(out, t.substr(start));
+    }
+    return out.take();
+}
+
+}  // namespace quad

@@ -1,0 +1,47 @@
+// Reading the line notation back: a card or answer line as pieces of text, raised squares,
+// fractions and roots, for everything that turns the notation into mathematics.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quad {
+
+// One piece of a read line. The texts are cut exactly where the notation puts them, blanks
+// included, so that a reader of the pieces can give back every character of the line.
+struct NotationPiece {
+    enum class Kind {
+        // text: typed as it stands (may be empty where the scan typed an empty lead).
+        Text,
+        // The "2" of x² (the "2" of "x2" or the "^" of "x^").
+        RaisedTwo,
+        // text over denominator.
+        Fraction,
+        // The square root of radicand.
+        Root,
+        // text, then the root of radicand, all over denominator: (p ± √r)/q, m√r/q.
+        RootFraction,
+    };
+    Kind kind = Kind::Text;
+    std::string text;
+    std::string radicand;
+    std::string denominator;
+    bool operator==(const NotationPiece&) const = default;
+};
+
+struct ReadCardLine {
+    // The card's header line ("Вариант ..."): set in bold, read as plain text.
+    bool header = false;
+    std::vector<NotationPiece> pieces;
+};
+
+// A line of the cards pane: the first "x2" (or "x^") raises its square; fractions of the
+// coefficients are built up. A header line and a line without a square are one text piece.
+ReadCardLine ReadCardNotation(std::string_view line);
+
+// The collected answers of a card, cut behind every ";" and "." into segments, each read for
+// its fractions and roots. A tail without a closing ";" or "." is a segment of its own.
+std::vector<NotationPiece> ReadAnswerNotation(std::string_view answers);
+
+}  // namespace quad
