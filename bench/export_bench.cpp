@@ -1,4 +1,5 @@
-// Saving the cards and answers documents of many cards through our RTF engine.
+// Saving the cards and answers documents of many cards: through our RTF engine, and as PDF
+// sheets.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
 #include "gen/card_run.h"
+#include "typeset/pdf_sheets.h"
 
 namespace {
 
@@ -15,9 +17,10 @@ namespace fs = std::filesystem;
 
 class QuietDialogs final : public quad::ExportUi {
 public:
-    explicit QuietDialogs(fs::path dir) : m_dir(std::move(dir)) {}
+    explicit QuietDialogs(fs::path dir, std::string suffix = "rtf")
+        : m_dir(std::move(dir)), m_suffix(std::move(suffix)) {}
     bool chooseFile(const std::string&, const std::string& proposedName, std::string& chosen) override {
-        chosen = (m_dir / (proposedName + ".rtf")).string();
+        chosen = (m_dir / (proposedName + "." + m_suffix)).string();
         return true;
     }
     void setStatus(const std::string&) override {}
@@ -27,13 +30,15 @@ public:
 
 private:
     fs::path m_dir;
+    std::string m_suffix;
 };
 
-// All kinds of equations, real roots, varied records: the richest notation.
-void BM_ExportDocuments(benchmark::State& state) {
+// Both documents of cards 1..count of all kinds, real roots, varied records (the richest
+// notation), saved in the format of suffix: RTF through our engine, or the PDF sheets.
+void SaveDocuments(benchmark::State& state, int64_t count, const std::string& suffix) {
     quad::RunOptions options;
     options.first = 1;
-    options.last = static_cast<int32_t>(state.range(0));
+    options.last = static_cast<int32_t>(count);
     options.equationKind = 4;
     options.rootKind = 3;
     options.varyOrder = true;
@@ -50,16 +55,19 @@ void BM_ExportDocuments(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    QuietDialogs ui(pattern);
+    QuietDialogs ui(pattern, suffix);
     const quad::ExportChoices choices{4, 3, true, options.first, options.last};
+    const quad::SheetsWriter pdf = quad::PdfSheetsWriter();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            quad::ExportCardsAndAnswers(cards, answers, choices, quad::RtfWordFactory(), ui));
+            quad::ExportCardsAndAnswers(cards, answers, choices, quad::RtfWordFactory(), ui, pdf));
     }
     fs::remove_all(pattern);
-    state.SetComplexityN(state.range(0));
+    state.SetComplexityN(count);
     state.counters["lines"] = static_cast<double>(cards.size() + answers.size());
 }
+
+void BM_ExportDocuments(benchmark::State& state) { SaveDocuments(state, state.range(0), "rtf"); }
 BENCHMARK(BM_ExportDocuments)
     ->Arg(1000)
     ->Arg(2500)
@@ -111,6 +119,25 @@ BENCHMARK(BM_ExportEveryForm)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// The PDF sheets of the same runs: to be read beside BM_ExportDocuments (the goal is within
+// three times its time, growing linearly).
+void BM_PdfSheets(benchmark::State& state) { SaveDocuments(state, state.range(0), "pdf"); }
+BENCHMARK(BM_PdfSheets)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(9999)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Complexity(benchmark::oN);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Painting text needs a GUI application object, drawn offscreen.
+    const auto application = quad::PaintingApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -53,6 +53,11 @@ std::vector<std::string> Arguments(const CliOptions& o) {
     }
     if (o.saveDir) {
         add("--save-dir", *o.saveDir);
+        std::string formats;
+        for (const std::string& format : o.formats) {
+            formats += (formats.empty() ? "" : ",") + format;
+        }
+        add("--format", formats);
     }
     if (o.help) {
         args.emplace_back("--help");
@@ -68,7 +73,7 @@ bool SameOptions(const CliOptions& a, const CliOptions& b) {
            a.run.equationKind == b.run.equationKind && a.run.rootKind == b.run.rootKind &&
            a.run.varyOrder == b.run.varyOrder && a.seed == b.seed && a.stamp == b.stamp &&
            a.cardsPath == b.cardsPath && a.answersPath == b.answersPath && a.saveDir == b.saveDir &&
-           a.help == b.help && a.version == b.version;
+           a.formats == b.formats && a.help == b.help && a.version == b.version;
 }
 
 Verdict InvalidOptions(const CliOptions& o) {
@@ -88,6 +93,14 @@ Verdict InvalidOptions(const CliOptions& o) {
     }
     if (o.saveDir && o.saveDir->empty()) {
         return "an empty --save-dir accepted";
+    }
+    // Each kind of document at most once, and only the kinds there are.
+    const bool formatsValid = o.formats == std::vector<std::string>{"rtf"} ||
+                              o.formats == std::vector<std::string>{"pdf"} ||
+                              o.formats == std::vector<std::string>{"rtf", "pdf"} ||
+                              o.formats == std::vector<std::string>{"pdf", "rtf"};
+    if (!formatsValid) {
+        return "document kinds accepted that there are not";
     }
     return std::nullopt;
 }

@@ -374,12 +374,13 @@ void MainWindow::printPanes(bool withAnswers) {
     if (!chosen) {
         return;
     }
-    std::vector<PrintJob> jobs{{Text(texts::kPrintCardsJob), PaneLines(*RichEdit1->document())}};
+    std::vector<PrintJob> jobs{
+        {Text(texts::kPrintCardsJob), PaneLines(*RichEdit1->document()), SheetKind::Cards}};
     if (withAnswers) {
-        jobs.push_back({Text(texts::kPrintAnswersJob), PaneLines(*RichEdit2->document())});
+        jobs.push_back({Text(texts::kPrintAnswersJob), PaneLines(*RichEdit2->document()), SheetKind::Answers});
     }
     QString error;
-    if (!PrintJobs(printer, jobs, PaneFont(), error)) {
+    if (!PrintJobs(printer, jobs, error)) {
         reportError(error);
     }
 }

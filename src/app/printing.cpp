@@ -1,4 +1,4 @@
-// Printing a pane as plain text: one print job, line after line, wrapped and paged.
+// Printing a pane as typeset sheets: one print job per pane.
 #include "app/printing.h"
 
 #include <QDir>
@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <algorithm>
 
 #include "app/texts.h"
@@ -42,7 +41,15 @@ void AbortJob(QPrinter& printer, QPainter& painter) {
 
 }  // namespace
 
-bool PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, QString& error) {
+bool PrintSheets(QPrinter& printer, const QStringList& lines, SheetKind kind, QString& error) {
+    // Margins of 15 mm where the printer allows them, its own wider ones where it does not.
+    QPageLayout page = printer.pageLayout();
+    page.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = page.minimumMargins();
+    constexpr qreal kMargin = 15;
+    printer.setPageMargins(QMarginsF(std::max(kMargin, least.left()), std::max(kMargin, least.top()),
+                                     std::max(kMargin, least.right()), std::max(kMargin, least.bottom())),
+                           QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&printer)) {
         error = QString::fromUtf8(texts::kPrintBeginFailed);
@@ -51,58 +58,18 @@ bool PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, 
         }
         return false;
     }
-    const QFont printFont(font, &printer);
-    painter.setFont(printFont);
-    painter.setPen(Qt::black);
-    const QFontMetricsF metrics(printFont, &printer);
-    const qreal pageWidth = printer.width();
-    const qreal pageHeight = printer.height();
-    const qreal lineHeight = metrics.lineSpacing();
-    qreal y = 0;
-
-    // Moves to the next text line, starting a page when this one is full.
-    const auto nextLine = [&]() {
-        if (y + lineHeight > pageHeight && y > 0) {
-            if (!printer.newPage()) {
-                return false;
-            }
-            y = 0;
-        }
-        return true;
-    };
-
+    std::vector<std::string> utf8;
+    utf8.reserve(static_cast<size_t>(lines.size()));
     for (const QString& line : lines) {
-        QTextLayout layout(line, printFont, &printer);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        bool any = false;
-        for (QTextLine textLine = layout.createLine(); textLine.isValid(); textLine = layout.createLine()) {
-            textLine.setLineWidth(pageWidth);
-            any = true;
-        }
-        layout.endLayout();
-        if (!any) {
-            // An empty line still takes its place.
-            if (!nextLine()) {
-                error = QString::fromUtf8(texts::kPrintPageFailed);
-                AbortJob(printer, painter);
-                return false;
-            }
-            y += lineHeight;
-            continue;
-        }
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            if (!nextLine()) {
-                error = QString::fromUtf8(texts::kPrintPageFailed);
-                AbortJob(printer, painter);
-                return false;
-            }
-            QTextLine textLine = layout.lineAt(i);
-            textLine.draw(&painter, QPointF(0, y - textLine.y()));
-            y += lineHeight;
-        }
+        utf8.push_back(line.toStdString());
+    }
+    const Typesetter typesetter(SheetFont(), &printer);
+    const SheetLayout layout =
+        LayoutSheets(SheetBlocks(utf8), kind, typesetter, QRectF(0, 0, printer.width(), printer.height()));
+    if (!PaintSheets(painter, printer, layout, kind)) {
+        error = QString::fromUtf8(texts::kPrintPageFailed);
+        AbortJob(printer, painter);
+        return false;
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         error = QString::fromUtf8(texts::kPrintEndFailed);
@@ -120,7 +87,7 @@ QString AnswersFileName(const QString& cardsFile) {
     return info.dir().filePath(name);
 }
 
-bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, const QFont& font, QString& error) {
+bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, QString& error) {
     const auto fail = [&error](const PrintJob& job, const QString& reason) {
         error = QString::fromUtf8(texts::kPrintFailed).arg(job.name, reason);
         return false;
@@ -129,7 +96,7 @@ bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, const QFont
     if (target.isEmpty()) {
         for (const PrintJob& job : jobs) {
             QString reason;
-            if (!PrintLines(printer, job.lines, font, reason)) {
+            if (!PrintSheets(printer, job.lines, job.kind, reason)) {
                 return fail(job, reason);
             }
         }
@@ -152,7 +119,7 @@ bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, const QFont
         const QString temporary = scratch.filePath(QString::number(i) + QStringLiteral(".pdf"));
         printer.setOutputFileName(temporary);
         QString reason;
-        if (!PrintLines(printer, jobs[i].lines, font, reason)) {
+        if (!PrintSheets(printer, jobs[i].lines, jobs[i].kind, reason)) {
             printer.setOutputFileName(target);
             return fail(jobs[i], reason);
         }

@@ -1,10 +1,11 @@
-// Printing a pane as plain text: one print job, line after line, wrapped and paged.
+// Printing a pane as typeset sheets: one print job per pane.
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "typeset/sheets.h"
 
 class QPrinter;
 class QTextDocument;
@@ -15,11 +16,11 @@ namespace quad {
 // break. A raised "2" reads as an ordinary "2".
 QStringList PaneLines(const QTextDocument& pane);
 
-// Prints lines in font as one job, from the top left of the printable area, one text line
-// per line, a line wider than the page wrapped at the page width, a new page when the page
-// is full. On failure aborts the job (removing a half-written output file), puts what
+// Prints a pane's lines as one job of typeset sheets, at the printer's resolution and on its
+// page size with margins of at least 15 mm: the cards in frames to cut apart, or the answers
+// in whole blocks. On failure aborts the job (removing a half-written output file), puts what
 // failed into error and returns false.
-bool PrintLines(QPrinter& printer, const QStringList& lines, const QFont& font, QString& error);
+bool PrintSheets(QPrinter& printer, const QStringList& lines, SheetKind kind, QString& error);
 
 // Where the answers go when the cards were printed to a file: beside it, named after it.
 QString AnswersFileName(const QString& cardsFile);
@@ -28,12 +29,13 @@ QString AnswersFileName(const QString& cardsFile);
 struct PrintJob {
     QString name;
     QStringList lines;
+    SheetKind kind = SheetKind::Cards;
 };
 
 // Prints the jobs one after the other. When the printer writes to a file, each job is printed
 // to a temporary file first (the second named as AnswersFileName says), and the files are put
 // in place together through the file writer once every job is done, the first job's last; a
 // failure leaves every earlier file as it was. On failure puts one line into error.
-bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, const QFont& font, QString& error);
+bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, QString& error);
 
 }  // namespace quad

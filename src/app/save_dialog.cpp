@@ -32,13 +32,20 @@ QFileDialog& SaveDialog(QWidget& window) {
         dialog->setDefaultSuffix(QString::fromUtf8(export_texts::kDefaultSuffix));
         dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
         dialog->setSizeGripEnabled(true);
+        // A name typed without an extension gets the one of the chosen kind of document.
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+            const bool pdf =
+                filter.contains(QStringLiteral("*.") + QString::fromUtf8(export_texts::kPdfSuffix));
+            dialog->setDefaultSuffix(
+                QString::fromUtf8(pdf ? export_texts::kPdfSuffix : export_texts::kDefaultSuffix));
+        });
     }
     return *dialog;
 }
 
 void PrepareSaveDialog(QFileDialog& dialog, const QString& title, const QString& proposedName) {
     dialog.setWindowTitle(title);
-    dialog.selectNameFilter(dialog.nameFilters().value(0));
+    // The kind of document chosen for the cards stays chosen for the answers.
     dialog.selectFile(proposedName);
 }
 

@@ -17,8 +17,9 @@ QStringList QtNameFilters(const QString& filter);
 // stays from one save to the next.
 QFileDialog& SaveDialog(QWidget& window);
 
-// Sets the dialog up for one document: its title and proposed name, the RTF filter and
-// default suffix, a question before overwriting, resizable.
+// Sets the dialog up for one document: its title and proposed name. The filters (RTF, PDF,
+// every file), the default suffix of the chosen filter, the question before overwriting and
+// the size grip are set once when the dialog is made.
 void PrepareSaveDialog(QFileDialog& dialog, const QString& title, const QString& proposedName);
 
 }  // namespace quad

@@ -11,6 +11,7 @@
 #include "app/window_style.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
+#include "typeset/pdf_sheets.h"
 
 namespace quad {
 
@@ -101,7 +102,7 @@ void MainWindow::BitBtn2Click() {
     const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory(held);
     const bool succeeded = ExportCardsAndAnswers(
         Utf8Lines(PaneLines(*RichEdit1->document())), Utf8Lines(PaneLines(*RichEdit2->document())),
-        ChoicesOf(m_shownRun->options), factory, ui, [&held] { held.commit(); });
+        ChoicesOf(m_shownRun->options), factory, ui, PdfSheetsWriter(&held), [&held] { held.commit(); });
     setStatusText(ui.finalStatus(succeeded));
 }
 

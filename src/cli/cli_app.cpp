@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string_view>
 
 #include "export/atomic_file.h"
 #include "export/export_texts.h"
@@ -14,6 +15,7 @@
 #include "export/word_export.h"
 #include "gen/card_run.h"
 #include "quadcards_version.h"
+#include "typeset/pdf_sheets.h"
 
 namespace quad {
 
@@ -60,7 +62,7 @@ std::optional<int32_t> Choice(const std::string& text, std::span<const OptionWor
 std::string Usage() {
     return "Использование: quadcards-cli [--from N] [--to M] [--kind ВИД] [--roots КОРНИ] [--vary]\n"
            "                     [--seed S] [--stamp ТЕКСТ] [--cards ФАЙЛ|-] [--answers ФАЙЛ|-]\n"
-           "                     [--save-dir ПАПКА] [--help] [--version]\n"
+           "                     [--save-dir ПАПКА] [--format rtf|pdf|rtf,pdf] [--help] [--version]\n"
            "\n"
            "Карточки квадратных уравнений с ответами (по 8 уравнений в карточке).\n"
            "  --from N, --to M   номера первой и последней карточки, 1..9999 (по умолчанию 1 и 1)\n"
@@ -77,6 +79,8 @@ std::string Usage() {
            "  --answers ФАЙЛ     куда записать ответы (- : стандартный вывод)\n"
            "  --save-dir ПАПКА   сохранить карточки и ответы как документы RTF с настоящими дробями\n"
            "                     и корнями в эту папку под предлагаемыми именами\n"
+           "  --format ВИД       вид документов для --save-dir: rtf (по умолчанию), pdf (листы для\n"
+           "                     печати: карточки в рамках для разрезания, ответы) или rtf,pdf\n"
            "  --help             эта справка\n"
            "  --version          версия программы\n"
            "\n"
@@ -115,7 +119,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
         }
         const bool known = arg == "--from" || arg == "--to" || arg == "--kind" || arg == "--roots" ||
                            arg == "--seed" || arg == "--stamp" || arg == "--cards" || arg == "--answers" ||
-                           arg == "--save-dir";
+                           arg == "--save-dir" || arg == "--format";
         if (!known) {
             return "неизвестный параметр " + arg;
         }
@@ -157,6 +161,15 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
                 return "--save-dir: нужна папка";
             }
             o.saveDir = value;
+        } else if (arg == "--format") {
+            // The kinds of document in the order asked for, each one once.
+            if (value != "rtf" && value != "pdf" && value != "rtf,pdf" && value != "pdf,rtf") {
+                return "--format: неизвестный вид документов \"" + value + "\" (rtf, pdf или rtf,pdf)";
+            }
+            o.formats.clear();
+            for (size_t at = 0; at < value.size(); at += 4) {
+                o.formats.push_back(value.substr(at, 3));
+            }
         } else if (value.empty()) {
             // An empty name would silently mean standard output.
             return arg + ": нужно имя файла или -";
@@ -165,6 +178,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
         } else {
             o.answersPath = value;
         }
+    }
+    if (!o.formats.empty() && !o.saveDir) {
+        return "--format: документы сохраняются только вместе с --save-dir";
+    }
+    if (o.formats.empty()) {
+        o.formats = {export_texts::kDefaultSuffix};
     }
     return std::nullopt;
 }
@@ -191,14 +210,16 @@ std::string LowerFirst(std::string text) {
 // held until the run's files go in place together.
 class SaveDirUi final : public ExportUi {
 public:
-    SaveDirUi(std::string dir, std::ostream& err) : m_dir(std::move(dir)), m_err(err) {}
+    SaveDirUi(std::string dir, std::string suffix, std::ostream& err)
+        : m_dir(std::move(dir)), m_suffix(std::move(suffix)), m_err(err) {}
 
     bool chooseFile(const std::string&, const std::string& proposedName, std::string& chosen) override {
-        chosen = DocumentPath(m_dir, proposedName);
+        chosen = DocumentPath(m_dir, proposedName, m_suffix);
         return true;
     }
-    static std::string DocumentPath(const std::string& dir, const std::string& name) {
-        return dir + (dir.back() == '/' ? "" : "/") + name + "." + export_texts::kDefaultSuffix;
+    static std::string DocumentPath(const std::string& dir, const std::string& name,
+                                    const std::string& suffix) {
+        return dir + (dir.back() == '/' ? "" : "/") + name + "." + suffix;
     }
     void setStatus(const std::string&) override {}
     void setProgress(int64_t) override {}
@@ -209,14 +230,16 @@ public:
 
 private:
     std::string m_dir;
+    std::string m_suffix;
     std::ostream& m_err;
 };
 
-// Where a file of the run goes, and the option that named it.
+// Where a file of the run goes, the option that named it, and whether it holds answers.
 struct Destination {
     const char* option;
     std::string path;
     bool document;
+    bool answers;
 };
 
 // A control character would break a header across lines: the stamp must be one line of text.
@@ -275,14 +298,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const auto& [option, path] :
          {std::pair{"--cards", &o.cardsPath}, std::pair{"--answers", &o.answersPath}}) {
         if (!path->empty() && *path != "-") {
-            destinations.push_back({option, *path, false});
+            destinations.push_back({option, *path, false, option == std::string_view("--answers")});
         }
     }
     const ExportChoices choices{o.run.equationKind, o.run.rootKind, o.run.varyOrder, o.run.first, o.run.last};
     if (o.saveDir) {
         const std::string stem = FileStem(choices);
-        for (const std::string& name : {ProposedCardsName(stem), ProposedAnswersName(stem)}) {
-            destinations.push_back({"--save-dir", SaveDirUi::DocumentPath(*o.saveDir, name), true});
+        for (const std::string& format : o.formats) {
+            destinations.push_back({"--save-dir", SaveDirUi::DocumentPath(*o.saveDir, ProposedCardsName(stem), format),
+                                    true, false});
+            destinations.push_back(
+                {"--save-dir", SaveDirUi::DocumentPath(*o.saveDir, ProposedAnswersName(stem), format), true, true});
         }
     }
     for (size_t i = 0; i < destinations.size(); ++i) {
@@ -311,21 +337,30 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     HeldDocuments documents;
     if (o.saveDir) {
-        SaveDirUi ui(*o.saveDir, err);
-        if (!ExportCardsAndAnswers(PaneLines(ShownCardsText(panes.cards)), PaneLines(panes.answers), choices,
-                                   RtfWordFactory(documents), ui)) {
-            return 1;
+        const std::vector<std::string> cardLines = PaneLines(ShownCardsText(panes.cards));
+        const std::vector<std::string> answerLines = PaneLines(panes.answers);
+        for (const std::string& format : o.formats) {
+            SaveDirUi ui(*o.saveDir, format, err);
+            if (!ExportCardsAndAnswers(cardLines, answerLines, choices, RtfWordFactory(documents), ui,
+                                       PdfSheetsWriter(&documents))) {
+                return 1;
+            }
         }
     }
-    // Everything is ready: the answers go in place first and the cards last, so that new cards
-    // never stand beside old answers.
+    // Everything is ready: every answers file goes in place first and every cards file last, so
+    // that new cards never stand beside old answers.
     std::vector<FileContent> files = documents.inPlaceOrder();
     if (!o.answersPath.empty() && o.answersPath != "-") {
-        files.insert(files.begin() + (files.empty() ? 0 : 1), {o.answersPath, panes.answers});
+        files.push_back({o.answersPath, panes.answers});
     }
     if (!o.cardsPath.empty() && o.cardsPath != "-") {
         files.push_back({o.cardsPath, panes.cards});
     }
+    const auto holdsAnswers = [&](const FileContent& file) {
+        return std::any_of(destinations.begin(), destinations.end(),
+                           [&](const Destination& d) { return d.answers && d.path == file.path; });
+    };
+    std::stable_partition(files.begin(), files.end(), holdsAnswers);
     FileError error;
     if (!WriteFilesTogether(files, error)) {
         const auto named = std::find_if(destinations.begin(), destinations.end(),

@@ -20,6 +20,8 @@ struct CliOptions {
     std::string cardsPath;
     std::string answersPath;
     std::optional<std::string> saveDir;
+    // The extensions of the documents to save, in the order asked for ("rtf" when not asked).
+    std::vector<std::string> formats;
     bool help = false;
     bool version = false;
 };

@@ -11,9 +11,10 @@ inline constexpr const char* kAnswersSuffix = "_ответы";
 inline constexpr const char* kCardsStatus = "Идет преобразование и сохранение карточек...";
 inline constexpr const char* kAnswersStatus = "Идет преобразование и сохранение ответов...";
 inline constexpr const char* kDone = "Готово!";
-// The save dialog's filter as the original names it: pairs of description and pattern.
-inline constexpr const char* kDialogFilter = "Текст в формате RTF|*.rtf|Все файлы|*.*";
+// The save dialog's filter: pairs of description and pattern; the PDF sheets beside RTF.
+inline constexpr const char* kDialogFilter = "Текст в формате RTF|*.rtf|PDF|*.pdf|Все файлы|*.*";
 inline constexpr const char* kDefaultSuffix = "rtf";
+inline constexpr const char* kPdfSuffix = "pdf";
 // A file that could not be written: the file name and the system's reason follow.
 inline constexpr const char* kSaveFailed = "Не удалось сохранить файл ";
 // Any other failure of the document engine; its reason follows.
@@ -23,8 +24,5 @@ inline constexpr const char* kEngineFailed = "Не удалось подгото
 inline constexpr const char* kReadOnlyFile = "файл только для чтения";
 inline constexpr const char* kBlockDevice = "это блочное устройство, текст на него не записывается";
 inline constexpr const char* kSameFileTwice = "этот файл уже назначен для другого текста";
-
-// The card header marker that switches bold italic on.
-inline constexpr const char* kVariant = "Вариант";
 
 }  // namespace quad::export_texts

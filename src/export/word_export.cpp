@@ -7,6 +7,7 @@
 #include "export/atomic_file.h"
 #include "export/export_texts.h"
 #include "export/notation_converter.h"
+#include "gen/notation.h"
 
 namespace quad {
 
@@ -64,7 +65,7 @@ std::string ProposedAnswersName(const std::string& stem) { return stem + export_
 
 bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
                            const std::vector<std::string>& answerLines, const ExportChoices& choices,
-                           const WordFactory& factory, ExportUi& ui,
+                           const WordFactory& factory, ExportUi& ui, const SheetsWriter& pdf,
                            const std::function<void()>& commitSaved) {
     const std::string stem = FileStem(choices);
     // Both instances live until the export returns, saved or not, as the automation
@@ -74,7 +75,13 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
     try {
         cardsWord = StartWord(factory);
         std::string fileName;
-        if (ui.chooseFile(export_texts::kCardsTitle, ProposedCardsName(stem), fileName)) {
+        const bool cardsChosen = ui.chooseFile(export_texts::kCardsTitle, ProposedCardsName(stem), fileName);
+        if (cardsChosen && pdf && IsPdfName(fileName)) {
+            ui.setStatus(export_texts::kCardsStatus);
+            ui.setProgress(0);
+            ui.setProgressMaximum(static_cast<int64_t>(cardLines.size()));
+            pdf(false, cardLines, fileName, ui);
+        } else if (cardsChosen) {
             ui.setStatus(export_texts::kCardsStatus);
             const auto count = static_cast<int64_t>(cardLines.size());
             ui.setProgress(0);
@@ -99,6 +106,17 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
             if (commitSaved) {
                 commitSaved();
             }
+            return true;
+        }
+        if (pdf && IsPdfName(fileName)) {
+            ui.setStatus(export_texts::kAnswersStatus);
+            ui.setProgress(0);
+            ui.setProgressMaximum(static_cast<int64_t>(answerLines.size()));
+            pdf(true, answerLines, fileName, ui);
+            if (commitSaved) {
+                commitSaved();
+            }
+            ui.setStatus(export_texts::kDone);
             return true;
         }
         answersWord->Selection().Font().setBold(true);
@@ -129,6 +147,16 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
     return false;
 }
 
+bool IsPdfName(const std::string& fileName) {
+    if (fileName.size() < 4) {
+        return false;
+    }
+    std::string suffix = fileName.substr(fileName.size() - 4);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return suffix == ".pdf";
+}
+
 std::vector<std::string> PaneLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -151,7 +179,7 @@ std::string ShownCardsText(std::string text) {
         size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end;
         const auto line = std::string_view(text).substr(start, end - start);
-        if (line.find(export_texts::kVariant) == std::string_view::npos) {
+        if (line.find(kVariantWord) == std::string_view::npos) {
             std::replace(text.begin() + static_cast<std::ptrdiff_t>(start),
                          text.begin() + static_cast<std::ptrdiff_t>(end), '^', '2');
         }

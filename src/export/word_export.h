@@ -41,16 +41,25 @@ public:
     virtual void showError(const std::string& message) = 0;
 };
 
+// Writes one document of a pane's lines in a format of its own (the typeset PDF sheets):
+// answers tells the answers pane from the cards pane. Shows its progress through ui, counted
+// in lines as the conversion does; throws DocumentSaveError when the file cannot be written.
+using SheetsWriter = std::function<void(bool answers, const std::vector<std::string>& lines,
+                                        const std::string& fileName, ExportUi& ui)>;
+
+// Whether a chosen file name asks for the PDF sheets (its extension is .pdf in any case).
+bool IsPdfName(const std::string& fileName);
+
 // Saves the cards and the answers as two documents, each through its own application object
-// made by factory. Cancelling a dialog skips that document. The first failure stops
-// everything and is reported once: the application could not be created, a file could not
-// be written (its name and the system's reason), or the engine failed otherwise. Returns
-// true when nothing failed. commitSaved, when given, runs once both documents are done (or the
-// second was cancelled) and before "Готово!": it puts held documents in place and throws
-// DocumentSaveError when it cannot.
+// made by factory; a file chosen with the extension .pdf is written by pdf instead, when given.
+// Cancelling a dialog skips that document. The first failure stops everything and is reported
+// once: the application could not be created, a file could not be written (its name and the
+// system's reason), or the engine failed otherwise. Returns true when nothing failed.
+// commitSaved, when given, runs once both documents are done (or the second was cancelled) and
+// before "Готово!": it puts held documents in place and throws DocumentSaveError when it cannot.
 bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
                            const std::vector<std::string>& answerLines, const ExportChoices& choices,
-                           const WordFactory& factory, ExportUi& ui,
+                           const WordFactory& factory, ExportUi& ui, const SheetsWriter& pdf = {},
                            const std::function<void()>& commitSaved = {});
 
 // The lines of a pane's text ("\n" ends a line; a last line without it counts too).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gen/notation.h"
 #include "gen/utf8_text.h"
 
 namespace quad {
@@ -16,9 +17,14 @@ using Text = std::u32string;
 using TextView = std::u32string_view;
 using Kind = NotationPiece::Kind;
 constexpr size_t npos = Text::npos;
-constexpr char32_t kPlusMinus = U'\u00B1';
-constexpr TextView kRoot = U"KK(";
-constexpr std::string_view kVariant = "Вариант";
+// The marks of the notation, as code points.
+const char32_t kPlusMinusMark = DecodeUtf8(kPlusMinus).front();
+const Text kRoot = DecodeUtf8(kRootOpen);
+const Text kSquare = {U'x', static_cast<char32_t>(kSquareMark)};
+// x² as the cards pane shows it, its raised "2" read as an ordinary "2".
+const Text kShownSquare = U"x2";
+// Numerators of answers end at a blank, a minus or a plus-minus sign.
+const Text kAnswerNumeratorDelimiters = Text(U" -") + kPlusMinusMark;
 
 bool IsOneOf(char32_t c, TextView set) { return set.find(c) != TextView::npos; }
 
@@ -115,7 +121,8 @@ void RootStep(Pieces& out, const Text& t) {
     }
     Text lead = t.substr(0, k);
     // 2 KK(3) puts the factor against the root, while 3 ± KK(5) keeps its blanks.
-    if (!lead.empty() && lead.back() == U' ' && !(lead.size() >= 2 && lead[lead.size() - 2] == kPlusMinus)) {
+    if (!lead.empty() && lead.back() == U' ' &&
+        !(lead.size() >= 2 && lead[lead.size() - 2] == kPlusMinusMark)) {
         lead.pop_back();
     }
     out.text(lead);
@@ -135,7 +142,7 @@ void SplitRootNumerator(const Text& numerator, Text& inner, Text& radicand) {
 
 // ±m KK(r)/q: the sign as text, the rest one root fraction.
 void RootOverDenominatorSigned(Pieces& out, const Text& t, size_t f) {
-    const size_t pm = f >= 2 ? FindBack(t, f - 2, TextView(&kPlusMinus, 1)) : npos;
+    const size_t pm = f >= 2 ? FindBack(t, f - 2, TextView(&kPlusMinusMark, 1)) : npos;
     size_t numeratorStart = 0;
     if (pm != npos) {
         out.text(t.substr(0, pm + 1) + U" ");
@@ -177,8 +184,8 @@ void RootOverDenominator(Pieces& out, const Text& t) {
 // p/q ± root: the fraction, then the root part from its "±" on.
 void MixedStep(Pieces& out, const Text& s) {
     const size_t f = s.find(U'/');
-    const Text numerator = ReadLead(out, s, f, U" -\u00B1");
-    const size_t pm = s.find(kPlusMinus, f + 1);
+    const Text numerator = ReadLead(out, s, f, kAnswerNumeratorDelimiters);
+    const size_t pm = s.find(kPlusMinusMark, f + 1);
     if (pm != npos) {
         // The denominator keeps the blank in front of the "±".
         out.fraction(numerator, Slice(s, f + 1, pm));
@@ -202,7 +209,7 @@ void ReadSegment(Pieces& out, const Text& s) {
     if (k == npos && f == npos) {
         out.text(s);
     } else if (k == npos) {
-        FractionPass(out, s, U" -\u00B1", U",;.");
+        FractionPass(out, s, kAnswerNumeratorDelimiters, U",;.");
     } else if (f == npos) {
         RootStep(out, s);
     } else if (k < f) {
@@ -218,11 +225,11 @@ ReadCardLine ReadCardNotation(std::string_view line) {
     Pieces out;
     ReadCardLine read;
     // A header is text, whatever its time stamp holds.
-    read.header = line.find(kVariant) != std::string_view::npos;
+    read.header = line.find(kVariantWord) != std::string_view::npos;
     const Text l = read.header ? Text() : DecodeUtf8(line);
-    size_t square = l.find(U"x^");
+    size_t square = l.find(kSquare);
     if (square == npos) {
-        square = l.find(U"x2");
+        square = l.find(kShownSquare);
     }
     if (square == npos) {
         out.text(line);

@@ -1,4 +1,4 @@
-// Printing the panes, seen through PDF output read back as text.
+// Printing the panes as typeset sheets, seen through PDF output read back as text.
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include "app/card_panes.h"
 #include "app/printing.h"
 #include "export/export_texts.h"
+#include "typeset/pdf_sheets.h"
 #include "window_fixture.h"
 
 namespace quad::testing {
@@ -24,42 +25,10 @@ QString PdfText(const QString& pdf) {
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-QStringList Pages(const QString& text) {
-    QStringList pages = text.split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
-        pages.removeLast();
-    }
-    return pages;
-}
-
-// The lines of a page, trimmed, leading and trailing empty ones dropped.
-QStringList PageLines(const QString& page) {
-    QStringList lines;
-    for (const QString& line : page.split(QLatin1Char('\n'))) {
-        lines << line.trimmed();
-    }
-    while (!lines.isEmpty() && lines.first().isEmpty()) {
-        lines.removeFirst();
-    }
-    while (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
-    }
-    return lines;
-}
-
-QStringList NonEmpty(const QStringList& lines) {
-    QStringList result;
-    for (const QString& line : lines) {
-        if (!line.trimmed().isEmpty()) {
-            result << line.trimmed();
-        }
-    }
-    return result;
-}
-
 void ToPdf(QPrinter& printer, const QString& file) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
 }
 
 class PrintTest : public WindowTest {
@@ -79,7 +48,7 @@ protected:
     int m_dialogs = 0;
 };
 
-TEST_F(PrintTest, CardsAndAnswersPrintAsTwoJobsLineByLine) {
+TEST_F(PrintTest, CardsAndAnswersPrintAsTheSavedSheetsInTwoJobs) {
     const QString pdf = path(QStringLiteral("cards.pdf"));
     runAndPrintTo(pdf);
     m_window->BitBtn3Click();
@@ -89,18 +58,22 @@ TEST_F(PrintTest, CardsAndAnswersPrintAsTwoJobsLineByLine) {
     const QString answersPdf = path(QStringLiteral("cards-ответы.pdf"));
     ASSERT_TRUE(QFile::exists(answersPdf));
 
-    const QStringList cards = PaneLines(*child<QPlainTextEdit>("RichEdit1")->document());
-    const QStringList printed = PageLines(Pages(PdfText(pdf)).join(QString()));
-    EXPECT_EQ(NonEmpty(printed), NonEmpty(cards));
-    // The empty line between the two cards is printed; the one after the last card is not.
-    const int secondHeader =
-        static_cast<int>(printed.indexOf(QStringLiteral("Вариант 2. (14.12.2026 10:15:30)")));
-    ASSERT_GT(secondHeader, 0);
-    EXPECT_TRUE(printed[secondHeader - 1].isEmpty());
-    EXPECT_FALSE(printed.last().isEmpty());
-
-    const QStringList answers = PaneLines(*child<QPlainTextEdit>("RichEdit2")->document());
-    EXPECT_EQ(NonEmpty(PageLines(PdfText(answersPdf))), NonEmpty(answers));
+    // The same sheets as the PDF documents of the save button, on the same paper.
+    const auto saved = [&](const char* pane, SheetKind kind, const QString& name) {
+        std::vector<std::string> lines;
+        for (const QString& line : PaneLines(*child<QPlainTextEdit>(pane)->document())) {
+            lines.push_back(line.toStdString());
+        }
+        std::string error;
+        EXPECT_TRUE(SaveSheetsPdf(path(name).toStdString(), lines, kind, "t", error)) << error;
+        return PdfText(path(name));
+    };
+    const QString cards = PdfText(pdf);
+    EXPECT_EQ(cards, saved("RichEdit1", SheetKind::Cards, QStringLiteral("saved-cards.pdf")));
+    EXPECT_EQ(PdfText(answersPdf),
+              saved("RichEdit2", SheetKind::Answers, QStringLiteral("saved-answers.pdf")));
+    EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 1. (14.12.2026 10:15:30)")));
+    EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 2. (14.12.2026 10:15:30)")));
     EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("2. (14.12.2026 10:15:30)")));
 }
 
@@ -214,70 +187,44 @@ TEST_F(PrintTest, PrintingThroughALinkKeepsTheLink) {
     EXPECT_TRUE(PdfText(path(QStringLiteral("link-ответы.pdf"))).contains(QStringLiteral("1. (14.12.2026")));
 }
 
-TEST(PrintLines, LongLineWrapsAtThePageWidth) {
-    QTemporaryDir dir;
-    QPrinter printer;
-    ToPdf(printer, dir.filePath(QStringLiteral("long.pdf")));
-    QStringList words;
-    for (int i = 1; i <= 60; ++i) {
-        words << QStringLiteral("слово%1").arg(i);
-    }
-    QString error;
-    ASSERT_TRUE(PrintLines(printer,
-                           {QStringLiteral("начало"), words.join(QLatin1Char(' ')), QStringLiteral("конец")},
-                           PaneFont(), error))
-        << error.toStdString();
-    const QStringList lines = NonEmpty(PageLines(PdfText(printer.outputFileName())));
-    ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines.first(), QStringLiteral("начало"));
-    EXPECT_EQ(lines.last(), QStringLiteral("конец"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("слово1 ")));
-    EXPECT_TRUE(lines[lines.size() - 2].endsWith(QStringLiteral("слово60")));
-    // Nothing is lost in the wrapping.
-    EXPECT_EQ(lines.mid(1, lines.size() - 2).join(QLatin1Char(' ')).simplified(),
-              words.join(QLatin1Char(' ')));
-}
-
-TEST(PrintLines, FullPageContinuesOnTheNextOne) {
-    QTemporaryDir dir;
-    QPrinter printer;
-    ToPdf(printer, dir.filePath(QStringLiteral("pages.pdf")));
-    QStringList lines;
-    for (int i = 1; i <= 150; ++i) {
-        lines << QStringLiteral("строка %1").arg(i);
-    }
-    QString error;
-    ASSERT_TRUE(PrintLines(printer, lines, PaneFont(), error)) << error.toStdString();
-    const QStringList pages = Pages(PdfText(printer.outputFileName()));
-    ASSERT_GE(pages.size(), 2);
-    QStringList printed;
-    for (const QString& page : pages) {
-        printed << NonEmpty(PageLines(page));
-    }
-    EXPECT_EQ(printed, lines);
-    EXPECT_EQ(NonEmpty(PageLines(pages[0])).first(), QStringLiteral("строка 1"));
-    EXPECT_EQ(NonEmpty(PageLines(pages[1])).first(),
-              QStringLiteral("строка %1").arg(NonEmpty(PageLines(pages[0])).size() + 1));
-}
-
-TEST(PrintLines, RaisedTwoPrintsAsAnOrdinaryTwo) {
+TEST(PrintSheets, PrintedCardsAreTypesetNotPlainText) {
     QProgressBar gauge;
     PaneRunSink sink(gauge);
-    sink.appendCardLine("1) x^-4=0;", {4});
+    for (const std::string line : {"Вариант 1. (t)", "1) 1/3x^ - 4 = 0;", "2) - 2 1/2x^ = 0."}) {
+        sink.appendCardLine(line, CaretOffsets(line));
+    }
     QTextDocument cards;
     QTextDocument answers;
     sink.fill(cards, answers);
-    EXPECT_EQ(PaneLines(cards), QStringList{QStringLiteral("1) x2-4=0;")});
     QTemporaryDir dir;
     QPrinter printer;
-    ToPdf(printer, dir.filePath(QStringLiteral("two.pdf")));
+    ToPdf(printer, dir.filePath(QStringLiteral("typeset.pdf")));
     QString error;
-    ASSERT_TRUE(PrintLines(printer, PaneLines(cards), PaneFont(), error));
-    EXPECT_EQ(NonEmpty(PageLines(PdfText(printer.outputFileName()))),
-              QStringList{QStringLiteral("1) x2-4=0;")});
+    ASSERT_TRUE(PrintSheets(printer, PaneLines(cards), SheetKind::Cards, error)) << error.toStdString();
+    const QString printed = PdfText(printer.outputFileName());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Вариант 1. (t)")));
+    // Built-up fractions and real minus signs, where plain text has "/" and "-".
+    EXPECT_FALSE(printed.contains(QLatin1Char('/'))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QLatin1Char('-'))) << printed.toStdString();
+    EXPECT_EQ(printed.count(QChar(u'\u2212')), 2) << printed.toStdString();
 }
 
-TEST(PrintLines, AnswersFileSitsBesideTheCardsFile) {
+TEST(PrintSheets, PrinterMarginsOfAtLeastFifteenMillimetres) {
+    QTemporaryDir dir;
+    QPrinter printer;
+    ToPdf(printer, dir.filePath(QStringLiteral("margins.pdf")));
+    printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    QString error;
+    ASSERT_TRUE(PrintSheets(printer, {QStringLiteral("Вариант 1. (t)"), QStringLiteral("1) x2 = 0.")},
+                            SheetKind::Cards, error));
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    EXPECT_GE(margins.left(), 15 - 1e-6);
+    EXPECT_GE(margins.top(), 15 - 1e-6);
+    EXPECT_GE(margins.right(), 15 - 1e-6);
+    EXPECT_GE(margins.bottom(), 15 - 1e-6);
+}
+
+TEST(PrintSheets, AnswersFileSitsBesideTheCardsFile) {
     EXPECT_EQ(AnswersFileName(QStringLiteral("/tmp/a/cards.pdf")), QStringLiteral("/tmp/a/cards-ответы.pdf"));
     EXPECT_EQ(AnswersFileName(QStringLiteral("/tmp/a/cards")), QStringLiteral("/tmp/a/cards-ответы"));
 }

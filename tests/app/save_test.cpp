@@ -1,6 +1,7 @@
 // The save button: a save dialog per document, status and progress, and truthful failures.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -79,6 +80,35 @@ protected:
         };
     }
 
+    // Presses the save button without the seam: the window's own dialog runs modally and
+    // answer plays the user on each showing (the index counts the showings). Returns how many
+    // were answered.
+    int saveThroughRealDialog(const std::function<void(QFileDialog&, int)>& answer) {
+        int shown = 0;
+        QString answered;
+        QTimer typist;
+        QObject::connect(&typist, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            // Each showing is answered once: the same dialog serves both documents.
+            if (dialog == nullptr || !dialog->isVisible() || dialog->windowTitle() == answered) {
+                return;
+            }
+            answered = dialog->windowTitle();
+            answer(*dialog, shown++);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        typist.start(10);
+        m_window->BitBtn2Click();
+        typist.stop();
+        return shown;
+    }
+    // Types name into the dialog's name field, as a user does.
+    void typeName(QFileDialog& dialog, const QString& name) {
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        field->setText(path(name));
+    }
+
     std::vector<ShownDialog> m_shown;
     // The file each accepted dialog gave back.
     QStringList m_chosen;
@@ -97,8 +127,9 @@ TEST_F(SaveTest, BothDocumentsSavedThroughTheirDialogs) {
     EXPECT_EQ(m_shown[1].title, QStringLiteral("Сохранение ответов"));
     EXPECT_EQ(m_shown[1].proposed, QStringLiteral("Зелк_Привед_рац_3-4_ответы.rtf"));
     for (const ShownDialog& shown : m_shown) {
-        EXPECT_EQ(shown.filters, QStringList({QStringLiteral("Текст в формате RTF (*.rtf)"),
-                                              QStringLiteral("Все файлы (*)")}));
+        EXPECT_EQ(shown.filters,
+                  QStringList({QStringLiteral("Текст в формате RTF (*.rtf)"), QStringLiteral("PDF (*.pdf)"),
+                               QStringLiteral("Все файлы (*)")}));
         EXPECT_EQ(shown.suffix, QStringLiteral("rtf"));
         EXPECT_TRUE(shown.confirmsOverwrite);
         EXPECT_TRUE(shown.resizable);
@@ -304,32 +335,55 @@ TEST_F(SaveTest, StampTypedAsItStandsInTheDocuments) {
 // Without the seam the window's own dialog runs modally; a user types a name and accepts.
 TEST_F(SaveTest, RealDialogSavesUnderTheTypedName) {
     MainWindow& window = runCards();
-    int accepted = 0;
-    QString answered;
-    QTimer typist;
-    QObject::connect(&typist, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        // Each showing is answered once: the same dialog serves both documents.
-        if (dialog == nullptr || !dialog->isVisible() || dialog->windowTitle() == answered) {
-            return;
-        }
-        answered = dialog->windowTitle();
-        // Typed into the name field, as a user does.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(path(accepted == 0 ? QStringLiteral("к") : QStringLiteral("о.rtf")));
-        ++accepted;
-        static_cast<QDialog*>(dialog)->accept();
+    const int accepted = saveThroughRealDialog([this](QFileDialog& dialog, int shown) {
+        typeName(dialog, shown == 0 ? QStringLiteral("к") : QStringLiteral("о.rtf"));
     });
-    typist.start(10);
-    window.BitBtn2Click();
-    typist.stop();
     EXPECT_EQ(accepted, 2);
     EXPECT_EQ(ReadWhole(path(QStringLiteral("к.rtf"))).rfind("{\\rtf1", 0), 0u);
     EXPECT_EQ(ReadWhole(path(QStringLiteral("о.rtf"))).rfind("{\\rtf1", 0), 0u);
     EXPECT_EQ(window.findChildren<QFileDialog*>().size(), 1);
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
               QStringList({QStringLiteral("к.rtf"), QStringLiteral("о.rtf")}));
+}
+
+TEST_F(SaveTest, PdfNamesGiveTypesetSheets) {
+    answerDialogs({QStringLiteral("карточки.pdf"), QStringLiteral("ответы.PDF")});
+    MainWindow& window = runCards();
+    const int answerLines = static_cast<int>(answersText().count(QLatin1Char('\n')));
+    window.BitBtn2Click();
+    ASSERT_EQ(m_shown.size(), 2u);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Идет преобразование и сохранение карточек..."));
+    EXPECT_EQ(m_shown[1].gaugeValue, m_shown[1].gaugeMaximum);
+    EXPECT_EQ(child<QProgressBar>("Gauge1")->value(), answerLines);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Готово!"));
+    for (const QString& name : {QStringLiteral("карточки.pdf"), QStringLiteral("ответы.PDF")}) {
+        EXPECT_EQ(ReadWhole(path(name)).rfind("%PDF-", 0), 0u) << name.toStdString();
+    }
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}).isEmpty());
+}
+
+// The user picks "PDF (*.pdf)" and types a name without an extension.
+TEST_F(SaveTest, PdfFilterCompletesTypedNamesWithPdf) {
+    runCards();
+    const int accepted = saveThroughRealDialog([this](QFileDialog& dialog, int shown) {
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        if (shown == 0) {
+            // As the box does when the user picks an entry.
+            const int pdf = types->findText(QStringLiteral("PDF (*.pdf)"));
+            types->setCurrentIndex(pdf);
+            emit types->activated(pdf);
+            emit types->textActivated(types->itemText(pdf));
+        } else {
+            // The kind chosen for the cards is still chosen for the answers.
+            EXPECT_EQ(types->currentText(), QStringLiteral("PDF (*.pdf)"));
+        }
+        typeName(dialog, shown == 0 ? QStringLiteral("к") : QStringLiteral("о"));
+    });
+    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(ReadWhole(path(QStringLiteral("к.pdf"))).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(ReadWhole(path(QStringLiteral("о.pdf"))).rfind("%PDF-", 0), 0u);
 }
 
 TEST(SaveDialogFilters, OriginalFilterBecomesQtFilters) {

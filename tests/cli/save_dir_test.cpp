@@ -84,6 +84,60 @@ TEST_F(SaveDir, FolderInPlaceOfDocumentRefused) {
     EXPECT_FALSE(fs::exists(dir / "Зелк_ВсеВиды_цел_1-1_карточки.rtf"));
 }
 
+struct FormatCase {
+    const char* name;
+    std::string format;
+    std::vector<std::string> suffixes;
+};
+
+class SaveDirFormats : public SaveDir, public testing::WithParamInterface<FormatCase> {};
+
+TEST_P(SaveDirFormats, DocumentsOfEveryFormatAskedForInOrder) {
+    const FormatCase& c = GetParam();
+    std::vector<std::string> args = {"--kind", "all",     "--roots", "real",       "--to",
+                                     "3",      "--stamp", "(t)",     "--save-dir", dir.string()};
+    if (!c.format.empty()) {
+        args.insert(args.end(), {"--format", c.format});
+    }
+    EXPECT_EQ(run(args), 0) << err.str();
+    std::string reported;
+    for (const std::string& suffix : c.suffixes) {
+        for (const char* document : {"карточки", "ответы"}) {
+            const fs::path file = dir / ("Зелк_ВсеВиды_вещ_1-3_" + std::string(document) + "." + suffix);
+            reported += "Сохранено: " + file.string() + "\n";
+            EXPECT_EQ(Read(file).rfind(suffix == "pdf" ? "%PDF-" : "{\\rtf1", 0), 0u) << file;
+        }
+    }
+    EXPECT_EQ(out.str(), reported);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(2 * c.suffixes.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveDirFormats,
+                         testing::Values(FormatCase{"RtfByDefault", "", {"rtf"}},
+                                         FormatCase{"Rtf", "rtf", {"rtf"}}, FormatCase{"Pdf", "pdf", {"pdf"}},
+                                         FormatCase{"Both", "rtf,pdf", {"rtf", "pdf"}},
+                                         FormatCase{"BothPdfFirst", "pdf,rtf", {"pdf", "rtf"}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SaveDir, FormatIsCheckedAndNeedsAFolder) {
+    EXPECT_EQ(run({"--save-dir", dir.string(), "--format", "docx"}), 2);
+    EXPECT_EQ(err.str(),
+              "quadcards-cli: --format: неизвестный вид документов \"docx\" (rtf, pdf или rtf,pdf)\n");
+    err.str("");
+    EXPECT_EQ(run({"--format", "pdf"}), 2);
+    EXPECT_EQ(err.str(), "quadcards-cli: --format: документы сохраняются только вместе с --save-dir\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(SaveDir, UnwritablePdfRefusedBeforeTheRun) {
+    fs::create_directory(dir / "Зелк_ВсеВиды_цел_1-1_карточки.pdf");
+    EXPECT_EQ(run({"--save-dir", dir.string(), "--format", "rtf,pdf"}), 2);
+    EXPECT_NE(err.str().find("_карточки.pdf: Is a directory"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(dir / "Зелк_ВсеВиды_цел_1-1_карточки.rtf"));
+}
+
 TEST_F(SaveDir, EmptyFolderNameIsBadInput) {
     EXPECT_EQ(run({"--save-dir", ""}), 2);
     EXPECT_EQ(err.str(), "quadcards-cli: --save-dir: нужна папка\n");

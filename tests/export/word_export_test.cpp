@@ -285,7 +285,7 @@ TEST(WordExport, HeldDocumentsCommittedBeforeDone) {
         Log log;
         RecordingUi ui(log);
         ui.answers = c.dialogs;
-        const bool saved = ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui, [&] {
+        const bool saved = ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui, {}, [&] {
             log.push_back("commit");
             if (c.commitFails) {
                 throw DocumentSaveError("/k/c\nx.rtf", "full");

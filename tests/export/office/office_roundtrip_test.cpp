@@ -17,6 +17,8 @@
 
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
+#include "gen/card_run.h"
+#include "gen/random_source.h"
 
 extern char** environ;
 
@@ -295,6 +297,91 @@ TEST_F(OfficeRoundTrip, AnswersFractionsAndRadicalsAreFormulas) {
         EXPECT_EQ(paragraphs[i].formulas, formulas[i]) << "paragraph " << i;
         EXPECT_TRUE(paragraphs[i].raised.empty()) << "paragraph " << i;
     }
+}
+
+}  // namespace
+}  // namespace quad
+
+namespace quad {
+namespace {
+
+// The lines of each page of a PDF, as pdftotext lays them out, blank lines dropped.
+std::vector<Lines> PdfPages(const fs::path& pdf, const fs::path& text) {
+    EXPECT_EQ(RunProgram({FindOnPath("pdftotext"), "-layout", pdf.string(), text.string()},
+                         std::chrono::seconds(60)),
+              0);
+    std::vector<Lines> pages(1);
+    std::istringstream in(Read(text));
+    std::string line;
+    while (std::getline(in, line)) {
+        for (size_t ff = line.find('\f'); ff != std::string::npos; ff = line.find('\f')) {
+            if (ff > 0) {
+                pages.back().push_back(line.substr(0, ff));
+            }
+            pages.emplace_back();
+            line.erase(0, ff + 1);
+        }
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            pages.back().push_back(line.substr(first));
+        }
+    }
+    return pages;
+}
+
+// Runs that broke inside cards before: LibreOffice's own pages keep every card (header to
+// line 8) and every answer block (header and answers) together.
+TEST(OfficePages, NoCardOrAnswerBlockSplitAcrossPages) {
+    std::string pattern = (fs::temp_directory_path() / "quadcards-pages-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    const std::string soffice = FindOnPath("soffice");
+    ASSERT_FALSE(soffice.empty());
+    RunOptions options;
+    options.last = 40;
+    options.equationKind = 2;
+    options.rootKind = 2;
+    options.stamp = "(15.12.2026 10:00:00)";
+    GeneratorState st;
+    SeededRandomSource rng(3);
+    TextPanes panes;
+    RunCards(st, rng, options, panes);
+    FixedDialogs ui(dir);
+    ASSERT_TRUE(ExportCardsAndAnswers(PaneLines(ShownCardsText(panes.cards)), PaneLines(panes.answers),
+                                      ExportChoices{2, 2, false, 1, 40}, RtfWordFactory(), ui));
+    const std::string profile = "-env:UserInstallation=file://" + (dir / "profile").string();
+    ASSERT_EQ(RunProgram({soffice, profile, "--headless", "--norestore", "--convert-to", "pdf", "--outdir",
+                          (dir / "out").string(), (dir / "Зелк_Полные_рац_1-40_карточки.rtf").string(),
+                          (dir / "Зелк_Полные_рац_1-40_ответы.rtf").string()},
+                         std::chrono::seconds(300)),
+              0);
+    for (const bool cards : {true, false}) {
+        const std::string name = std::string("Зелк_Полные_рац_1-40_") + (cards ? "карточки" : "ответы");
+        const std::vector<Lines> pages = PdfPages(dir / "out" / (name + ".pdf"), dir / (name + ".txt"));
+        EXPECT_GE(pages.size(), cards ? 5u : 2u) << name;
+        int blocks = 0;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            const Lines& lines = pages[p];
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const bool header = cards ? lines[i].rfind("Вариант ", 0) == 0
+                                          : lines[i].find(". (15.12.2026 10:00:00)") != std::string::npos;
+                if (!header) {
+                    continue;
+                }
+                ++blocks;
+                // The block's last piece: a card's line 8, the answers' "8)", before the next header.
+                bool whole = false;
+                for (size_t j = i + 1; j < lines.size() && lines[j].find("(15.12.2026") == std::string::npos;
+                     ++j) {
+                    whole = whole ||
+                            (cards ? lines[j].rfind("8)", 0) == 0 : lines[j].find("8)") != std::string::npos);
+                }
+                EXPECT_TRUE(whole) << name << ", page " << p + 1 << ": " << lines[i];
+            }
+        }
+        EXPECT_EQ(blocks, 40) << name;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+// Every form of the notation laid out as it is set on paper, checked on the layout itself.
+#include "typeset/line_box.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "pdf_device.h"
+#include "typeset/sheets.h"
+
+namespace quad {
+namespace {
+
+struct FormCase {
+    const char* name;
+    std::string line;
+    bool answers = false;
+    int superscripts = 0;
+    int fractions = 0;
+    int roots = 0;
+};
+
+size_t Count(const LineBox& box, RuleRole role) {
+    return static_cast<size_t>(
+        std::count_if(box.rules.begin(), box.rules.end(), [&](const Rule& r) { return r.role == role; }));
+}
+
+// Rounding of device units: a thousandth of the font's height.
+qreal Slack(const LineBox& box) { return box.height() / 1000; }
+
+class NotationForms : public testing::TestWithParam<FormCase> {
+protected:
+    test::PdfDevice device;
+    LineBox layout() {
+        const Typesetter ts(SheetFont(), &device.writer());
+        return GetParam().answers ? ts.answers(GetParam().line) : ts.cardLine(GetParam().line);
+    }
+};
+
+TEST_P(NotationForms, BuiltUpWhereTheNotationSaysSo) {
+    const LineBox box = layout();
+    const auto superscripts = std::count_if(
+        box.runs.begin(), box.runs.end(), [](const GlyphRun& r) { return r.role == GlyphRole::Superscript; });
+    EXPECT_EQ(superscripts, GetParam().superscripts);
+    EXPECT_EQ(Count(box, RuleRole::FractionBar), static_cast<size_t>(GetParam().fractions));
+    EXPECT_EQ(Count(box, RuleRole::Vinculum), static_cast<size_t>(GetParam().roots));
+    EXPECT_EQ(Count(box, RuleRole::RadicalSign), static_cast<size_t>(GetParam().roots));
+}
+
+TEST_P(NotationForms, NoMarkOfTheLineNotationIsLeft) {
+    for (const GlyphRun& run : layout().runs) {
+        for (const char* mark : {"KK(", "^", "/", "-"}) {
+            EXPECT_FALSE(run.text.contains(QString::fromUtf8(mark))) << run.text.toStdString();
+        }
+    }
+}
+
+TEST_P(NotationForms, SuperscriptsStandAboveTheBaseline) {
+    const LineBox box = layout();
+    for (const GlyphRun& run : box.runs) {
+        if (run.role == GlyphRole::Superscript) {
+            EXPECT_LT(run.baseline.y(), -box.ascent / 4) << run.text.toStdString();
+            EXPECT_LT(run.rect.height(), box.runs.front().rect.height());
+        }
+    }
+}
+
+TEST_P(NotationForms, NumeratorAboveItsBarDenominatorBelow) {
+    const LineBox box = layout();
+    const qreal slack = Slack(box);
+    for (const GlyphRun& run : box.runs) {
+        if (run.role != GlyphRole::Numerator && run.role != GlyphRole::Denominator) {
+            continue;
+        }
+        const bool over = std::any_of(box.rules.begin(), box.rules.end(), [&](const Rule& bar) {
+            if (bar.role != RuleRole::FractionBar) {
+                return false;
+            }
+            const QPointF a = bar.points.first();
+            const QPointF b = bar.points.last();
+            const bool spans = a.x() - slack <= run.rect.left() && run.rect.right() <= b.x() + slack;
+            return spans && (run.role == GlyphRole::Numerator ? run.rect.bottom() <= a.y() - bar.width / 2
+                                                              : run.rect.top() >= a.y() + bar.width / 2);
+        });
+        EXPECT_TRUE(over) << run.text.toStdString();
+    }
+}
+
+TEST_P(NotationForms, RadicandUnderItsVinculum) {
+    const LineBox box = layout();
+    const qreal slack = Slack(box);
+    for (const GlyphRun& run : box.runs) {
+        if (run.role != GlyphRole::Radicand) {
+            continue;
+        }
+        const bool covered = std::any_of(box.rules.begin(), box.rules.end(), [&](const Rule& v) {
+            const QPointF a = v.points.first();
+            const QPointF b = v.points.last();
+            return v.role == RuleRole::Vinculum && a.x() - slack <= run.rect.left() &&
+                   run.rect.right() <= b.x() + slack && run.rect.top() >= a.y() + v.width / 2;
+        });
+        EXPECT_TRUE(covered) << run.text.toStdString();
+    }
+    // Every radical's stroke rises to where its vinculum starts.
+    for (size_t i = 0; i + 1 < box.rules.size(); ++i) {
+        if (box.rules[i].role == RuleRole::RadicalSign) {
+            ASSERT_EQ(box.rules[i + 1].role, RuleRole::Vinculum);
+            EXPECT_EQ(box.rules[i].points.last(), box.rules[i + 1].points.first());
+        }
+    }
+}
+
+TEST_P(NotationForms, PartsFollowEachOtherWithinTheLine) {
+    const LineBox box = layout();
+    const qreal slack = Slack(box);
+    for (const GlyphRun& run : box.runs) {
+        EXPECT_GE(run.rect.left(), -slack);
+        EXPECT_LE(run.rect.right(), box.width + slack);
+        EXPECT_GE(run.rect.top(), -box.ascent - slack);
+        EXPECT_LE(run.rect.bottom(), box.descent + slack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, NotationForms,
+    testing::Values(
+        FormCase{.name = "Square", .line = "1) 3x^ - 5x = 0;", .superscripts = 1},
+        FormCase{.name = "ShownSquare", .line = "1) 3x2 - 5x = 0;", .superscripts = 1},
+        FormCase{.name = "FractionOfSquare", .line = "2) 2/3x^ - 5 = 0;", .superscripts = 1, .fractions = 1},
+        FormCase{.name = "MixedNumbers",
+                 .line = "3) - 1 1/2x^ + 2 1/3x - 1/4 = 0;",
+                 .superscripts = 1,
+                 .fractions = 3},
+        FormCase{.name = "DecimalComma", .line = "5) 0,25x^ - 4x = 0.", .superscripts = 1},
+        FormCase{.name = "SquareOnTheRight", .line = "7) - 9 = - 4/9x^;", .superscripts = 1, .fractions = 1},
+        FormCase{.name = "Whole", .line = "1) ±7; 2) -7; 40.", .answers = true},
+        FormCase{.name = "NoRoots", .line = "7) корней нет.", .answers = true},
+        FormCase{.name = "Fractions", .line = "5) -1/6; 2 1/3; 3) ±2/3.", .answers = true, .fractions = 3},
+        FormCase{.name = "Root", .line = "2) ±KK(13);", .answers = true, .roots = 1},
+        FormCase{.name = "MultipleOfRoot", .line = "5) 2 KK(3); -2 KK(3).", .answers = true, .roots = 2},
+        FormCase{.name = "RootOverDenominator",
+                 .line = "3) ±2 KK(3)/3; ±KK(14)/3.",
+                 .answers = true,
+                 .fractions = 2,
+                 .roots = 2},
+        FormCase{.name = "RootInNumerator",
+                 .line = "6) (3 ± 2 KK(5))/2;",
+                 .answers = true,
+                 .fractions = 1,
+                 .roots = 1},
+        FormCase{
+            .name = "WholeAndRoot", .line = "6) 3 ± KK(5); -0,2 ± 2 KK(2).", .answers = true, .roots = 2},
+        FormCase{.name = "FractionAndRootOverDenominator",
+                 .line = "1) -1/2 ± KK(5)/2.",
+                 .answers = true,
+                 .fractions = 2,
+                 .roots = 1},
+        FormCase{.name = "MixedNumberAndRoot",
+                 .line = "6) 5 2/3 ± 2 KK(5);",
+                 .answers = true,
+                 .fractions = 1,
+                 .roots = 1}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Typesetter, MinusIsARealMinus) {
+    test::PdfDevice device;
+    const Typesetter ts(SheetFont(), &device.writer());
+    QString all;
+    for (const GlyphRun& run : ts.cardLine("1) - 4x^ - 1/2x = 0;").runs) {
+        all += run.text;
+    }
+    for (const GlyphRun& run : ts.answers("1) -2; -1/6.").runs) {
+        all += run.text;
+    }
+    EXPECT_EQ(all.count(QChar(u'\u2212')), 4) << all.toStdString();
+}
+
+TEST(Typesetter, HeaderIsBoldTextAsItStands) {
+    test::PdfDevice device;
+    const Typesetter ts(SheetFont(), &device.writer());
+    const std::string header = "Вариант 3. (x^ - 1/2 KK(3))";
+    const LineBox box = ts.cardLine(header);
+    ASSERT_EQ(box.runs.size(), 1u);
+    EXPECT_EQ(box.runs[0].role, GlyphRole::Header);
+    EXPECT_EQ(box.runs[0].text.toStdString(), header);
+    EXPECT_TRUE(box.runs[0].font.bold());
+    EXPECT_TRUE(box.rules.empty());
+}
+
+TEST(AnswerItems, CutBetweenNumberedAnswersOnly) {
+    EXPECT_EQ(AnswerItems("1) ±7; 2) -7; 40; 3) корней нет; 10) (3 ± KK(5))/2."),
+              (std::vector<std::string>{"1) ±7;", "2) -7; 40;", "3) корней нет;", "10) (3 ± KK(5))/2."}));
+    EXPECT_EQ(AnswerItems("1) 0"), std::vector<std::string>{"1) 0"});
+    EXPECT_TRUE(AnswerItems("").empty());
+}
+
+}  // namespace
+}  // namespace quad

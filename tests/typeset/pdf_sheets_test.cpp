@@ -1,0 +1,156 @@
+// PDF sheets read back by poppler's tools: the texts in order, the fonts embedded.
+#include "typeset/pdf_sheets.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QString>
+#include <filesystem>
+
+#include "run_panes.h"
+
+namespace quad {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PdfSheets : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quadcards-pdf-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static QString Tool(const QString& program, const QStringList& args) {
+        QProcess tool;
+        tool.start(program, args);
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+    static QString Text(const fs::path& pdf) {
+        return Tool(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    }
+    fs::path save(const std::vector<std::string>& lines, SheetKind kind, const char* name) {
+        const fs::path file = dir / name;
+        std::string error;
+        EXPECT_TRUE(SaveSheetsPdf(file.string(), lines, kind, name, error)) << error;
+        return file;
+    }
+
+    fs::path dir;
+};
+
+// Where each text is found in order, or -1 at the first one missing or out of order.
+void ExpectInOrder(const QString& text, const QStringList& wanted) {
+    qsizetype at = 0;
+    for (const QString& w : wanted) {
+        const qsizetype found = text.indexOf(w, at);
+        ASSERT_GE(found, 0) << "missing or out of order: " << w.toStdString();
+        at = found + w.size();
+    }
+}
+
+TEST_F(PdfSheets, HeadersAndAnswersReadBackInOrder) {
+    const test::RunLines run = test::RunPaneLines(4, 3, 12);
+    const QString cards = Text(save(run.cards, SheetKind::Cards, "cards.pdf"));
+    const QString answers = Text(save(run.answers, SheetKind::Answers, "answers.pdf"));
+    QStringList cardHeaders;
+    QStringList answerHeaders;
+    for (int n = 1; n <= 12; ++n) {
+        cardHeaders << QStringLiteral("Вариант %1. (15.12.2026 10:00:00)").arg(n);
+        answerHeaders << QStringLiteral("%1. (15.12.2026 10:00:00)").arg(n);
+        for (int k = 1; k <= 8; ++k) {
+            answerHeaders << QStringLiteral("%1)").arg(k);
+        }
+    }
+    // Two cards side by side share text lines: each column is read in its own order.
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_TRUE(cards.contains(cardHeaders[n - 1])) << n;
+    }
+    ExpectInOrder(answers, answerHeaders);
+    EXPECT_TRUE(answers.contains(QStringLiteral("корней нет")));
+    for (const QString& text : {cards, answers}) {
+        EXPECT_FALSE(text.contains(QStringLiteral("KK(")));
+        EXPECT_FALSE(text.contains(QLatin1Char('^')));
+        // Typeset minus signs, never hyphens, outside the headers.
+        EXPECT_TRUE(text.contains(QChar(u'\u2212')));
+    }
+}
+
+TEST_F(PdfSheets, CardsOfOneColumnReadBackInOrder) {
+    // One card per page width: the texts come back strictly in order.
+    std::vector<std::string> lines;
+    QStringList wanted;
+    for (int n = 1; n <= 9; ++n) {
+        lines.push_back("Вариант " + std::to_string(n) + ". (" + std::string(50, '0') + ")");
+        wanted << QStringLiteral("Вариант %1.").arg(n);
+        for (int k = 1; k <= 8; ++k) {
+            lines.push_back(std::to_string(k) + ") " + std::to_string(n * 10 + k) + "x^ - 1/3x = 0;");
+            wanted << QStringLiteral("%1) %2x").arg(k).arg(n * 10 + k);
+        }
+        lines.emplace_back();
+    }
+    ExpectInOrder(Text(save(lines, SheetKind::Cards, "one-column.pdf")), wanted);
+}
+
+TEST_F(PdfSheets, FontsAreEmbedded) {
+    const test::RunLines run = test::RunPaneLines(4, 2, 3);
+    const QString fonts =
+        Tool(QStringLiteral("pdffonts"),
+             {QString::fromStdString(save(run.cards, SheetKind::Cards, "fonts.pdf").string())});
+    const QStringList rows = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(rows.isEmpty()) << fonts.toStdString();
+    for (const QString& row : rows) {
+        EXPECT_TRUE(row.startsWith(QStringLiteral("LiberationSerif"))) << row.toStdString();
+        // The columns after the encoding: emb, sub, uni.
+        const QStringList columns = row.simplified().split(QLatin1Char(' '));
+        ASSERT_GE(columns.size(), 6);
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << row.toStdString();
+    }
+}
+
+TEST_F(PdfSheets, PagesNumberedInTheFooter) {
+    const test::RunLines run = test::RunPaneLines(2, 3, 30);
+    const QString text = Text(save(run.cards, SheetKind::Cards, "pages.pdf"));
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    ASSERT_GE(pages.size(), 3);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QStringList lines = pages[i].trimmed().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.last().trimmed(), QString::number(i + 1));
+    }
+}
+
+TEST_F(PdfSheets, UnwritableFileGivesReasonAndLeavesNothing) {
+    const fs::path file = dir / "нет" / "cards.pdf";
+    std::string error;
+    EXPECT_FALSE(
+        SaveSheetsPdf(file.string(), {"Вариант 1. (t)", "1) x^ = 0."}, SheetKind::Cards, "t", error));
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(PdfSheets, ExistingFileReplacedWhole) {
+    const fs::path file = dir / "cards.pdf";
+    fs::create_directories(dir);
+    {
+        std::string error;
+        ASSERT_TRUE(
+            SaveSheetsPdf(file.string(), {"Вариант 1. (old)", "1) x^ = 0."}, SheetKind::Cards, "t", error));
+        ASSERT_TRUE(
+            SaveSheetsPdf(file.string(), {"Вариант 1. (new)", "1) x^ = 4."}, SheetKind::Cards, "t", error));
+    }
+    const QString text = Text(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("(new)")));
+    EXPECT_FALSE(text.contains(QStringLiteral("(old)")));
+}
+
+}  // namespace
+}  // namespace quad

@@ -1,0 +1,150 @@
+// Sheets of real runs: every card in one frame of one column of one page, every answer block
+// whole on one page, all in order.
+#include "typeset/sheets.h"
+
+#include <gtest/gtest.h>
+
+#include "pdf_device.h"
+#include "run_panes.h"
+
+namespace quad {
+namespace {
+
+struct RunCase {
+    int32_t kind;
+    int32_t roots;
+    int32_t count;
+};
+
+std::string Name(const testing::TestParamInfo<RunCase>& info) {
+    static const char* const kinds[] = {"", "Incomplete", "Complete", "Reduced", "All"};
+    static const char* const roots[] = {"", "Integer", "Rational", "Real"};
+    return std::string(kinds[info.param.kind]) + roots[info.param.roots] + std::to_string(info.param.count);
+}
+
+std::vector<RunCase> AllRuns() {
+    std::vector<RunCase> runs;
+    for (int32_t kind = 1; kind <= 4; ++kind) {
+        for (int32_t roots = 2; roots <= 3; ++roots) {
+            for (int32_t count : {1, 7, 12, 100}) {
+                runs.push_back({kind, roots, count});
+            }
+        }
+    }
+    return runs;
+}
+
+// Every line of a placed block lies inside its frame.
+void ExpectLinesInside(const PlacedBlock& block) {
+    const qreal slack = 0.5;
+    for (const auto& [box, origin] : block.lines) {
+        EXPECT_GE(origin.x(), -slack);
+        EXPECT_LE(origin.x() + box.width, block.frame.width() + slack) << "block " << block.block;
+        EXPECT_GE(origin.y() - box.ascent, -slack) << "block " << block.block;
+        EXPECT_LE(origin.y() + box.descent, block.frame.height() + slack) << "block " << block.block;
+    }
+}
+
+bool Inside(const QRectF& inner, const QRectF& outer) {
+    const qreal slack = 0.5;
+    return inner.left() >= outer.left() - slack && inner.right() <= outer.right() + slack &&
+           inner.top() >= outer.top() - slack && inner.bottom() <= outer.bottom() + slack;
+}
+
+class RunSheets : public testing::TestWithParam<RunCase> {
+protected:
+    test::PdfDevice device;
+    test::RunLines run = test::RunPaneLines(GetParam().kind, GetParam().roots, GetParam().count);
+};
+
+TEST_P(RunSheets, EveryCardInOneFrameOfOneColumnOfOnePage) {
+    const Typesetter ts(SheetFont(), &device.writer());
+    const SheetLayout layout = LayoutSheets(SheetBlocks(run.cards), SheetKind::Cards, ts, device.body());
+    ASSERT_TRUE(layout.columns == 1 || layout.columns == 2);
+    const qreal columnWidth = layout.body.width() / layout.columns;
+    size_t next = 0;
+    QSizeF frameSize;
+    for (const SheetPage& page : layout.pages) {
+        ASSERT_FALSE(page.blocks.empty());
+        for (size_t i = 0; i < page.blocks.size(); ++i) {
+            const PlacedBlock& block = page.blocks[i];
+            EXPECT_EQ(block.block, next++);
+            EXPECT_EQ(block.lines.size(), 9u);
+            EXPECT_TRUE(Inside(block.frame, layout.content)) << "card " << block.block;
+            // One column: the frame starts at a column's edge and is no wider than it.
+            const qreal column = (block.frame.left() - layout.body.left()) / columnWidth;
+            EXPECT_NEAR(column, std::round(column), 1e-6);
+            EXPECT_LE(block.frame.width(), columnWidth + 1e-6);
+            // Equal frames that never overlap.
+            if (frameSize.isEmpty()) {
+                frameSize = block.frame.size();
+            }
+            EXPECT_EQ(block.frame.size(), frameSize);
+            for (size_t j = 0; j < i; ++j) {
+                const QRectF overlap = block.frame.intersected(page.blocks[j].frame);
+                EXPECT_FALSE(overlap.width() > 0.5 && overlap.height() > 0.5) << "cards " << j << ", " << i;
+            }
+            ExpectLinesInside(block);
+        }
+    }
+    EXPECT_EQ(next, static_cast<size_t>(GetParam().count));
+}
+
+TEST_P(RunSheets, EveryAnswerBlockWholeOnOnePage) {
+    const Typesetter ts(SheetFont(), &device.writer());
+    const SheetLayout layout = LayoutSheets(SheetBlocks(run.answers), SheetKind::Answers, ts, device.body());
+    size_t next = 0;
+    for (const SheetPage& page : layout.pages) {
+        ASSERT_FALSE(page.blocks.empty());
+        qreal top = layout.content.top();
+        for (const PlacedBlock& block : page.blocks) {
+            EXPECT_EQ(block.block, next++);
+            EXPECT_GE(block.lines.size(), 2u);
+            EXPECT_TRUE(Inside(block.frame, layout.content)) << "answers " << block.block;
+            EXPECT_GE(block.frame.top(), top - 1e-6);
+            top = block.frame.bottom();
+            ExpectLinesInside(block);
+        }
+    }
+    EXPECT_EQ(next, static_cast<size_t>(GetParam().count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RunSheets, testing::ValuesIn(AllRuns()), Name);
+
+TEST(SheetBlocks, HeadersOpenBlocksAndEmptyLinesCloseThem) {
+    const auto blocks = SheetBlocks({"Вариант 1. (t)", "1) x^ = 0;", "", "", "Вариант 2. (t)", "1) x^ = 4."});
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].header, "Вариант 1. (t)");
+    EXPECT_EQ(blocks[0].lines, std::vector<std::string>{"1) x^ = 0;"});
+    EXPECT_EQ(blocks[1].header, "Вариант 2. (t)");
+    EXPECT_EQ(blocks[1].lines, std::vector<std::string>{"1) x^ = 4."});
+}
+
+TEST(SheetLayoutCards, TwoColumnsAtTwelvePointOnA4) {
+    test::PdfDevice device;
+    const Typesetter ts(SheetFont(), &device.writer());
+    const test::RunLines run = test::RunPaneLines(4, 3, 12);
+    EXPECT_EQ(LayoutSheets(SheetBlocks(run.cards), SheetKind::Cards, ts, device.body()).columns, 2);
+    // A line too wide for half the page leaves one column.
+    std::vector<std::string> wide = run.cards;
+    wide[1] = "1) " + std::string(60, '7') + "x^ = 0;";
+    EXPECT_EQ(LayoutSheets(SheetBlocks(wide), SheetKind::Cards, ts, device.body()).columns, 1);
+}
+
+TEST(SheetLayoutAnswers, LongAnswersWrapBetweenNumberedAnswers) {
+    test::PdfDevice device;
+    const Typesetter ts(SheetFont(), &device.writer());
+    std::string line;
+    for (int i = 1; i <= 8; ++i) {
+        line += std::to_string(i) + ") (3 ± 2 KK(5))/2; 1 1/3 ± KK(7)/3" + (i < 8 ? "; " : ".");
+    }
+    const SheetLayout layout =
+        LayoutSheets(SheetBlocks({"1. (t)", line}), SheetKind::Answers, ts, device.body());
+    ASSERT_EQ(layout.pages.size(), 1u);
+    const PlacedBlock& block = layout.pages[0].blocks.at(0);
+    EXPECT_GT(block.lines.size(), 2u);
+    ExpectLinesInside(block);
+}
+
+}  // namespace
+}  // namespace quad
