@@ -7,7 +7,8 @@ namespace quad {
 
 namespace {
 
-// Rule D: advance decimalMode through 0, 1, 2 (a start value of 3 becomes 0); mode 1 on 0.
+// The stepping mode choice: advance decimalMode through 0, 1, 2 (a start value of 3 becomes 0);
+// integer roots on 0, rational ones otherwise.
 int32_t AdvanceDecimalMode(GeneratorState& st) {
     st.decimalMode += 1;
     if (st.decimalMode >= 3) {
@@ -16,14 +17,15 @@ int32_t AdvanceDecimalMode(GeneratorState& st) {
     return st.decimalMode == 0 ? 1 : 2;
 }
 
-// Rule M: read decimalMode without advancing it. The start value 3 can still be there before
-// the run's first D step, and no generator can satisfy a rational request with it, so it
-// gets integer roots like 0.
+// The reading mode choice: decimalMode without advancing it. The start value 3 can still be
+// there before the run's first stepping choice, and no generator can satisfy a rational
+// request with it, so it gets integer roots like 0.
 int32_t ReadDecimalMode(const GeneratorState& st) {
     return st.decimalMode == 0 || st.decimalMode == 3 ? 1 : 2;
 }
 
-// Rule S: rational roots unless altDenPattern is at the one pattern with no two-root case.
+// The denominator-pattern choice: rational roots unless altDenPattern is at the one pattern
+// with no two-root case.
 int32_t ReadDenPattern(const GeneratorState& st) { return st.altDenPattern % 6 == 5 ? 1 : 2; }
 
 class Schedule {
