@@ -60,6 +60,18 @@ void PaneRunSink::setProgress(int64_t value) {
     m_gauge.setValue(static_cast<int>(value));
 }
 
+void PaneRunSink::appendCard(const Card& card) {
+    const auto lines = CardPaneLines(card);
+    // The header shows the stamp as given: only equations have squares.
+    appendCardLine(lines.front(), {});
+    for (size_t k = 1; k < lines.size(); ++k) {
+        appendCardLine(lines[k], CaretOffsets(lines[k]));
+    }
+    for (const std::string& line : AnswerPaneLines(card)) {
+        appendAnswerLine(line);
+    }
+}
+
 void PaneRunSink::appendCardLine(const std::string& line, const std::vector<size_t>& carets) {
     size_t from = 0;
     for (const size_t caret : carets) {

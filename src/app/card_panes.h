@@ -35,14 +35,16 @@ public:
 
     void setProgressMaximum(int64_t maximum) override;
     void setProgress(int64_t value) override;
-    void appendCardLine(const std::string& line, const std::vector<size_t>& carets) override;
-    void appendAnswerLine(const std::string& line) override;
+    void appendCard(const Card& card) override;
 
     // Replaces the text of both documents with the run's text. Documents that no view shows
     // yet fill several times faster: a shown one is laid out again at every change.
     void fill(QTextDocument& cards, QTextDocument& answers) const;
 
 private:
+    void appendCardLine(const std::string& line, const std::vector<size_t>& carets);
+    void appendAnswerLine(const std::string& line);
+
     QProgressBar& m_gauge;
     QString m_cards;
     QString m_answers;

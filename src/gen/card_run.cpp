@@ -6,14 +6,11 @@
 
 namespace quad {
 
-void TextPanes::appendCardLine(const std::string& line, const std::vector<size_t>& /*carets*/) {
-    cards += line;
-    cards += '\n';
-}
+static_assert(kCardLines == kSlots, "a card prints every slot once");
 
-void TextPanes::appendAnswerLine(const std::string& line) {
-    answers += line;
-    answers += '\n';
+void TextPanes::appendCard(const Card& card) {
+    AppendCardText(cards, card);
+    AppendAnswersText(answers, card);
 }
 
 void SeedCounters(GeneratorState& st) {
@@ -56,26 +53,16 @@ void ClearVariant(GeneratorState& st) {
     }
 }
 
-std::vector<size_t> CaretOffsets(const std::string& line) {
-    std::vector<size_t> carets;
-    for (size_t pos = line.find(kSquareMark); pos != std::string::npos;
-         pos = line.find(kSquareMark, pos + 1)) {
-        carets.push_back(pos);
-    }
-    return carets;
-}
-
 namespace {
 
-void WriteCard(GeneratorState& st, const RunOptions& options, RunSink& sink) {
+// card keeps the run's stamp and lends its strings' room from card to card.
+void WriteCard(GeneratorState& st, const RunOptions& options, Card& card, RunSink& sink) {
     const int32_t N = st.cardNumber;
     if (N % 12 == 0) {
         st.altZeroEq = u(st, 1, 12);
     }
-    sink.appendCardLine(CardHeader(N, options.stamp), {});
-    sink.appendAnswerLine(AnswerHeader(N, options.stamp));
+    sink.startCard(N);
     ShuffleOrder(st);
-    std::string answerLine;
     ClearVariant(st);
     st.altDoubleRootSize = u(st, 0, 1);
     st.rootsWanted = false;
@@ -90,17 +77,17 @@ void WriteCard(GeneratorState& st, const RunOptions& options, RunSink& sink) {
     }
     ComposeVariant(st, st.rootKind, st.equationKind);
 
+    card.number = N;
     for (st.lineNo = 1; st.lineNo <= kSlots; ++st.lineNo) {
         const size_t s = st.slotOrder[static_cast<size_t>(st.lineNo)];
-        const bool last = st.lineNo == kSlots;
-        const std::string cardLine = CardLine(st.lineNo, st.slotEquations[s], last);
-        AppendAnswer(answerLine, st.lineNo, st.slotAnswers[s], last);
-        sink.appendCardLine(cardLine, CaretOffsets(cardLine));
-        sink.setProgress(static_cast<int64_t>(N - options.first) * kSlots + st.lineNo);
+        const auto at = static_cast<size_t>(st.lineNo - 1);
+        card.equations[at] = st.slotEquations[s];
+        card.answers[at] = st.slotAnswers[s];
     }
-    sink.appendAnswerLine(answerLine);
-    sink.appendCardLine("", {});
-    sink.appendAnswerLine("");
+    sink.appendCard(card);
+    for (int32_t lineNo = 1; lineNo <= kSlots; ++lineNo) {
+        sink.setProgress(static_cast<int64_t>(N - options.first) * kSlots + lineNo);
+    }
 }
 
 }  // namespace
@@ -123,8 +110,10 @@ void RunCards(GeneratorState& st, RandomSource& rng, const RunOptions& options, 
     if (options.last < options.first) {
         return;
     }
+    Card card;
+    card.stamp = options.stamp;
     for (st.cardNumber = options.first;; ++st.cardNumber) {
-        WriteCard(st, options, sink);
+        WriteCard(st, options, card, sink);
         if (st.cardNumber == options.last) {
             break;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gen/generator_state.h"
+#include "gen/notation.h"
 #include "gen/random_source.h"
 
 namespace quad {
@@ -21,16 +22,17 @@ struct RunOptions {
     std::string stamp;
 };
 
-// Where a run's text goes: the window's two panes or the command line's two texts.
+// Where a run's cards go: the window's panes, the command line, a test.
 class RunSink {
 public:
     virtual ~RunSink() = default;
     virtual void setProgressMaximum(int64_t maximum) = 0;
     virtual void setProgress(int64_t value) = 0;
-    // One line of the cards pane, in the line notation; carets holds the byte offsets of the
-    // "^" marks, each of which is shown as a raised, smaller "2".
-    virtual void appendCardLine(const std::string& line, const std::vector<size_t>& carets) = 0;
-    virtual void appendAnswerLine(const std::string& line) = 0;
+    // Card number begins: the counters stand as the card's header sees them, before the card's
+    // own updates and draws.
+    virtual void startCard(int32_t /*number*/) {}
+    // A whole card, once it is made; its progress follows.
+    virtual void appendCard(const Card& card) = 0;
 };
 
 // Collects both panes as text, one "\n"-terminated line per pane line, "^" kept.
@@ -38,8 +40,7 @@ class TextPanes final : public RunSink {
 public:
     void setProgressMaximum(int64_t maximum) override { progressMaximum = maximum; }
     void setProgress(int64_t value) override { progress = value; }
-    void appendCardLine(const std::string& line, const std::vector<size_t>& carets) override;
-    void appendAnswerLine(const std::string& line) override;
+    void appendCard(const Card& card) override;
 
     std::string cards;
     std::string answers;
@@ -53,8 +54,6 @@ void SeedCounters(GeneratorState& st);
 void ShuffleOrder(GeneratorState& st);
 // Empties the eight slot texts.
 void ClearVariant(GeneratorState& st);
-// Byte offsets of the "^" marks of a line, where the panes show a raised "2".
-std::vector<size_t> CaretOffsets(const std::string& line);
 
 // The whole run: draws from rng (seeded by the caller), writes to sink.
 void RunCards(GeneratorState& st, RandomSource& rng, const RunOptions& options, RunSink& sink);

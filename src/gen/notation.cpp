@@ -34,6 +34,48 @@ void AppendAnswer(std::string& answerLine, int32_t lineNo, std::string_view answ
     answerLine += last ? "." : kRootSeparator;
 }
 
+std::array<std::string, kCardLines + 2> CardPaneLines(const Card& card) {
+    std::array<std::string, kCardLines + 2> lines;
+    lines[0] = CardHeader(card.number, card.stamp);
+    for (int32_t k = 1; k <= kCardLines; ++k) {
+        lines[static_cast<size_t>(k)] =
+            CardLine(k, card.equations[static_cast<size_t>(k - 1)], k == kCardLines);
+    }
+    return lines;
+}
+
+std::array<std::string, 3> AnswerPaneLines(const Card& card) {
+    std::array<std::string, 3> lines;
+    lines[0] = AnswerHeader(card.number, card.stamp);
+    for (int32_t k = 1; k <= kCardLines; ++k) {
+        AppendAnswer(lines[1], k, card.answers[static_cast<size_t>(k - 1)], k == kCardLines);
+    }
+    return lines;
+}
+
+void AppendCardText(std::string& text, const Card& card) {
+    for (const std::string& line : CardPaneLines(card)) {
+        text += line;
+        text += '\n';
+    }
+}
+
+void AppendAnswersText(std::string& text, const Card& card) {
+    for (const std::string& line : AnswerPaneLines(card)) {
+        text += line;
+        text += '\n';
+    }
+}
+
+std::vector<size_t> CaretOffsets(std::string_view line) {
+    std::vector<size_t> carets;
+    for (size_t pos = line.find(kSquareMark); pos != std::string_view::npos;
+         pos = line.find(kSquareMark, pos + 1)) {
+        carets.push_back(pos);
+    }
+    return carets;
+}
+
 std::string RadicalText(int32_t out, int32_t in, int32_t den) {
     std::string text;
     if (out != 1) {

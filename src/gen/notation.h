@@ -2,9 +2,11 @@
 // headers, equation lines, answer lines and the answer forms, in one place.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quad {
 
@@ -21,6 +23,19 @@ inline constexpr const char* kVariantWord = "Вариант";
 // Marks x² in an equation: "x^" is shown with a raised 2.
 inline constexpr char kSquareMark = '^';
 
+// Equations on a card, and answers on its answer line.
+inline constexpr int kCardLines = 8;
+
+// A whole card as the run made it: what the panes, the command line and the documents show.
+struct Card {
+    int32_t number = 0;
+    // The run's time stamp, parentheses included.
+    std::string stamp;
+    // The equations and their answers in print order, without their "3) " and ";".
+    std::array<std::string, kCardLines> equations{};
+    std::array<std::string, kCardLines> answers{};
+};
+
 // "Вариант 7. (stamp)": the first line of a card.
 std::string CardHeader(int32_t number, std::string_view stamp);
 // "7. (stamp)": the first line of a card's answers.
@@ -29,6 +44,18 @@ std::string AnswerHeader(int32_t number, std::string_view stamp);
 std::string CardLine(int32_t lineNo, std::string_view equation, bool last);
 // Appends "3) answer; " to an answer line, with "." instead of "; " after the last answer.
 void AppendAnswer(std::string& answerLine, int32_t lineNo, std::string_view answer, bool last);
+
+// A card's lines in the cards pane: its header, its eight numbered equations and the empty line
+// that ends it.
+std::array<std::string, kCardLines + 2> CardPaneLines(const Card& card);
+// A card's lines in the answers pane: its header, its answer line and the empty line that ends it.
+std::array<std::string, 3> AnswerPaneLines(const Card& card);
+// Appends the lines of CardPaneLines, each ended by "\n".
+void AppendCardText(std::string& text, const Card& card);
+// Appends the lines of AnswerPaneLines, each ended by "\n".
+void AppendAnswersText(std::string& text, const Card& card);
+// Byte offsets of the "^" marks of a line, where the panes show a raised "2".
+std::vector<size_t> CaretOffsets(std::string_view line);
 
 // out·√in / den: "KK(13)", "KK(14)/3", "2 KK(3)", "2 KK(3)/3"; a factor or denominator of 1 is
 // left out.

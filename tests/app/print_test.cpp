@@ -190,9 +190,12 @@ TEST_F(PrintTest, PrintingThroughALinkKeepsTheLink) {
 TEST(PrintSheets, PrintedCardsAreTypesetNotPlainText) {
     QProgressBar gauge;
     PaneRunSink sink(gauge);
-    for (const std::string line : {"Вариант 1. (t)", "1) 1/3x^ - 4 = 0;", "2) - 2 1/2x^ = 0."}) {
-        sink.appendCardLine(line, CaretOffsets(line));
-    }
+    Card card{.number = 1, .stamp = "(t)"};
+    card.equations.fill("x^ = 0");
+    card.equations[0] = "1/3x^ - 4 = 0";
+    card.equations[1] = "- 2 1/2x^ = 0";
+    card.answers.fill("0");
+    sink.appendCard(card);
     QTextDocument cards;
     QTextDocument answers;
     sink.fill(cards, answers);

@@ -89,17 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PaneRunSink, CaretsBecomeRaisedSmallerTwosInBoldItalicText) {
     QProgressBar gauge;
     PaneRunSink sink(gauge);
-    // "±" is two bytes: the caret offsets are bytes, the pane counts characters.
-    const std::string line = "1) ±x^-5x^=0;";
-    sink.appendCardLine("Вариант 1. (s)", {});
-    sink.appendCardLine(line, {6, 10});
-    sink.appendAnswerLine("1) x^;");
+    // "±" is two bytes: the caret offsets are bytes, the pane counts characters. A "^" of the
+    // stamp or of an answer is shown as given.
+    Card card{.number = 1, .stamp = "(s^)"};
+    card.equations.fill("x");
+    card.equations[0] = "±x^-5x^=0";
+    card.answers.fill("0");
+    card.answers[0] = "x^";
+    sink.appendCard(card);
     QTextDocument cards;
     QTextDocument answers;
     sink.fill(cards, answers);
 
-    EXPECT_EQ(cards.toPlainText(), QStringLiteral("Вариант 1. (s)\n1) ±x2-5x2=0;\n"));
-    EXPECT_EQ(answers.toPlainText(), QStringLiteral("1) x^;\n"));
+    EXPECT_EQ(cards.toPlainText(),
+              QStringLiteral(
+                  "Вариант 1. (s^)\n1) ±x2-5x2=0;\n2) x;\n3) x;\n4) x;\n5) x;\n6) x;\n7) x;\n8) x.\n\n"));
+    EXPECT_EQ(answers.toPlainText(),
+              QStringLiteral("1. (s^)\n1) x^; 2) 0; 3) 0; 4) 0; 5) 0; 6) 0; 7) 0; 8) 0.\n\n"));
     const int lineStart = static_cast<int>(cards.toPlainText().indexOf(QLatin1Char('\n'))) + 1;
     EXPECT_EQ(RaisedPositions(cards), (std::vector<int>{lineStart + 5, lineStart + 9}));
     for (const int raised : {lineStart + 5, lineStart + 9}) {

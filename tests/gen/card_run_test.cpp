@@ -118,12 +118,8 @@ public:
     explicit CounterWatch(const GeneratorState& st) : m_st(st) {}
     void setProgressMaximum(int64_t) override {}
     void setProgress(int64_t) override {}
-    void appendCardLine(const std::string& line, const std::vector<size_t>&) override {
-        if (line.rfind("Вариант ", 0) == 0) {
-            headers.push_back(m_st);
-        }
-    }
-    void appendAnswerLine(const std::string&) override {}
+    void startCard(int32_t) override { headers.push_back(m_st); }
+    void appendCard(const Card&) override {}
     std::vector<GeneratorState> headers;
 
 private:
@@ -177,6 +173,64 @@ TEST(CardRun, AllKindsCardsStepAltSlotAtMultiplesOfFour) {
     }
 }
 
+// Records what the sink is told, and the slots of the state as each card arrives.
+class CardLog final : public RunSink {
+public:
+    explicit CardLog(const GeneratorState& st) : m_st(st) {}
+    void setProgressMaximum(int64_t) override {}
+    void setProgress(int64_t value) override { events.push_back("progress " + std::to_string(value)); }
+    void startCard(int32_t number) override { events.push_back("start " + std::to_string(number)); }
+    void appendCard(const Card& card) override {
+        events.push_back("card " + std::to_string(card.number));
+        cards.push_back(card);
+        Card fromSlots{.number = card.number, .stamp = card.stamp};
+        for (size_t k = 1; k <= kSlots; ++k) {
+            fromSlots.equations[k - 1] = m_st.slotEquations[m_st.slotOrder[k]];
+            fromSlots.answers[k - 1] = m_st.slotAnswers[m_st.slotOrder[k]];
+        }
+        inPrintOrder.push_back(fromSlots);
+    }
+    std::vector<std::string> events;
+    std::vector<Card> cards;
+    std::vector<Card> inPrintOrder;
+
+private:
+    const GeneratorState& m_st;
+};
+
+TEST(CardRun, SinkGetsEachWholeCardInPrintOrderThenItsProgress) {
+    SeededRandomSource rng(3);
+    GeneratorState st;
+    CardLog log(st);
+    RunOptions options;
+    options.first = 41;
+    options.last = 42;
+    options.equationKind = 4;
+    options.rootKind = 2;
+    options.stamp = "(s)";
+    RunCards(st, rng, options, log);
+
+    std::vector<std::string> expected = {"progress 0"};
+    for (const int32_t n : {41, 42}) {
+        expected.push_back("start " + std::to_string(n));
+        expected.push_back("card " + std::to_string(n));
+        for (int32_t line = 1; line <= kSlots; ++line) {
+            expected.push_back("progress " + std::to_string((n - 41) * kSlots + line));
+        }
+    }
+    EXPECT_EQ(log.events, expected);
+    ASSERT_EQ(log.cards.size(), 2u);
+    for (size_t i = 0; i < log.cards.size(); ++i) {
+        const Card& card = log.cards[i];
+        EXPECT_EQ(card.stamp, "(s)");
+        EXPECT_EQ(card.equations, log.inPrintOrder[i].equations) << card.number;
+        EXPECT_EQ(card.answers, log.inPrintOrder[i].answers) << card.number;
+        for (size_t k = 0; k < card.equations.size(); ++k) {
+            EXPECT_FALSE(card.equations[k].empty() || card.answers[k].empty()) << card.number << " " << k;
+        }
+    }
+}
+
 TEST(CardRun, LastBeforeFirstGivesNoCardsButStillSeeds) {
     DrawScript script;
     SeedDraws(script);
@@ -223,11 +277,6 @@ TEST(CardRun, EveryCardOfARunShowsTheSameStampAndCardsFollowWithOneEmptyLine) {
     EXPECT_EQ(panes.answers.substr(0, 10), "9998. (s)\n");
     EXPECT_EQ(panes.progressMaximum, 16);
     EXPECT_EQ(panes.progress, 16);
-}
-
-TEST(CardRun, CaretOffsetsPointAtEverySquareMark) {
-    EXPECT_EQ(CaretOffsets("1) 3x^ - x^ = 0;"), (std::vector<size_t>{5, 10}));
-    EXPECT_TRUE(CaretOffsets("Вариант 1. (s)").empty());
 }
 
 }  // namespace

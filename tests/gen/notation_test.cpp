@@ -28,6 +28,45 @@ TEST(Notation, AnswerLineJoinsNumberedAnswersWithSemicolons) {
     EXPECT_EQ(line, "1) ±2; 2) корней нет; 3) -1; 0,5.");
 }
 
+// A card whose equation k reads "ek" with a square, and whose answer k reads "ak".
+Card NumberedCard() {
+    Card card{.number = 12, .stamp = "(s ^)"};
+    for (size_t k = 0; k < card.equations.size(); ++k) {
+        card.equations[k] = "e" + std::to_string(k + 1) + "x^";
+        card.answers[k] = "a" + std::to_string(k + 1);
+    }
+    return card;
+}
+
+TEST(Notation, WholeCardIsHeaderEightNumberedLinesAndAnEmptyLine) {
+    const Card card = NumberedCard();
+    const auto lines = CardPaneLines(card);
+    EXPECT_EQ(lines.front(), "Вариант 12. (s ^)");
+    EXPECT_EQ(lines[1], "1) e1x^;");
+    EXPECT_EQ(lines[8], "8) e8x^.");
+    EXPECT_EQ(lines.back(), "");
+    const auto answers = AnswerPaneLines(card);
+    EXPECT_EQ(answers[0], "12. (s ^)");
+    EXPECT_EQ(answers[1], "1) a1; 2) a2; 3) a3; 4) a4; 5) a5; 6) a6; 7) a7; 8) a8.");
+    EXPECT_EQ(answers[2], "");
+
+    std::string text = "before\n";
+    AppendCardText(text, card);
+    EXPECT_EQ(text,
+              "before\nВариант 12. (s ^)\n1) e1x^;\n2) e2x^;\n3) e3x^;\n4) e4x^;\n5) e5x^;\n6) e6x^;\n7) "
+              "e7x^;\n8) e8x^.\n\n");
+    text.clear();
+    AppendAnswersText(text, card);
+    AppendAnswersText(text, card);
+    EXPECT_EQ(text, "12. (s ^)\n" + answers[1] + "\n\n12. (s ^)\n" + answers[1] + "\n\n");
+}
+
+TEST(Notation, CaretOffsetsPointAtEverySquareMarkInBytes) {
+    EXPECT_EQ(CaretOffsets("1) 3x^ - x^ = 0;"), (std::vector<size_t>{5, 10}));
+    EXPECT_EQ(CaretOffsets("1) ±x^;"), (std::vector<size_t>{6}));
+    EXPECT_TRUE(CaretOffsets("Вариант 1. (s)").empty());
+}
+
 TEST(Notation, AnswerFormsInTheLineNotation) {
     const struct {
         const char* name;

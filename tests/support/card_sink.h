@@ -10,20 +10,16 @@
 
 namespace quad::test {
 
-// Calls back whenever a card is complete (its answer line arrives), before the next card
-// overwrites the slots.
+// Calls back whenever a card is complete, before the next card overwrites the slots.
 class CardSink final : public RunSink {
 public:
     explicit CardSink(std::function<void()> onCard) : m_onCard(std::move(onCard)) {}
 
     void setProgressMaximum(int64_t) override {}
     void setProgress(int64_t) override {}
-    void appendCardLine(const std::string&, const std::vector<size_t>&) override {}
-    void appendAnswerLine(const std::string& line) override {
-        if (line.rfind("1) ", 0) == 0) {
-            ++cards;
-            m_onCard();
-        }
+    void appendCard(const Card&) override {
+        ++cards;
+        m_onCard();
     }
 
     int cards = 0;
