@@ -45,10 +45,8 @@ void SaveDocuments(benchmark::State& state, int64_t count, const std::string& su
     options.stamp = "(15.12.2026 10:00:00)";
     quad::SeededRandomSource rng(12345);
     quad::GeneratorState st;
-    quad::TextPanes panes;
-    quad::RunCards(st, rng, options, panes);
-    const auto cards = quad::PaneLines(quad::ShownCardsText(panes.cards));
-    const auto answers = quad::PaneLines(panes.answers);
+    quad::CardList run;
+    quad::RunCards(st, rng, options, run);
 
     std::string pattern = (fs::temp_directory_path() / "quadcards-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -60,11 +58,12 @@ void SaveDocuments(benchmark::State& state, int64_t count, const std::string& su
     const quad::SheetsWriter pdf = quad::PdfSheetsWriter();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            quad::ExportCardsAndAnswers(cards, answers, choices, quad::RtfWordFactory(), ui, pdf));
+            quad::ExportCardsAndAnswers(run.cards, choices, quad::RtfWordFactory(), ui, pdf));
     }
     fs::remove_all(pattern);
     state.SetComplexityN(count);
-    state.counters["lines"] = static_cast<double>(cards.size() + answers.size());
+    // Each card fills a header, its equations and an empty line, and three lines of answers.
+    state.counters["lines"] = static_cast<double>(run.cards.size() * (quad::kCardLines + 2 + 3));
 }
 
 void BM_ExportDocuments(benchmark::State& state) { SaveDocuments(state, state.range(0), "rtf"); }

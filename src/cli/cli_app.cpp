@@ -305,10 +305,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (o.saveDir) {
         const std::string stem = FileStem(choices);
         for (const std::string& format : o.formats) {
-            destinations.push_back({"--save-dir", SaveDirUi::DocumentPath(*o.saveDir, ProposedCardsName(stem), format),
+            destinations.push_back({"--save-dir",
+                                    SaveDirUi::DocumentPath(*o.saveDir, ProposedCardsName(stem), format),
                                     true, false});
-            destinations.push_back(
-                {"--save-dir", SaveDirUi::DocumentPath(*o.saveDir, ProposedAnswersName(stem), format), true, true});
+            destinations.push_back({"--save-dir",
+                                    SaveDirUi::DocumentPath(*o.saveDir, ProposedAnswersName(stem), format),
+                                    true, true});
         }
     }
     for (size_t i = 0; i < destinations.size(); ++i) {
@@ -332,16 +334,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     o.run.stamp = o.stamp ? *o.stamp : LocalStamp();
     SeededRandomSource rng(o.seed ? *o.seed : ClockSeed());
     GeneratorState st;
-    TextPanes panes;
-    RunCards(st, rng, o.run, panes);
+    CardList run;
+    RunCards(st, rng, o.run, run);
 
     HeldDocuments documents;
     if (o.saveDir) {
-        const std::vector<std::string> cardLines = PaneLines(ShownCardsText(panes.cards));
-        const std::vector<std::string> answerLines = PaneLines(panes.answers);
         for (const std::string& format : o.formats) {
             SaveDirUi ui(*o.saveDir, format, err);
-            if (!ExportCardsAndAnswers(cardLines, answerLines, choices, RtfWordFactory(documents), ui,
+            if (!ExportCardsAndAnswers(run.cards, choices, RtfWordFactory(documents), ui,
                                        PdfSheetsWriter(&documents))) {
                 return 1;
             }
@@ -349,12 +349,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     // Everything is ready: every answers file goes in place first and every cards file last, so
     // that new cards never stand beside old answers.
+    const std::string cardsText = CardsText(run.cards);
+    const std::string answersText = AnswersText(run.cards);
     std::vector<FileContent> files = documents.inPlaceOrder();
     if (!o.answersPath.empty() && o.answersPath != "-") {
-        files.push_back({o.answersPath, panes.answers});
+        files.push_back({o.answersPath, answersText});
     }
     if (!o.cardsPath.empty() && o.cardsPath != "-") {
-        files.push_back({o.cardsPath, panes.cards});
+        files.push_back({o.cardsPath, cardsText});
     }
     const auto holdsAnswers = [&](const FileContent& file) {
         return std::any_of(destinations.begin(), destinations.end(),
@@ -376,10 +378,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // pager, head) cannot keep a file from being written. With documents asked for, a text goes
     // to standard output only when asked for too.
     if (o.cardsPath == "-" || (o.cardsPath.empty() && !o.saveDir)) {
-        out << panes.cards;
+        out << cardsText;
     }
     if (o.answersPath == "-" || (o.answersPath.empty() && !o.saveDir)) {
-        out << panes.answers;
+        out << answersText;
     }
     for (const Destination& d : destinations) {
         if (d.document) {

@@ -7,7 +7,6 @@
 #include "export/atomic_file.h"
 #include "export/export_texts.h"
 #include "export/notation_converter.h"
-#include "gen/notation.h"
 
 namespace quad {
 
@@ -147,6 +146,24 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
     return false;
 }
 
+bool ExportCardsAndAnswers(const std::vector<Card>& cards, const ExportChoices& choices,
+                           const WordFactory& factory, ExportUi& ui, const SheetsWriter& pdf,
+                           const std::function<void()>& commitSaved) {
+    std::vector<std::string> cardLines;
+    std::vector<std::string> answerLines;
+    cardLines.reserve(cards.size() * (kCardLines + 2));
+    answerLines.reserve(cards.size() * 3);
+    for (const Card& card : cards) {
+        for (std::string& line : CardPaneLines(card)) {
+            cardLines.push_back(std::move(line));
+        }
+        for (std::string& line : AnswerPaneLines(card)) {
+            answerLines.push_back(std::move(line));
+        }
+    }
+    return ExportCardsAndAnswers(cardLines, answerLines, choices, factory, ui, pdf, commitSaved);
+}
+
 bool IsPdfName(const std::string& fileName) {
     if (fileName.size() < 4) {
         return false;
@@ -170,22 +187,6 @@ std::vector<std::string> PaneLines(const std::string& text) {
         start = end + 1;
     }
     return lines;
-}
-
-std::string ShownCardsText(std::string text) {
-    // Headers carry the stamp, which is shown as typed; only equation lines have squares.
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end;
-        const auto line = std::string_view(text).substr(start, end - start);
-        if (line.find(kVariantWord) == std::string_view::npos) {
-            std::replace(text.begin() + static_cast<std::ptrdiff_t>(start),
-                         text.begin() + static_cast<std::ptrdiff_t>(end), '^', '2');
-        }
-        start = end + 1;
-    }
-    return text;
 }
 
 }  // namespace quad

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "export/word_model.h"
+#include "gen/notation.h"
 
 namespace quad {
 
@@ -62,9 +63,12 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
                            const WordFactory& factory, ExportUi& ui, const SheetsWriter& pdf = {},
                            const std::function<void()>& commitSaved = {});
 
+// The same for the cards of a run, read in their lines as the panes show them.
+bool ExportCardsAndAnswers(const std::vector<Card>& cards, const ExportChoices& choices,
+                           const WordFactory& factory, ExportUi& ui, const SheetsWriter& pdf = {},
+                           const std::function<void()>& commitSaved = {});
+
 // The lines of a pane's text ("\n" ends a line; a last line without it counts too).
 std::vector<std::string> PaneLines(const std::string& text);
-// The cards pane as read back from the screen, where every "^" is shown as a raised "2".
-std::string ShownCardsText(std::string text);
 
 }  // namespace quad

@@ -48,6 +48,16 @@ public:
     int64_t progress = 0;
 };
 
+// Keeps a run's cards whole, for what needs them after the run.
+class CardList final : public RunSink {
+public:
+    void setProgressMaximum(int64_t) override {}
+    void setProgress(int64_t) override {}
+    void appendCard(const Card& card) override { cards.push_back(card); }
+
+    std::vector<Card> cards;
+};
+
 // Seeds altZeroEq ... altMixed and decimalMode, drawing in their fixed order.
 void SeedCounters(GeneratorState& st);
 // A random permutation of 1..8 into slotOrder.

@@ -67,6 +67,22 @@ void AppendAnswersText(std::string& text, const Card& card) {
     }
 }
 
+std::string CardsText(const std::vector<Card>& cards) {
+    std::string text;
+    for (const Card& card : cards) {
+        AppendCardText(text, card);
+    }
+    return text;
+}
+
+std::string AnswersText(const std::vector<Card>& cards) {
+    std::string text;
+    for (const Card& card : cards) {
+        AppendAnswersText(text, card);
+    }
+    return text;
+}
+
 std::vector<size_t> CaretOffsets(std::string_view line) {
     std::vector<size_t> carets;
     for (size_t pos = line.find(kSquareMark); pos != std::string_view::npos;

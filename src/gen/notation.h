@@ -54,6 +54,10 @@ std::array<std::string, 3> AnswerPaneLines(const Card& card);
 void AppendCardText(std::string& text, const Card& card);
 // Appends the lines of AnswerPaneLines, each ended by "\n".
 void AppendAnswersText(std::string& text, const Card& card);
+// The cards pane's text of cards, and the answers pane's: AppendCardText and AppendAnswersText
+// of each card in turn.
+std::string CardsText(const std::vector<Card>& cards);
+std::string AnswersText(const std::vector<Card>& cards);
 // Byte offsets of the "^" marks of a line, where the panes show a raised "2".
 std::vector<size_t> CaretOffsets(std::string_view line);
 

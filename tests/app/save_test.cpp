@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/save_dialog.h"
+#include "cli/cli_app.h"
 #include "export/export_texts.h"
 #include "export/rtf_document.h"
 #include "window_fixture.h"
@@ -330,6 +331,39 @@ TEST_F(SaveTest, StampTypedAsItStandsInTheDocuments) {
         std::string::npos);
     EXPECT_NE(ReadWhole(path(QStringLiteral("ответы.rtf"))).find("{\\b\\i " + RtfOf("3. " + stamp) + "}"),
               std::string::npos);
+}
+
+// The command line saves the cards of its run, the window what its panes show: for the same
+// series and stamp the documents are the same, byte for byte (the PDF sheets in their text).
+TEST_F(SaveTest, CommandLineDocumentsAreTheWindowsDocuments) {
+    answerDialogs(
+        {QStringLiteral("к.rtf"), QStringLiteral("о.rtf"), QStringLiteral("к.pdf"), QStringLiteral("о.pdf")});
+    const std::string stamp = "(x^ 1/2)";
+    MainWindow& window = open(29, stamp);
+    choose("RadioButton7");
+    choose("RadioButton3");
+    child<QCheckBox>("CheckBox1")->setChecked(true);
+    setRange(5, 16);
+    window.BitBtn1Click();
+    window.BitBtn2Click();
+    window.BitBtn2Click();
+    ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("cli")));
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCli({"--kind", "all", "--roots", "real", "--vary", "--from", "5", "--to", "16", "--seed",
+                      "29", "--stamp", stamp, "--save-dir", path(QStringLiteral("cli")).toStdString(),
+                      "--format", "rtf,pdf"},
+                     out, err),
+              0)
+        << err.str();
+    const QString stem = QStringLiteral("cli/Зелк_ВсеВиды_вещ_v_5-16_");
+    const std::string cards = ReadWhole(path(stem + QStringLiteral("карточки.rtf")));
+    EXPECT_NE(cards.find(RtfOf("Вариант 16. " + stamp)), std::string::npos);
+    EXPECT_EQ(cards, ReadWhole(path(QStringLiteral("к.rtf"))));
+    EXPECT_EQ(ReadWhole(path(stem + QStringLiteral("ответы.rtf"))), ReadWhole(path(QStringLiteral("о.rtf"))));
+    EXPECT_EQ(PdfText(path(stem + QStringLiteral("карточки.pdf"))), PdfText(path(QStringLiteral("к.pdf"))));
+    EXPECT_EQ(PdfText(path(stem + QStringLiteral("ответы.pdf"))), PdfText(path(QStringLiteral("о.pdf"))));
 }
 
 // Without the seam the window's own dialog runs modally; a user types a name and accepts.

@@ -1,6 +1,7 @@
 // A window on a temporary settings file, with its failures collected instead of shown.
 #include "window_fixture.h"
 
+#include <QProcess>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,14 @@ CliRun RunCommandLine(const QTemporaryDir& dir, const std::vector<std::string>& 
     std::ostringstream err;
     EXPECT_EQ(RunCli(args, out, err), 0) << err.str();
     return {QString::fromStdString(ReadWhole(cards)), QString::fromStdString(ReadWhole(answers))};
+}
+
+QString PdfText(const QString& pdf) {
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 void WindowTest::writeSettings(const std::string& text) {

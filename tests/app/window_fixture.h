@@ -41,6 +41,9 @@ struct CliRun {
 // Runs the command-line tool with options, its two texts written into files in dir.
 CliRun RunCommandLine(const QTemporaryDir& dir, const std::vector<std::string>& options);
 
+// The text of a PDF document as pdftotext lays it out.
+QString PdfText(const QString& pdf);
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }

@@ -1,5 +1,6 @@
 // Whatever the generators write, the export leaves no line notation behind: every fraction and
-// root becomes a field and every square a raised 2.
+// root becomes a field and every square a raised 2; a run's cards and the panes that show them
+// make the same documents.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,15 +28,29 @@ TEST_P(RealRuns, LeaveNoNotationBehind) {
     options.stamp = "(t)";
     SeededRandomSource rng(static_cast<uint64_t>(kind * 100 + roots * 10 + (vary ? 1 : 0)));
     GeneratorState st;
-    TextPanes panes;
-    RunCards(st, rng, options, panes);
+    CardList run;
+    RunCards(st, rng, options, run);
 
     Log log;
     test::RecordingUi ui(log);
     ui.answers = {"/k/c.rtf", "/k/a.rtf"};
     const ExportChoices choices{kind, roots, vary, options.first, options.last};
-    ASSERT_TRUE(ExportCardsAndAnswers(PaneLines(ShownCardsText(panes.cards)), PaneLines(panes.answers),
-                                      choices, test::RecordingFactory(log), ui));
+    ASSERT_TRUE(ExportCardsAndAnswers(run.cards, choices, test::RecordingFactory(log), ui));
+
+    // The window saves what its panes show: each "^" of an equation as a raised "2" that reads
+    // back as "2". Its documents are the same, call for call.
+    std::vector<std::string> shownCards = PaneLines(CardsText(run.cards));
+    for (std::string& line : shownCards) {
+        if (line.rfind(kVariantWord, 0) != 0) {
+            std::replace(line.begin(), line.end(), kSquareMark, '2');
+        }
+    }
+    Log shownLog;
+    test::RecordingUi shownUi(shownLog);
+    shownUi.answers = ui.answers;
+    ASSERT_TRUE(ExportCardsAndAnswers(shownCards, PaneLines(AnswersText(run.cards)), choices,
+                                      test::RecordingFactory(shownLog), shownUi));
+    EXPECT_EQ(log, shownLog);
     size_t fields = 0;
     size_t raised = 0;
     for (const std::string& line : log) {

@@ -44,20 +44,6 @@ TEST(PaneLines, SplitsAtLineEndsOnly) {
     EXPECT_EQ(PaneLines(""), Log{});
 }
 
-TEST(ShownCardsText, CaretsOfEquationsReadAsTwoAndHeadersStayAsTyped) {
-    const struct {
-        std::string pane;
-        std::string shown;
-    } cases[] = {
-        {"1) 3x^ - x = 0;\n", "1) 3x2 - x = 0;\n"},
-        {"Вариант 1. (x^ y^2)\n1) x^ = 0.\n\n", "Вариант 1. (x^ y^2)\n1) x2 = 0.\n\n"},
-        {"Вариант 2. (^)\n2) x^ - 1 = 0.", "Вариант 2. (^)\n2) x2 - 1 = 0."},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ShownCardsText(c.pane), c.shown) << c.pane;
-    }
-}
-
 const ExportChoices kChoices{3, 2, false, 3, 3};
 const Log kCards = {"Вариант 3. (t)", "1) 1/2x2 = 0.", ""};
 const Log kAnswers = {"3. (t)", "1) 0.", ""};
@@ -285,12 +271,13 @@ TEST(WordExport, HeldDocumentsCommittedBeforeDone) {
         Log log;
         RecordingUi ui(log);
         ui.answers = c.dialogs;
-        const bool saved = ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui, {}, [&] {
-            log.push_back("commit");
-            if (c.commitFails) {
-                throw DocumentSaveError("/k/c\nx.rtf", "full");
-            }
-        });
+        const bool saved =
+            ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui, {}, [&] {
+                log.push_back("commit");
+                if (c.commitFails) {
+                    throw DocumentSaveError("/k/c\nx.rtf", "full");
+                }
+            });
         EXPECT_EQ(saved, !c.commitFails) << c.name;
         ASSERT_GE(log.size(), c.tail.size()) << c.name;
         EXPECT_EQ(Log(log.end() - static_cast<std::ptrdiff_t>(c.tail.size()), log.end()), c.tail) << c.name;

@@ -344,11 +344,10 @@ TEST(OfficePages, NoCardOrAnswerBlockSplitAcrossPages) {
     options.stamp = "(15.12.2026 10:00:00)";
     GeneratorState st;
     SeededRandomSource rng(3);
-    TextPanes panes;
-    RunCards(st, rng, options, panes);
+    CardList run;
+    RunCards(st, rng, options, run);
     FixedDialogs ui(dir);
-    ASSERT_TRUE(ExportCardsAndAnswers(PaneLines(ShownCardsText(panes.cards)), PaneLines(panes.answers),
-                                      ExportChoices{2, 2, false, 1, 40}, RtfWordFactory(), ui));
+    ASSERT_TRUE(ExportCardsAndAnswers(run.cards, ExportChoices{2, 2, false, 1, 40}, RtfWordFactory(), ui));
     const std::string profile = "-env:UserInstallation=file://" + (dir / "profile").string();
     ASSERT_EQ(RunProgram({soffice, profile, "--headless", "--norestore", "--convert-to", "pdf", "--outdir",
                           (dir / "out").string(), (dir / "Зелк_Полные_рац_1-40_карточки.rtf").string(),
