@@ -11,6 +11,7 @@ constexpr Target kTargets[] = {
     {.name = "export", .check = CheckExport},
     {.name = "settings", .check = CheckSettings},
     {.name = "command_line", .check = CheckCommandLine},
+    {.name = "notation", .check = CheckNotation},
 };
 
 }  // namespace

@@ -45,4 +45,8 @@ using CommandLineParser = std::optional<std::string> (*)(const std::vector<std::
                                                          CliOptions& options);
 Verdict CheckCommandLineParser(std::string_view input, CommandLineParser parse);
 
+// The input's first line as a card line, and the whole input as a card's answers: what the
+// notation reader reads must write back as notation that reads back the same.
+Verdict CheckNotation(std::string_view input);
+
 }  // namespace quad::fuzz

@@ -67,9 +67,9 @@ public:
         m_pieces.push_back({Kind::Fraction, EncodeUtf8(numerator), {}, EncodeUtf8(denominator)});
     }
     void root(const Text& radicand) { m_pieces.push_back({Kind::Root, {}, EncodeUtf8(radicand), {}}); }
-    void rootFraction(const Text& inner, const Text& radicand, const Text& denominator) {
+    void rootFraction(const Text& inner, const Text& radicand, const Text& denominator, bool grouped) {
         m_pieces.push_back(
-            {Kind::RootFraction, EncodeUtf8(inner), EncodeUtf8(radicand), EncodeUtf8(denominator)});
+            {Kind::RootFraction, EncodeUtf8(inner), EncodeUtf8(radicand), EncodeUtf8(denominator), grouped});
     }
     std::vector<NotationPiece> take() { return std::move(m_pieces); }
 
@@ -83,8 +83,9 @@ Text ReadLead(Pieces& out, const Text& t, size_t s, TextView numeratorDelimiters
     const size_t b = s == 0 ? npos : FindBack(t, s - 1, numeratorDelimiters);
     const size_t numeratorStart = b == npos ? 0 : b + 1;
     Text lead = b == npos ? Text() : t.substr(0, b + 1);
-    // The whole part of a mixed number stands directly against its fraction.
-    if (b != npos && b > 0 && t[b - 1] >= U'0' && t[b - 1] <= U'9') {
+    // The whole part of a mixed number stands directly against its fraction; only the blank
+    // between them goes, never a sign.
+    if (b != npos && b > 0 && t[b] == U' ' && t[b - 1] >= U'0' && t[b - 1] <= U'9') {
         lead.pop_back();
     }
     if (!lead.empty() && lead.back() == U'-') {
@@ -104,18 +105,23 @@ void FractionPass(Pieces& out, Text t, TextView numeratorDelimiters, TextView de
     out.text(t);
 }
 
-// The radicand of the "KK(" at rootAt: up to the first ")" behind it (or the end of t);
-// after is set to the position just behind that ")".
+// The ")" that closes the "KK(" at rootAt, or npos: a root without one is not a root.
+size_t RootClose(const Text& t, size_t rootAt) {
+    return rootAt == npos ? npos : t.find(U')', std::min(rootAt + kRoot.size(), t.size()));
+}
+
+// The radicand of the "KK(" at rootAt, up to the ")" that closes it; after is set to the
+// position just behind that ")".
 Text Radicand(const Text& t, size_t rootAt, size_t& after) {
     const size_t start = std::min(rootAt + kRoot.size(), t.size());
-    const size_t close = t.find(U')', start);
+    const size_t close = RootClose(t, rootAt);
     after = close == npos ? t.size() : close + 1;
     return Slice(t, start, close == npos ? t.size() : close);
 }
 
 void RootStep(Pieces& out, const Text& t) {
     const size_t k = t.find(kRoot);
-    if (k == npos) {
+    if (RootClose(t, k) == npos) {
         out.text(t);
         return;
     }
@@ -140,9 +146,16 @@ void SplitRootNumerator(const Text& numerator, Text& inner, Text& radicand) {
     radicand = k == npos ? Text() : Radicand(numerator, k, after);
 }
 
-// ±m KK(r)/q: the sign as text, the rest one root fraction.
+// ±m KK(r)/q: the sign as text, the rest one root fraction. Anything else, a root whose ")" does
+// not stand against the bar included, is read as a root and text.
 void RootOverDenominatorSigned(Pieces& out, const Text& t, size_t f) {
-    const size_t pm = f >= 2 ? FindBack(t, f - 2, TextView(&kPlusMinusMark, 1)) : npos;
+    const size_t k = t.find(kRoot);
+    if (f == npos || RootClose(t, k) + 1 != f) {
+        RootStep(out, t);
+        return;
+    }
+    // The sign stands in front of the root, never inside its radicand.
+    const size_t pm = k >= 1 ? FindBack(t, k - 1, TextView(&kPlusMinusMark, 1)) : npos;
     size_t numeratorStart = 0;
     if (pm != npos) {
         out.text(t.substr(0, pm + 1) + U" ");
@@ -152,7 +165,7 @@ void RootOverDenominatorSigned(Pieces& out, const Text& t, size_t f) {
     Text inner;
     Text radicand;
     SplitRootNumerator(Slice(t, numeratorStart, f), inner, radicand);
-    out.rootFraction(inner, radicand, Slice(t, f + 1, e));
+    out.rootFraction(inner, radicand, Slice(t, f + 1, e), false);
     out.text(Slice(t, e, t.size()));
 }
 
@@ -162,14 +175,17 @@ void RootOverDenominator(Pieces& out, const Text& t) {
         RootStep(out, t);
         return;
     }
+    const size_t k = t.find(kRoot);
+    const size_t close = RootClose(t, k);
     if (!(f >= 2 && t[f - 2] == U')')) {
         RootOverDenominatorSigned(out, t, f);
         return;
     }
-    // (p ± KK(r))/q
-    size_t open = t.find(U'(');
-    if (open == npos || open > f) {
-        open = 0;
+    // (p ± KK(r))/q: the root closes right in front of the numerator's own ")".
+    const size_t open = t.find(U'(');
+    if (close + 2 != f || t[f - 1] != U')' || open >= k) {
+        RootStep(out, t);
+        return;
     }
     out.text(t.substr(0, open));
     const size_t e = FindForwardOrEnd(t, f + 1, U",;.");
@@ -177,7 +193,7 @@ void RootOverDenominator(Pieces& out, const Text& t) {
     Text inner;
     Text radicand;
     SplitRootNumerator(numerator.empty() ? numerator : numerator.substr(1), inner, radicand);
-    out.rootFraction(inner, radicand, Slice(t, f + 1, e));
+    out.rootFraction(inner, radicand, Slice(t, f + 1, e), true);
     out.text(Slice(t, e, t.size()));
 }
 
@@ -256,6 +272,62 @@ std::vector<NotationPiece> ReadAnswerNotation(std::string_view answers) {
         ReadSegment(out, t.substr(start));
     }
     return out.take();
+}
+
+std::string NotationOfPieces(const std::vector<NotationPiece>& pieces, NotationLine line) {
+    std::string out;
+    const std::string rootOpen = kRootOpen;
+    const std::string plusMinusBlank = std::string(kPlusMinus) + " ";
+    const auto endsWithDigit = [&out] { return !out.empty() && out.back() >= '0' && out.back() <= '9'; };
+    // What wrote the last character of out: a text's digit in front of a fraction is a whole
+    // part, a denominator's is not.
+    Kind lastWriter = Kind::Text;
+    for (const NotationPiece& piece : pieces) {
+        const Kind before = lastWriter;
+        if (piece.kind != Kind::Text || !piece.text.empty()) {
+            lastWriter = piece.kind;
+        }
+        switch (piece.kind) {
+            case Kind::Text:
+                out += piece.text;
+                break;
+            case Kind::RaisedTwo:
+                out += kSquareMark;
+                break;
+            case Kind::Fraction:
+                // The whole part of a mixed number is read off its fraction at a blank.
+                if (before == Kind::Text && endsWithDigit()) {
+                    out += ' ';
+                }
+                // A minus in front of a fraction reads as "- " with or without its blank.
+                if (line == NotationLine::Answers && out.ends_with("- ")) {
+                    out.pop_back();
+                }
+                out += piece.text + "/" + piece.denominator;
+                break;
+            case Kind::Root:
+                // The reader takes one blank in front of a root as the gap after its factor.
+                if ((!out.empty() && out.back() == ' ' && !out.ends_with(plusMinusBlank)) ||
+                    endsWithDigit()) {
+                    out += ' ';
+                }
+                out += rootOpen + piece.radicand + ")";
+                break;
+            case Kind::RootFraction:
+                if (piece.grouped) {
+                    out += "(" + piece.text + rootOpen + piece.radicand + "))/" + piece.denominator;
+                } else {
+                    // The reader gives the blank behind a "±" to the text in front and again to
+                    // the numerator: it is written once.
+                    if (out.ends_with(plusMinusBlank)) {
+                        out.pop_back();
+                    }
+                    out += piece.text + rootOpen + piece.radicand + ")/" + piece.denominator;
+                }
+                break;
+        }
+    }
+    return out;
 }
 
 }  // namespace quad

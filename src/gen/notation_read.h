@@ -27,6 +27,9 @@ struct NotationPiece {
     std::string text;
     std::string radicand;
     std::string denominator;
+    // A root fraction whose numerator stood in parentheses, (p ± √r)/q, rather than m√r/q; the
+    // two are laid out alike, but written back differently.
+    bool grouped = false;
     bool operator==(const NotationPiece&) const = default;
 };
 
@@ -43,5 +46,14 @@ ReadCardLine ReadCardNotation(std::string_view line);
 // The collected answers of a card, cut behind every ";" and "." into segments, each read for
 // its fractions and roots. A tail without a closing ";" or "." is a segment of its own.
 std::vector<NotationPiece> ReadAnswerNotation(std::string_view answers);
+
+// Which reader a line is for: a card line writes a sign apart from its fraction ("- 1/2x"), a
+// card's answers write it against it ("-1/2").
+enum class NotationLine { Card, Answers };
+
+// The pieces written back as line notation: reading the result the same way gives the same
+// pieces again (neighbouring texts joined), and a line as the cards and answers are written
+// comes back character for character, except that the raised square is written as "^".
+std::string NotationOfPieces(const std::vector<NotationPiece>& pieces, NotationLine line);
 
 }  // namespace quad

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string_view>
+
+#include "gen/card_run.h"
+#include "gen/generator_state.h"
+#include "gen/random_source.h"
+
 namespace quad {
 namespace {
 
@@ -26,6 +33,12 @@ NotationPiece R(std::string radicand) { return Piece(Kind::Root, "", std::move(r
 NotationPiece RF(std::string inner, std::string radicand, std::string den) {
     return Piece(Kind::RootFraction, std::move(inner), std::move(radicand), std::move(den));
 }
+// (inner KK(radicand))/den: the numerator in parentheses.
+NotationPiece GRF(std::string inner, std::string radicand, std::string den) {
+    NotationPiece piece = RF(std::move(inner), std::move(radicand), std::move(den));
+    piece.grouped = true;
+    return piece;
+}
 
 struct ReadCase {
     const char* name;
@@ -40,6 +53,13 @@ TEST_P(CardLineReading, GivesPiecesInOrder) {
     const ReadCardLine read = ReadCardNotation(GetParam().line);
     EXPECT_EQ(read.pieces, GetParam().pieces);
     EXPECT_EQ(read.header, GetParam().header);
+    // Written back, the line comes back as it was, its square marked with "^".
+    std::string squareMarked = GetParam().line;
+    if (const size_t shown = squareMarked.find("x2");
+        !read.header && shown != std::string::npos && squareMarked.find("x^") == std::string::npos) {
+        squareMarked[shown + 1] = '^';
+    }
+    EXPECT_EQ(NotationOfPieces(read.pieces, NotationLine::Card), squareMarked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +108,9 @@ struct AnswerCase {
 class AnswerReading : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerReading, GivesPiecesInOrder) {
-    EXPECT_EQ(ReadAnswerNotation(GetParam().line), GetParam().pieces);
+    const Pieces read = ReadAnswerNotation(GetParam().line);
+    EXPECT_EQ(read, GetParam().pieces);
+    EXPECT_EQ(NotationOfPieces(read, NotationLine::Answers), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .pieces = {T("3) ± "), RF("2 ", "3", "3"), T(";")}},
         AnswerCase{.name = "RootInNumerator",
                    .line = "6) (3 ± KK(5))/2;",
-                   .pieces = {T("6) "), RF("3 ± ", "5", "2"), T(";")}},
+                   .pieces = {T("6) "), GRF("3 ± ", "5", "2"), T(";")}},
         AnswerCase{.name = "FractionThenRootOverDenominator",
                    .line = "1) -1/2 ± KK(5)/2.",
                    .pieces = {T("1) - "), F("1", "2 "), T("± "), RF(" ", "5", "2"), T(".")}},
@@ -117,6 +139,84 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{.name = "DecimalRoots", .line = "4) -2,5; 0,25;", .pieces = {T("4) -2,5;"), T(" 0,25;")}},
         AnswerCase{.name = "TailWithoutEnd", .line = "1) ±7", .pieces = {T("1) ±7")}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Text that is not the notation's own keeps every sign and bar; it is never turned into a
+// fraction or root that says something else, and what is read writes back as text that reads
+// the same.
+class OtherTextReading : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(OtherTextReading, KeepsWhatItCannotRead) {
+    const Pieces read = ReadAnswerNotation(GetParam().line);
+    EXPECT_EQ(read, GetParam().pieces);
+    EXPECT_EQ(ReadAnswerNotation(NotationOfPieces(read, NotationLine::Answers)), read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotNotation, OtherTextReading,
+    testing::Values(AnswerCase{.name = "UnclosedRootIsText", .line = "2) KK(13;", .pieces = {T("2) KK(13;")}},
+                    AnswerCase{.name = "SignInsideRadicandStaysThere",
+                               .line = "1) ± KK(5 ±2)/2;",
+                               .pieces = {T("1) ± "), RF(" ", "5 ±2", "2"), T(";")}},
+                    AnswerCase{.name = "TextBetweenRootAndBarStays",
+                               .line = "1) KK(5)x/2;",
+                               .pieces = {T("1)"), R("5"), T("x/2;")}},
+                    AnswerCase{.name = "RootsOwnParenthesisIsNoGroup",
+                               .line = "1) KK(5))/2;",
+                               .pieces = {T("1)"), R("5"), T(")/2;")}},
+                    AnswerCase{.name = "MinusBetweenWholeAndFractionStays",
+                               .line = "1) 1-5/11;",
+                               .pieces = {T("1) 1- "), F("5", "11"), T(";")}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Every line of real runs, of every kind, root kind and arrangement, is read into pieces that
+// leave no mark of the notation in a text and that write back as the very line.
+TEST(NotationRoundTrip, EveryLineOfEveryKindOfRunComesBackWhole) {
+    for (int32_t kind = 1; kind <= 4; ++kind) {
+        for (int32_t roots = 1; roots <= 3; ++roots) {
+            for (const bool vary : {false, true}) {
+                SeededRandomSource rng(20261215);
+                GeneratorState st;
+                TextPanes panes;
+                RunOptions options;
+                options.first = 1;
+                options.last = 40;
+                options.equationKind = kind;
+                options.rootKind = roots;
+                options.varyOrder = vary;
+                options.stamp = "(15.12.2026 09:40:00)";
+                RunCards(st, rng, options, panes);
+                const std::string run = "kind " + std::to_string(kind) + " roots " + std::to_string(roots) +
+                                        (vary ? " varied" : "");
+
+                const auto noMarkLeft = [&](const Pieces& pieces, const std::string& line) {
+                    for (const NotationPiece& piece : pieces) {
+                        if (piece.kind == Kind::Text) {
+                            EXPECT_EQ(piece.text.find_first_of("/^"), std::string::npos)
+                                << run << ": " << line;
+                            EXPECT_EQ(piece.text.find("KK("), std::string::npos) << run << ": " << line;
+                        }
+                    }
+                };
+                std::istringstream cards(panes.cards);
+                for (std::string line; std::getline(cards, line);) {
+                    const ReadCardLine read = ReadCardNotation(line);
+                    if (!read.header) {
+                        noMarkLeft(read.pieces, line);
+                    }
+                    EXPECT_EQ(NotationOfPieces(read.pieces, NotationLine::Card), line) << run;
+                }
+                std::istringstream answers(panes.answers);
+                for (std::string line; std::getline(answers, line);) {
+                    const Pieces read = ReadAnswerNotation(line);
+                    if (line.find(options.stamp) == std::string::npos) {
+                        noMarkLeft(read, line);
+                    }
+                    EXPECT_EQ(NotationOfPieces(read, NotationLine::Answers), line) << run;
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace quad
