@@ -12,6 +12,7 @@ constexpr Target kTargets[] = {
     {.name = "settings", .check = CheckSettings},
     {.name = "command_line", .check = CheckCommandLine},
     {.name = "notation", .check = CheckNotation},
+    {.name = "typeset", .check = CheckTypeset},
 };
 
 }  // namespace

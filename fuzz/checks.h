@@ -49,4 +49,9 @@ Verdict CheckCommandLineParser(std::string_view input, CommandLineParser parse);
 // notation reader reads must write back as notation that reads back the same.
 Verdict CheckNotation(std::string_view input);
 
+// The input's first line as a card line and as a header, and its second (or first) line as a
+// card's answers, laid out for the printed sheets: finite boxes that hold what they draw, of a size a
+// line of that length can need.
+Verdict CheckTypeset(std::string_view input);
+
 }  // namespace quad::fuzz
