@@ -23,8 +23,6 @@
 #include <QTextOption>
 #include <QTimer>
 #include <algorithm>
-#include <charconv>
-#include <ctime>
 
 #include "app/about_box.h"
 #include "app/card_panes.h"
@@ -33,23 +31,13 @@
 #include "app/texts.h"
 #include "app/window_style.h"
 #include "gen/card_run.h"
+#include "gen/integer_text.h"
 #include "gen/random_source.h"
+#include "gen/run_stamp.h"
 
 namespace quad {
 
 namespace {
-
-// The locale's short date and long time, as the run's stamp shows them.
-std::string LocalRunStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[128];
-    char time[128];
-    std::strftime(date, sizeof date, "%x", &local);
-    std::strftime(time, sizeof time, "%X", &local);
-    return std::string("(") + date + " " + time + ")";
-}
 
 // A spin edit's text as a number; nullopt when it is not an integer.
 std::optional<int> SpinText(const QSpinBox* spin) {
@@ -84,7 +72,7 @@ MainWindow::MainWindow(QString settingsPath, WindowServices services, QWidget* p
         m_services.seed = NewSeries;
     }
     if (!m_services.stamp) {
-        m_services.stamp = LocalRunStamp;
+        m_services.stamp = LocalStamp;
     }
     buildControls();
     m_aboutBox = new AboutBox(this);
@@ -349,13 +337,7 @@ void MainWindow::BitBtn1Click() {
 }
 
 std::optional<uint64_t> MainWindow::typedSeries() const {
-    const std::string text = m_seriesEdit->text().trimmed().toStdString();
-    uint64_t series = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), series);
-    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return series;
+    return ParseInteger<uint64_t>(m_seriesEdit->text().trimmed().toStdString());
 }
 
 void MainWindow::BitBtn3Click() { printPanes(true); }
@@ -377,7 +359,8 @@ void MainWindow::printPanes(bool withAnswers) {
     std::vector<PrintJob> jobs{
         {Text(texts::kPrintCardsJob), PaneLines(*RichEdit1->document()), SheetKind::Cards}};
     if (withAnswers) {
-        jobs.push_back({Text(texts::kPrintAnswersJob), PaneLines(*RichEdit2->document()), SheetKind::Answers});
+        jobs.push_back(
+            {Text(texts::kPrintAnswersJob), PaneLines(*RichEdit2->document()), SheetKind::Answers});
     }
     QString error;
     if (!PrintJobs(printer, jobs, error)) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "export/atomic_file.h"
+#include "gen/integer_text.h"
 
 namespace quad {
 
@@ -60,22 +60,6 @@ bool SameName(const std::string& a, const char* b) {
            });
 }
 
-// A decimal 32-bit integer with an optional sign, nothing else.
-std::optional<int32_t> ParseInt32(const std::string& text) {
-    std::string digits = text;
-    if (!digits.empty() && digits[0] == '+') {
-        digits.erase(0, 1);
-    }
-    int32_t value = 0;
-    const char* begin = digits.data();
-    const char* end = begin + digits.size();
-    const auto res = std::from_chars(begin, end, value);
-    if (digits.empty() || res.ec != std::errc() || res.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // The first value of each key in its section, as the profile functions read them.
 class IniValues {
 public:
@@ -104,7 +88,7 @@ public:
     std::optional<int32_t> integer(const char* section, const char* key) const {
         for (const Value& value : m_values) {
             if (SameName(value.section, section) && SameName(value.key, key)) {
-                return ParseInt32(value.text);
+                return ParseInteger<int32_t>(value.text, PlusSign::Allowed);
             }
         }
         return std::nullopt;

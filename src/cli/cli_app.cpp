@@ -2,8 +2,6 @@
 #include "cli/cli_app.h"
 
 #include <algorithm>
-#include <charconv>
-#include <ctime>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -14,6 +12,8 @@
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
 #include "gen/card_run.h"
+#include "gen/integer_text.h"
+#include "gen/run_stamp.h"
 #include "quadcards_version.h"
 #include "typeset/pdf_sheets.h"
 
@@ -88,17 +88,6 @@ std::string Usage() {
            "2 - неверные параметры или файл, который нельзя записать (ничего не записано).\n";
 }
 
-std::optional<int64_t> ParseInteger(const std::string& text) {
-    int64_t value = 0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const auto res = std::from_chars(begin, end, value);
-    if (text.empty() || res.ec != std::errc() || res.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // Parses args into options; on bad input returns a one-line message naming the option.
 std::optional<std::string> Parse(const std::vector<std::string>& args, CliOptions& o) {
     o.run.equationKind = 4;
@@ -128,7 +117,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
         }
         const std::string& value = args[++i];
         if (arg == "--from" || arg == "--to") {
-            const auto number = ParseInteger(value);
+            const auto number = ParseInteger<int64_t>(value);
             if (!number || *number < 1 || *number > 9999) {
                 return arg + ": нужно целое число от 1 до 9999, а не \"" + value + "\"";
             }
@@ -148,12 +137,10 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             }
             o.run.rootKind = *kind;
         } else if (arg == "--seed") {
-            uint64_t seed = 0;
-            const auto res = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (value.empty() || res.ec != std::errc() || res.ptr != value.data() + value.size()) {
+            o.seed = ParseInteger<uint64_t>(value);
+            if (!o.seed) {
                 return "--seed: нужно целое неотрицательное число, а не \"" + value + "\"";
             }
-            o.seed = seed;
         } else if (arg == "--stamp") {
             o.stamp = value;
         } else if (arg == "--save-dir") {
@@ -265,17 +252,6 @@ std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args,
         return OneLine(*problem);
     }
     return std::nullopt;
-}
-
-std::string LocalStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[128];
-    char time[128];
-    std::strftime(date, sizeof date, "%x", &local);
-    std::strftime(time, sizeof time, "%X", &local);
-    return std::string("(") + date + " " + time + ")";
 }
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -35,7 +35,4 @@ std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args,
 // 1 a failure while writing, 2 bad input.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// "(" date " " time ")" in the user's locale formats.
-std::string LocalStamp();
-
 }  // namespace quad

@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
             .expected = {}},
         ParseCase{
             .name = "BinaryGarbageReadsAsDefaults", .text = "\x01\xff[[[=\n=]\n\xd0\x9f", .expected = {}},
+        ParseCase{.name = "OnePlusSignTakenASecondSignNot",
+                  .text = "[BegNumber]\nBNumber=+7\n[TypRout]\nTRout=+-4\n[TypEquat]\nTEquat=-+5\n",
+                  .expected = {.begNumber = 7}},
         ParseCase{.name = "KeyInWrongSectionIgnored", .text = "[EndNumber]\nBNumber=9\n", .expected = {}},
         ParseCase{.name = "CardNumbersBroughtIntoRange",
                   .text = "[BegNumber]\nBNumber=0\n[EndNumber]\nENumber=12345\n",

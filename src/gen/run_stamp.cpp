@@ -1,0 +1,26 @@
+// The time stamp that every card of a run carries: the date and time the run was made.
+#include "gen/run_stamp.h"
+
+namespace quad {
+
+std::string StampText(const std::tm& moment) {
+    char date[128];
+    char time[128];
+    // A format the locale cannot fill gives an empty text, not an unended one.
+    if (std::strftime(date, sizeof date, "%x", &moment) == 0) {
+        date[0] = '\0';
+    }
+    if (std::strftime(time, sizeof time, "%X", &moment) == 0) {
+        time[0] = '\0';
+    }
+    return std::string("(") + date + " " + time + ")";
+}
+
+std::string LocalStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return StampText(local);
+}
+
+}  // namespace quad
