@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "gen/card_run.h"
 
@@ -135,6 +136,28 @@ void BM_FullRun(benchmark::State& state) {
     state.counters["ratio_to_draws"] = runSeconds / bareSeconds;
 }
 
+// Arguments as BM_FullRun. The cost of writing a finished run's cards into the two panes'
+// texts, apart from the cost of making them.
+void BM_CardTexts(benchmark::State& state) {
+    quad::SeededRandomSource source(1);
+    quad::GeneratorState st;
+    quad::CardList run;
+    quad::RunCards(st, source, Options(state), run);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string cards;
+        std::string answers;
+        for (const quad::Card& card : run.cards) {
+            quad::AppendCardText(cards, card);
+            quad::AppendAnswersText(answers, card);
+        }
+        benchmark::DoNotOptimize(cards.data());
+        benchmark::DoNotOptimize(answers.data());
+        bytes = cards.size() + answers.size();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
+}
+
 void AllCombinations(benchmark::internal::Benchmark* b) {
     for (int64_t kind = 1; kind <= 4; ++kind) {
         for (int64_t roots = 1; roots <= 3; ++roots) {
@@ -149,6 +172,11 @@ BENCHMARK(BM_FullRun)
     ->Apply(AllCombinations)
     ->ArgNames({"kind", "roots", "vary"})
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_CardTexts)
+    ->Apply(AllCombinations)
+    ->ArgNames({"kind", "roots", "vary"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,34 +1,69 @@
 // The writing side of the line notation.
 #include "gen/notation.h"
 
+#include <charconv>
+
 namespace quad {
 
-std::string CardHeader(int32_t number, std::string_view stamp) {
-    std::string text = kVariantWord;
+namespace {
+
+// Writes the decimal digits of a number straight into text: the notation is written millions of
+// times in a long run, and a temporary string for each number would cost more than the digits.
+void AppendNumber(std::string& text, int32_t number) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, end);
+}
+
+void AppendCardHeader(std::string& text, int32_t number, std::string_view stamp) {
+    text += kVariantWord;
     text += ' ';
-    text += std::to_string(number);
+    AppendNumber(text, number);
     text += ". ";
     text += stamp;
+}
+
+void AppendAnswerHeader(std::string& text, int32_t number, std::string_view stamp) {
+    AppendNumber(text, number);
+    text += ". ";
+    text += stamp;
+}
+
+void AppendCardLine(std::string& text, int32_t lineNo, std::string_view equation, bool last) {
+    AppendNumber(text, lineNo);
+    text += ") ";
+    text += equation;
+    text += last ? '.' : ';';
+}
+
+void AppendAnswerLine(std::string& text, const Card& card) {
+    for (int32_t k = 1; k <= kCardLines; ++k) {
+        AppendAnswer(text, k, card.answers[static_cast<size_t>(k - 1)], k == kCardLines);
+    }
+}
+
+}  // namespace
+
+std::string CardHeader(int32_t number, std::string_view stamp) {
+    std::string text;
+    AppendCardHeader(text, number, stamp);
     return text;
 }
 
 std::string AnswerHeader(int32_t number, std::string_view stamp) {
-    std::string text = std::to_string(number);
-    text += ". ";
-    text += stamp;
+    std::string text;
+    AppendAnswerHeader(text, number, stamp);
     return text;
 }
 
 std::string CardLine(int32_t lineNo, std::string_view equation, bool last) {
-    std::string text = std::to_string(lineNo);
-    text += ") ";
-    text += equation;
-    text += last ? "." : ";";
+    std::string text;
+    AppendCardLine(text, lineNo, equation, last);
     return text;
 }
 
 void AppendAnswer(std::string& answerLine, int32_t lineNo, std::string_view answer, bool last) {
-    answerLine += std::to_string(lineNo);
+    AppendNumber(answerLine, lineNo);
     answerLine += ") ";
     answerLine += answer;
     answerLine += last ? "." : kRootSeparator;
@@ -47,24 +82,27 @@ std::array<std::string, kCardLines + 2> CardPaneLines(const Card& card) {
 std::array<std::string, 3> AnswerPaneLines(const Card& card) {
     std::array<std::string, 3> lines;
     lines[0] = AnswerHeader(card.number, card.stamp);
-    for (int32_t k = 1; k <= kCardLines; ++k) {
-        AppendAnswer(lines[1], k, card.answers[static_cast<size_t>(k - 1)], k == kCardLines);
-    }
+    AppendAnswerLine(lines[1], card);
     return lines;
 }
 
+// The same lines as CardPaneLines, written straight into text.
 void AppendCardText(std::string& text, const Card& card) {
-    for (const std::string& line : CardPaneLines(card)) {
-        text += line;
+    AppendCardHeader(text, card.number, card.stamp);
+    text += '\n';
+    for (int32_t k = 1; k <= kCardLines; ++k) {
+        AppendCardLine(text, k, card.equations[static_cast<size_t>(k - 1)], k == kCardLines);
         text += '\n';
     }
+    text += '\n';
 }
 
+// The same lines as AnswerPaneLines, written straight into text.
 void AppendAnswersText(std::string& text, const Card& card) {
-    for (const std::string& line : AnswerPaneLines(card)) {
-        text += line;
-        text += '\n';
-    }
+    AppendAnswerHeader(text, card.number, card.stamp);
+    text += '\n';
+    AppendAnswerLine(text, card);
+    text += "\n\n";
 }
 
 std::string CardsText(const std::vector<Card>& cards) {
@@ -95,30 +133,40 @@ std::vector<size_t> CaretOffsets(std::string_view line) {
 std::string RadicalText(int32_t out, int32_t in, int32_t den) {
     std::string text;
     if (out != 1) {
-        text = std::to_string(out) + " ";
+        AppendNumber(text, out);
+        text += ' ';
     }
-    text += kRootOpen + std::to_string(in) + ")";
+    text += kRootOpen;
+    AppendNumber(text, in);
+    text += ')';
     if (den != 1) {
-        text += "/" + std::to_string(den);
+        text += '/';
+        AppendNumber(text, den);
     }
     return text;
 }
 
 std::string TwoRootsText(std::string_view first, std::string_view second) {
-    std::string text(first);
+    std::string text;
+    text.reserve(first.size() + 2 + second.size());
+    text += first;
     text += kRootSeparator;
     text += second;
     return text;
 }
 
 std::string PlusMinusText(std::string_view value) {
-    std::string text = kPlusMinus;
+    std::string text;
+    text.reserve(2 + value.size());
+    text += kPlusMinus;
     text += value;
     return text;
 }
 
 std::string CentrePlusMinusText(std::string_view centre, std::string_view radical) {
-    std::string text(centre);
+    std::string text;
+    text.reserve(centre.size() + 4 + radical.size());
+    text += centre;
     text += ' ';
     text += kPlusMinus;
     text += ' ';
@@ -127,11 +175,19 @@ std::string CentrePlusMinusText(std::string_view centre, std::string_view radica
 }
 
 std::string FormulaRootsText(int32_t minusB, int32_t factor, int32_t radicand, int32_t twoA) {
-    std::string text = "(" + std::to_string(minusB) + " " + kPlusMinus + " ";
+    std::string text = "(";
+    AppendNumber(text, minusB);
+    text += ' ';
+    text += kPlusMinus;
+    text += ' ';
     if (factor != 1) {
-        text += std::to_string(factor) + " ";
+        AppendNumber(text, factor);
+        text += ' ';
     }
-    text += kRootOpen + std::to_string(radicand) + "))/" + std::to_string(twoA);
+    text += kRootOpen;
+    AppendNumber(text, radicand);
+    text += "))/";
+    AppendNumber(text, twoA);
     return text;
 }
 

@@ -55,6 +55,12 @@ TEST(Notation, WholeCardIsHeaderEightNumberedLinesAndAnEmptyLine) {
     EXPECT_EQ(text,
               "before\nВариант 12. (s ^)\n1) e1x^;\n2) e2x^;\n3) e3x^;\n4) e4x^;\n5) e5x^;\n6) e6x^;\n7) "
               "e7x^;\n8) e8x^.\n\n");
+    // The texts are the panes' lines, each ended by a line feed.
+    std::string joined = "before\n";
+    for (const std::string& line : lines) {
+        joined += line + "\n";
+    }
+    EXPECT_EQ(text, joined);
     text.clear();
     AppendAnswersText(text, card);
     AppendAnswersText(text, card);
