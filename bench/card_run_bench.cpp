@@ -91,8 +91,8 @@ quad::RunOptions Options(const benchmark::State& state) {
     quad::RunOptions options;
     options.first = 1;
     options.last = kCards;
-    options.equationKind = static_cast<int32_t>(state.range(0));
-    options.rootKind = static_cast<int32_t>(state.range(1));
+    options.equationKind = quad::kEquationKinds[static_cast<size_t>(state.range(0) - 1)];
+    options.rootKind = quad::kRootKinds[static_cast<size_t>(state.range(1) - 1)];
     options.varyOrder = state.range(2) != 0;
     options.stamp = "(15.12.2026 10:00:00)";
     return options;

@@ -39,8 +39,8 @@ void SaveDocuments(benchmark::State& state, int64_t count, const std::string& su
     quad::RunOptions options;
     options.first = 1;
     options.last = static_cast<int32_t>(count);
-    options.equationKind = 4;
-    options.rootKind = 3;
+    options.equationKind = quad::EquationKind::AllKinds;
+    options.rootKind = quad::RootKind::Real;
     options.varyOrder = true;
     options.stamp = "(15.12.2026 10:00:00)";
     quad::SeededRandomSource rng(12345);
@@ -54,7 +54,8 @@ void SaveDocuments(benchmark::State& state, int64_t count, const std::string& su
         return;
     }
     QuietDialogs ui(pattern, suffix);
-    const quad::ExportChoices choices{4, 3, true, options.first, options.last};
+    const quad::ExportChoices choices{quad::EquationKind::AllKinds, quad::RootKind::Real, true, options.first,
+                                      options.last};
     const quad::SheetsWriter pdf = quad::PdfSheetsWriter();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -102,7 +103,8 @@ void BM_ExportEveryForm(benchmark::State& state) {
         return;
     }
     QuietDialogs ui(pattern);
-    const quad::ExportChoices choices{4, 3, true, 1, state.range(0)};
+    const quad::ExportChoices choices{quad::EquationKind::AllKinds, quad::RootKind::Real, true, 1,
+                                      state.range(0)};
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             quad::ExportCardsAndAnswers(cards, answers, choices, quad::RtfWordFactory(), ui));

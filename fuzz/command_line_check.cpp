@@ -27,11 +27,12 @@ bool HasControlCharacter(std::string_view text) {
 
 // The arguments that ask for exactly these options.
 std::vector<std::string> Arguments(const CliOptions& o) {
-    static constexpr const char* kKinds[] = {"", "incomplete", "complete", "reduced", "all"};
-    static constexpr const char* kRoots[] = {"", "integer", "rational", "real"};
-    std::vector<std::string> args = {
-        "--from", std::to_string(o.run.first), "--to",    std::to_string(o.run.last),
-        "--kind", kKinds[o.run.equationKind],  "--roots", kRoots[o.run.rootKind]};
+    static constexpr const char* kKinds[] = {"incomplete", "complete", "reduced", "all"};
+    static constexpr const char* kRoots[] = {"integer", "rational", "real"};
+    std::vector<std::string> args = {"--from",  std::to_string(o.run.first),
+                                     "--to",    std::to_string(o.run.last),
+                                     "--kind",  kKinds[static_cast<size_t>(o.run.equationKind.value())],
+                                     "--roots", kRoots[static_cast<size_t>(o.run.rootKind.value())]};
     const auto add = [&](const char* option, const std::string& value) {
         args.emplace_back(option);
         args.push_back(value);
@@ -82,11 +83,13 @@ Verdict InvalidOptions(const CliOptions& o) {
             return "card number " + std::to_string(card) + " accepted";
         }
     }
-    if (o.run.equationKind < 1 || o.run.equationKind > 4) {
-        return "equation kind " + std::to_string(o.run.equationKind) + " accepted";
+    // Both kinds are always chosen; one outside its enumeration could only come from a bad
+    // conversion.
+    if (!o.run.equationKind || static_cast<size_t>(*o.run.equationKind) >= kEquationKinds.size()) {
+        return "no equation kind or an unknown one accepted";
     }
-    if (o.run.rootKind < 1 || o.run.rootKind > 3) {
-        return "root kind " + std::to_string(o.run.rootKind) + " accepted";
+    if (!o.run.rootKind || static_cast<size_t>(*o.run.rootKind) >= kRootKinds.size()) {
+        return "no root kind or an unknown one accepted";
     }
     if (o.stamp && HasControlCharacter(*o.stamp)) {
         return "a stamp with a control character accepted";

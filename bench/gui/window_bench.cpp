@@ -40,8 +40,8 @@ quad::RunOptions Options() {
     quad::RunOptions options;
     options.first = 1;
     options.last = 9999;
-    options.equationKind = 4;
-    options.rootKind = 3;
+    options.equationKind = quad::EquationKind::AllKinds;
+    options.rootKind = quad::RootKind::Real;
     options.varyOrder = true;
     options.stamp = kStamp;
     return options;

@@ -31,7 +31,9 @@
 #include "app/texts.h"
 #include "app/window_style.h"
 #include "gen/card_run.h"
+#include "gen/generator_state.h"
 #include "gen/integer_text.h"
+#include "gen/kinds.h"
 #include "gen/random_source.h"
 #include "gen/run_stamp.h"
 
@@ -83,10 +85,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::FormCreate() {
     const Settings settings = LoadSettings(m_settingsPath.toStdString());
-    m_state.iniBegNumber = settings.begNumber;
-    m_state.iniEndNumber = settings.endNumber;
-    m_state.iniTypEquat = settings.typEquat;
-    m_state.iniTypRout = settings.typRout;
+    m_remembered.iniBegNumber = settings.begNumber;
+    m_remembered.iniEndNumber = settings.endNumber;
+    m_remembered.iniTypEquat = settings.typEquat;
+    m_remembered.iniTypRout = settings.typRout;
     m_rememberedPlace = settings.place;
     m_rememberedMaximized = settings.maximized;
     CheckBox1->setChecked(settings.vary);
@@ -104,30 +106,30 @@ void MainWindow::FormCreate() {
     m_statusShown = true;
     setStatusText(Text(texts::kChooseAction));
     // Copies first: each change handler stores the spin edit's text back into the fields.
-    const int32_t first = m_state.iniBegNumber;
-    const int32_t last = m_state.iniEndNumber;
+    const int32_t first = m_remembered.iniBegNumber;
+    const int32_t last = m_remembered.iniEndNumber;
     SpinEdit1->setValue(first);
     SpinEdit2->setValue(last);
     updateCardCount();
     // Also copies: selecting the root kind runs the option handler, which rewrites the fields.
-    const int32_t rootTag = m_state.iniTypRout;
-    const int32_t equationTag = m_state.iniTypEquat;
+    const int32_t rootTag = m_remembered.iniTypRout;
+    const int32_t equationTag = m_remembered.iniTypEquat;
     // A group is never left without a choice: a run without one would fill its cards with
     // numbered empty lines. A first start, or a value that names no button, takes the
     // integer roots and all kinds of equations.
-    QAbstractButton* root = m_rootKinds->button(rootTag);
-    (root != nullptr ? root : RadioButton[1])->setChecked(true);
-    QAbstractButton* equation = m_equationKinds->button(equationTag);
-    (equation != nullptr ? equation : RadioButton[7])->setChecked(true);
+    const RootKind rootKind = RootKindFromTag(rootTag).value_or(RootKind::Integer);
+    m_rootKinds->button(TagOf(rootKind))->setChecked(true);
+    const EquationKind equationKind = EquationKindFromTag(equationTag).value_or(EquationKind::AllKinds);
+    m_equationKinds->button(TagOf(equationKind))->setChecked(true);
     ShowDescription();
 }
 
 void MainWindow::FormClose() {
     Settings settings;
-    settings.begNumber = m_state.iniBegNumber;
-    settings.endNumber = m_state.iniEndNumber;
-    settings.typEquat = m_state.iniTypEquat;
-    settings.typRout = m_state.iniTypRout;
+    settings.begNumber = m_remembered.iniBegNumber;
+    settings.endNumber = m_remembered.iniEndNumber;
+    settings.typEquat = m_remembered.iniTypEquat;
+    settings.typRout = m_remembered.iniTypRout;
     settings.vary = CheckBox1->isChecked();
     settings.place = m_rememberedPlace;
     settings.maximized = m_rememberedMaximized;
@@ -188,10 +190,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::RadioButton1Click(QObject* sender) {
     Label6->setText(Text(texts::kDescriptionTitle));
     if (const QAbstractButton* root = m_rootKinds->checkedButton()) {
-        m_state.iniTypRout = Tag(root);
+        m_remembered.iniTypRout = Tag(root);
     }
     if (const QAbstractButton* equation = m_equationKinds->checkedButton()) {
-        m_state.iniTypEquat = Tag(equation);
+        m_remembered.iniTypEquat = Tag(equation);
     }
     ShowDescription();
     // The cards are gone from the screen, and with them what they were made with.
@@ -225,7 +227,7 @@ void MainWindow::ShowDescription() {
 
 void MainWindow::SpinEdit1Change() {
     if (const auto value = SpinText(SpinEdit1)) {
-        m_state.iniBegNumber = std::clamp(*value, kMinCard, kMaxCard);
+        m_remembered.iniBegNumber = std::clamp(*value, kMinCard, kMaxCard);
     }
     updateCardCount();
     setSavePrintEnabled(false);
@@ -233,7 +235,7 @@ void MainWindow::SpinEdit1Change() {
 
 void MainWindow::SpinEdit2Change() {
     if (const auto value = SpinText(SpinEdit2)) {
-        m_state.iniEndNumber = std::clamp(*value, kMinCard, kMaxCard);
+        m_remembered.iniEndNumber = std::clamp(*value, kMinCard, kMaxCard);
     }
     updateCardCount();
     setSavePrintEnabled(false);
@@ -291,10 +293,10 @@ void MainWindow::BitBtn1Click() {
 
     RunOptions options;
     if (const QAbstractButton* root = m_rootKinds->checkedButton()) {
-        options.rootKind = Tag(root);
+        options.rootKind = RootKindFromTag(Tag(root));
     }
     if (const QAbstractButton* equation = m_equationKinds->checkedButton()) {
-        options.equationKind = Tag(equation) - 3;
+        options.equationKind = EquationKindFromTag(Tag(equation));
     }
     options.first = SpinValue(SpinEdit1);
     options.last = SpinValue(SpinEdit2);
@@ -306,7 +308,8 @@ void MainWindow::BitBtn1Click() {
     SeededRandomSource rng(series);
 
     PaneRunSink sink(*Gauge1);
-    RunCards(m_state, rng, options, sink);
+    GeneratorState state;
+    RunCards(state, rng, options, sink);
     QTextDocument* cards = NewPaneDocument(RichEdit1);
     QTextDocument* answers = NewPaneDocument(RichEdit2);
     sink.fill(*cards, *answers);

@@ -11,7 +11,6 @@
 #include "app/settings.h"
 #include "export/word_model.h"
 #include "gen/card_run.h"
-#include "gen/generator_state.h"
 
 class QAction;
 class QButtonGroup;
@@ -37,6 +36,15 @@ class AboutBox;
 struct ShownRun {
     RunOptions options;
     uint64_t series = 0;
+};
+
+// The four remembered options, as last read from or written to the settings file: the card
+// numbers as the spin edits last held a number, and the Tags of the chosen buttons.
+struct RememberedOptions {
+    int32_t iniBegNumber = 0;
+    int32_t iniEndNumber = 0;
+    int32_t iniTypEquat = 0;
+    int32_t iniTypRout = 0;
 };
 
 // What the window takes from outside. Each empty member falls back to the real thing, so a
@@ -66,7 +74,7 @@ public:
     explicit MainWindow(QString settingsPath, WindowServices services = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    GeneratorState& generatorState() { return m_state; }
+    const RememberedOptions& remembered() const { return m_remembered; }
     QString statusText() const { return m_statusText; }
     // False during the dark half of the blinking.
     bool statusShown() const { return m_statusShown; }
@@ -119,7 +127,7 @@ private:
 
     QString m_settingsPath;
     WindowServices m_services;
-    GeneratorState m_state;
+    RememberedOptions m_remembered;
     QString m_statusText;
     bool m_statusShown = true;
     std::optional<ShownRun> m_shownRun;

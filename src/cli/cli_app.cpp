@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
-#include <span>
 #include <string_view>
 
 #include "export/atomic_file.h"
@@ -23,35 +22,38 @@ namespace {
 
 // The words of --kind and --roots: each value has an English and a Russian word, and the help,
 // the parser and the error messages all read this one table.
+template <typename Kind>
 struct OptionWord {
     const char* english;
     const char* russian;
-    int32_t value;
+    Kind value;
 };
-constexpr OptionWord kKindWords[] = {
-    {.english = "incomplete", .russian = "неполные", .value = 1},
-    {.english = "complete", .russian = "полные", .value = 2},
-    {.english = "reduced", .russian = "приведенные", .value = 3},
-    {.english = "all", .russian = "все", .value = 4},
+constexpr OptionWord<EquationKind> kKindWords[] = {
+    {.english = "incomplete", .russian = "неполные", .value = EquationKind::Incomplete},
+    {.english = "complete", .russian = "полные", .value = EquationKind::Complete},
+    {.english = "reduced", .russian = "приведенные", .value = EquationKind::Reduced},
+    {.english = "all", .russian = "все", .value = EquationKind::AllKinds},
 };
-constexpr OptionWord kRootWords[] = {
-    {.english = "integer", .russian = "целые", .value = 1},
-    {.english = "rational", .russian = "рациональные", .value = 2},
-    {.english = "real", .russian = "вещественные", .value = 3},
+constexpr OptionWord<RootKind> kRootWords[] = {
+    {.english = "integer", .russian = "целые", .value = RootKind::Integer},
+    {.english = "rational", .russian = "рациональные", .value = RootKind::Rational},
+    {.english = "real", .russian = "вещественные", .value = RootKind::Real},
 };
 
 // "a|b|c" of the English or of the Russian words.
-std::string WordList(std::span<const OptionWord> words, bool russian, const char* separator = "|") {
+template <typename Kind, size_t N>
+std::string WordList(const OptionWord<Kind> (&words)[N], bool russian, const char* separator = "|") {
     std::string list;
-    for (const OptionWord& word : words) {
+    for (const OptionWord<Kind>& word : words) {
         list += (list.empty() ? "" : separator);
         list += russian ? word.russian : word.english;
     }
     return list;
 }
 
-std::optional<int32_t> Choice(const std::string& text, std::span<const OptionWord> words) {
-    for (const OptionWord& word : words) {
+template <typename Kind, size_t N>
+std::optional<Kind> Choice(const std::string& text, const OptionWord<Kind> (&words)[N]) {
+    for (const OptionWord<Kind>& word : words) {
         if (text == word.english || text == word.russian) {
             return word.value;
         }
@@ -90,8 +92,8 @@ std::string Usage() {
 
 // Parses args into options; on bad input returns a one-line message naming the option.
 std::optional<std::string> Parse(const std::vector<std::string>& args, CliOptions& o) {
-    o.run.equationKind = 4;
-    o.run.rootKind = 1;
+    o.run.equationKind = EquationKind::AllKinds;
+    o.run.rootKind = RootKind::Integer;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {

@@ -39,16 +39,33 @@ void SaveAndQuit(WordApplication& word, const std::string& fileName) {
 
 std::string FileStem(const ExportChoices& c) {
     std::string stem = "Зелк_";
-    static const char* const kinds[] = {"НеПолн_", "Полные_", "Привед_", "ВсеВиды_"};
-    static const char* const roots[] = {"цел", "рац", "вещ"};
-    for (int32_t k = 1; k <= 4; ++k) {
-        if (c.equationKind == k) {
-            stem += kinds[k - 1];
+    if (c.equationKind) {
+        switch (*c.equationKind) {
+            case EquationKind::Incomplete:
+                stem += "НеПолн_";
+                break;
+            case EquationKind::Complete:
+                stem += "Полные_";
+                break;
+            case EquationKind::Reduced:
+                stem += "Привед_";
+                break;
+            case EquationKind::AllKinds:
+                stem += "ВсеВиды_";
+                break;
         }
     }
-    for (int32_t r = 1; r <= 3; ++r) {
-        if (c.rootKind == r) {
-            stem += roots[r - 1];
+    if (c.rootKind) {
+        switch (*c.rootKind) {
+            case RootKind::Integer:
+                stem += "цел";
+                break;
+            case RootKind::Rational:
+                stem += "рац";
+                break;
+            case RootKind::Real:
+                stem += "вещ";
+                break;
         }
     }
     if (c.vary) {

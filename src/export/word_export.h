@@ -3,20 +3,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "export/word_model.h"
+#include "gen/kinds.h"
 #include "gen/notation.h"
 
 namespace quad {
 
 // The option controls as they stand when saving is asked for.
 struct ExportChoices {
-    // The selected kind button: 1 неполные, 2 полные, 3 приведенные, 4 все виды; 0 none.
-    int32_t equationKind = 0;
-    // The selected roots button: 1 целые, 2 рациональные, 3 вещественные; 0 none.
-    int32_t rootKind = 0;
+    // The selected kind and roots buttons; none when no button of the group is selected.
+    std::optional<EquationKind> equationKind;
+    std::optional<RootKind> rootKind;
     // "варьировать записи" as ticked now, which may differ from the run's setting.
     bool vary = false;
     int64_t first = 1;

@@ -19,7 +19,7 @@ void SeedCounters(GeneratorState& st) {
     st.altSlot = u(st, 0, 6);
     st.altRootRange = u(st, 0, 4);
     st.altNoRootsSigns = u(st, 1, 8);
-    st.decimalMode = u(st, 0, 3);
+    st.decimalMode = *DecimalModeFromNumber(u(st, 0, 3));
     st.altRadicandForm = u(st, 0, 3);
     st.altSigns = u(st, 0, 2);
     st.altDenPattern = u(st, 0, 5);
@@ -72,7 +72,7 @@ void WriteCard(GeneratorState& st, const RunOptions& options, Card& card, RunSin
     if (N % 3 == 0) {
         st.altSigns += 1;
     }
-    if (N % 4 == 0 && st.equationKind == 4) {
+    if (N % 4 == 0 && st.equationKind == EquationKind::AllKinds) {
         st.altSlot += 1;
     }
     ComposeVariant(st, st.rootKind, st.equationKind);
@@ -95,10 +95,10 @@ void WriteCard(GeneratorState& st, const RunOptions& options, Card& card, RunSin
 void RunCards(GeneratorState& st, RandomSource& rng, const RunOptions& options, RunSink& sink) {
     st.rng = &rng;
     st.varyOrder = options.varyOrder;
-    if (options.rootKind != 0) {
+    if (options.rootKind) {
         st.rootKind = options.rootKind;
     }
-    if (options.equationKind != 0) {
+    if (options.equationKind) {
         st.equationKind = options.equationKind;
     }
     const int64_t cards =

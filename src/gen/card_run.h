@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gen/generator_state.h"
+#include "gen/kinds.h"
 #include "gen/notation.h"
 #include "gen/random_source.h"
 
@@ -14,9 +16,10 @@ namespace quad {
 struct RunOptions {
     int32_t first = 1;
     int32_t last = 1;
-    // 0 means no button of the group is selected: the state keeps the kind it had.
-    int32_t equationKind = 0;
-    int32_t rootKind = 0;
+    // None when no button of the group is chosen: the state keeps the kind it had, and a
+    // fresh state has none, which leaves the slots that need it empty.
+    std::optional<EquationKind> equationKind;
+    std::optional<RootKind> rootKind;
     bool varyOrder = false;
     // The run's time stamp, parentheses included: the same on every card.
     std::string stamp;

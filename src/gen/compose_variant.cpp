@@ -7,30 +7,44 @@ namespace quad {
 
 namespace {
 
-// The stepping mode choice: advance decimalMode through 0, 1, 2 (a start value of 3 becomes 0);
-// integer roots on 0, rational ones otherwise.
-int32_t AdvanceDecimalMode(GeneratorState& st) {
-    st.decimalMode += 1;
-    if (st.decimalMode >= 3) {
-        st.decimalMode = 0;
+constexpr GeneratorMode kInteger = GeneratorMode::IntegerRoots;
+constexpr GeneratorMode kRational = GeneratorMode::RationalRoots;
+constexpr GeneratorMode kIrrational = GeneratorMode::IrrationalRoots;
+
+// The stepping mode choice: advance decimalMode through no request, terminating, not
+// terminating (the start value "not stepped" becomes no request); integer roots on no request,
+// rational ones otherwise.
+GeneratorMode AdvanceDecimalMode(GeneratorState& st) {
+    switch (st.decimalMode) {
+        case DecimalMode::NoRequest:
+            st.decimalMode = DecimalMode::Terminating;
+            break;
+        case DecimalMode::Terminating:
+            st.decimalMode = DecimalMode::NonTerminating;
+            break;
+        default:
+            st.decimalMode = DecimalMode::NoRequest;
+            break;
     }
-    return st.decimalMode == 0 ? 1 : 2;
+    return AsksForRationalRoot(st.decimalMode) ? kRational : kInteger;
 }
 
-// The reading mode choice: decimalMode without advancing it. The start value 3 can still be
-// there before the run's first stepping choice, and no generator can satisfy a rational
-// request with it, so it gets integer roots like 0.
-int32_t ReadDecimalMode(const GeneratorState& st) {
-    return st.decimalMode == 0 || st.decimalMode == 3 ? 1 : 2;
+// The reading mode choice: decimalMode without advancing it. The start value "not stepped"
+// can still be there before the run's first stepping choice, and no generator can satisfy a
+// rational request with it, so it gets integer roots like "no request".
+GeneratorMode ReadDecimalMode(const GeneratorState& st) {
+    return AsksForRationalRoot(st.decimalMode) ? kRational : kInteger;
 }
 
 // The denominator-pattern choice: rational roots unless altDenPattern is at the one pattern
 // with no two-root case.
-int32_t ReadDenPattern(const GeneratorState& st) { return st.altDenPattern % 6 == 5 ? 1 : 2; }
+GeneratorMode ReadDenPattern(const GeneratorState& st) {
+    return st.altDenPattern % 6 == 5 ? kInteger : kRational;
+}
 
 class Schedule {
 public:
-    Schedule(GeneratorState& st, int32_t rootKind, const GeneratorTable& generators)
+    Schedule(GeneratorState& st, std::optional<RootKind> rootKind, const GeneratorTable& generators)
         : m_st(st), m_rootKind(rootKind), m_gen(generators) {}
 
     void incompleteSlot(int slot);
@@ -39,19 +53,19 @@ public:
     void allKindsSlot(int slot);
 
 private:
-    bool hasRootKind() const { return m_rootKind >= 1 && m_rootKind <= 3; }
+    bool hasRootKind() const { return m_rootKind.has_value(); }
     void zeroEquation() {
         m_gen.ax2(m_st, m_st.altZeroEq);
         m_st.altZeroEq += 1;
     }
-    void ax2Bx(int32_t mode) { m_gen.ax2Bx(m_st, m_st.altIncomplete, mode); }
-    void ax2C(int32_t mode) { m_gen.ax2C(m_st, m_st.altIncomplete, mode); }
-    void repeatedFormSlot(const std::function<void(GeneratorState&, int32_t, int32_t)>& generator,
+    void ax2Bx(GeneratorMode mode) { m_gen.ax2Bx(m_st, m_st.altIncomplete, mode); }
+    void ax2C(GeneratorMode mode) { m_gen.ax2C(m_st, m_st.altIncomplete, mode); }
+    void repeatedFormSlot(const std::function<void(GeneratorState&, int32_t, GeneratorMode)>& generator,
                           bool reduced);
     void mixedStep();
 
     GeneratorState& m_st;
-    int32_t m_rootKind;
+    std::optional<RootKind> m_rootKind;
     const GeneratorTable& m_gen;
 };
 
@@ -72,75 +86,78 @@ void Schedule::incompleteSlot(int slot) {
     if (!hasRootKind()) {
         return;
     }
-    const bool integerRoots = m_rootKind == 1;
+    constexpr DecimalMode kTerminating = DecimalMode::Terminating;
+    constexpr DecimalMode kNonTerminating = DecimalMode::NonTerminating;
+    const bool integerRoots = m_rootKind == RootKind::Integer;
     switch (slot) {
         case 3:
-            ax2Bx(1);
+            ax2Bx(kInteger);
             return;
         case 4:
         case 5:
             if (integerRoots) {
-                ax2Bx(1);
+                ax2Bx(kInteger);
                 return;
             }
-            st.decimalMode = slot == 4 ? 1 : 2;
-            ax2Bx(2);
+            st.decimalMode = slot == 4 ? kTerminating : kNonTerminating;
+            ax2Bx(kRational);
             return;
         case 6:
             if (integerRoots) {
-                ax2C(1);
+                ax2C(kInteger);
             } else if (N % 3 == 1) {
-                ax2C(1);
+                ax2C(kInteger);
             } else if (N % 3 == 0) {
-                if (m_rootKind == 2) {
-                    st.decimalMode = 2;
-                    ax2C(2);
+                if (m_rootKind == RootKind::Rational) {
+                    st.decimalMode = kNonTerminating;
+                    ax2C(kRational);
                 } else {
-                    ax2C(3);
+                    ax2C(kIrrational);
                 }
             } else {
-                st.decimalMode = m_rootKind == 2 || N % 2 == 1 ? 1 : 2;
-                ax2C(2);
+                st.decimalMode =
+                    m_rootKind == RootKind::Rational || N % 2 == 1 ? kTerminating : kNonTerminating;
+                ax2C(kRational);
             }
             return;
         case 7:
-            if (m_rootKind != 3 || N % 3 == 1) {
-                ax2C(1);
+            if (m_rootKind != RootKind::Real || N % 3 == 1) {
+                ax2C(kInteger);
                 return;
             }
-            st.decimalMode = N % 3 == 0 ? 2 : 1;
-            ax2C(2);
+            st.decimalMode = N % 3 == 0 ? kNonTerminating : kTerminating;
+            ax2C(kRational);
             return;
         default:
             if (integerRoots) {
-                ax2C(1);
-            } else if (m_rootKind == 2) {
-                st.decimalMode = N % 2 == 1 ? 1 : 2;
-                ax2C(2);
+                ax2C(kInteger);
+            } else if (m_rootKind == RootKind::Rational) {
+                st.decimalMode = N % 2 == 1 ? kTerminating : kNonTerminating;
+                ax2C(kRational);
             } else {
                 st.altRadicandForm += 1;
-                ax2C(3);
+                ax2C(kIrrational);
             }
             return;
     }
 }
 
-void Schedule::repeatedFormSlot(const std::function<void(GeneratorState&, int32_t, int32_t)>& generator,
+void Schedule::repeatedFormSlot(const std::function<void(GeneratorState&, int32_t, GeneratorMode)>& generator,
                                 bool reduced) {
     GeneratorState& st = m_st;
     if (!hasRootKind()) {
         return;
     }
     const int32_t selector = st.altSlot;
-    if (m_rootKind == 1) {
-        generator(st, selector, 1);
+    if (m_rootKind == RootKind::Integer) {
+        generator(st, selector, kInteger);
         return;
     }
     switch (selector % 7) {
         case 0:
         case 3:
-            if (m_rootKind == 3) {
-                generator(st, selector, 3);
+            if (m_rootKind == RootKind::Real) {
+                generator(st, selector, kIrrational);
                 st.altRadicandForm += 1;
             } else {
                 generator(st, selector, ReadDenPattern(st));
@@ -157,11 +174,11 @@ void Schedule::repeatedFormSlot(const std::function<void(GeneratorState&, int32_
         default:
             // Class 4: equations without real roots.
             if (!reduced) {
-                generator(st, selector, 1);
-            } else if (m_rootKind == 2) {
+                generator(st, selector, kInteger);
+            } else if (m_rootKind == RootKind::Rational) {
                 generator(st, selector, ReadDecimalMode(st));
             } else {
-                generator(st, selector, 3);
+                generator(st, selector, kIrrational);
                 st.altNoRootsForm += 1;
             }
             return;
@@ -174,15 +191,17 @@ void Schedule::mixedStep() {
     if (st.altMixed >= 4) {
         st.altMixed = 0;
     }
-    const int32_t kept = st.decimalMode;
-    st.decimalMode = st.altMixed;
+    const DecimalMode kept = st.decimalMode;
+    // The turn of the mixed equation doubles as the decimal request of its rational turns; a
+    // counter set out of its range makes a request no generator can meet.
+    st.decimalMode = DecimalModeFromNumber(st.altMixed).value_or(DecimalMode::NoRequest);
     if (st.altMixed == 0) {
-        ax2C(1);
+        ax2C(kInteger);
     } else if (st.altMixed == 3) {
-        ax2C(3);
+        ax2C(kIrrational);
         st.altRadicandForm += 1;
     } else {
-        ax2C(2);
+        ax2C(kRational);
     }
     st.decimalMode = kept;
 }
@@ -197,17 +216,17 @@ void Schedule::allKindsSlot(int slot) {
         case 2:
             st.altIncomplete += 1;
             if (hasRootKind()) {
-                ax2Bx(m_rootKind == 1 ? 1 : AdvanceDecimalMode(st));
+                ax2Bx(m_rootKind == RootKind::Integer ? kInteger : AdvanceDecimalMode(st));
             }
             return;
         case 3:
             st.altIncomplete += 1;
             st.rootsWanted = true;
-            if (m_rootKind == 1) {
-                ax2C(1);
-            } else if (m_rootKind == 2) {
+            if (m_rootKind == RootKind::Integer) {
+                ax2C(kInteger);
+            } else if (m_rootKind == RootKind::Rational) {
                 ax2C(AdvanceDecimalMode(st));
-            } else if (m_rootKind == 3) {
+            } else if (m_rootKind == RootKind::Real) {
                 mixedStep();
             }
             return;
@@ -221,10 +240,10 @@ void Schedule::allKindsSlot(int slot) {
     // 4 no real roots.
     static constexpr int32_t kReducedSelector[4] = {1, 2, 1, 6};
     static constexpr int32_t kCompleteSelector[4] = {6, 1, 2, 1};
-    const bool integerRoots = m_rootKind == 1;
+    const bool integerRoots = m_rootKind == RootKind::Integer;
     const auto chosenMode = [&](int32_t k) {
         if (integerRoots) {
-            return 1;
+            return kInteger;
         }
         return k == 1 ? ReadDenPattern(st) : AdvanceDecimalMode(st);
     };
@@ -235,11 +254,11 @@ void Schedule::allKindsSlot(int slot) {
             return;
         }
         case 5:
-            if (m_rootKind == 3) {
-                m_gen.reduced(st, 1, 3);
+            if (m_rootKind == RootKind::Real) {
+                m_gen.reduced(st, 1, kIrrational);
                 st.altRadicandForm += 1;
             } else {
-                m_gen.reduced(st, 1, integerRoots ? 1 : ReadDenPattern(st));
+                m_gen.reduced(st, 1, integerRoots ? kInteger : ReadDenPattern(st));
             }
             return;
         case 6: {
@@ -248,26 +267,34 @@ void Schedule::allKindsSlot(int slot) {
             return;
         }
         case 7:
-            if (m_rootKind == 3) {
-                m_gen.complete(st, 1, 3);
+            if (m_rootKind == RootKind::Real) {
+                m_gen.complete(st, 1, kIrrational);
                 st.altRadicandForm += 1;
             } else {
-                m_gen.complete(st, 1, integerRoots ? 1 : ReadDenPattern(st));
+                m_gen.complete(st, 1, integerRoots ? kInteger : ReadDenPattern(st));
             }
             return;
         default:
             break;
     }
     // Slot 8: the equation without real roots, complete, incomplete or reduced by N mod 3.
+    // The mode of the two forms that follow the root kind, stepping the decimal request for
+    // rational roots.
+    const auto followKind = [&] {
+        if (m_rootKind == RootKind::Integer) {
+            return kInteger;
+        }
+        return m_rootKind == RootKind::Rational ? AdvanceDecimalMode(st) : kIrrational;
+    };
     if (N % 3 == 0) {
-        m_gen.complete(st, 4, 1);
+        m_gen.complete(st, 4, kInteger);
     } else if (N % 3 == 1) {
         st.altIncomplete += 1;
         st.rootsWanted = false;
-        ax2C(m_rootKind == 1 ? 1 : (m_rootKind == 2 ? AdvanceDecimalMode(st) : 3));
+        ax2C(followKind());
         st.rootsWanted = true;
     } else {
-        m_gen.reduced(st, 4, m_rootKind == 1 ? 1 : (m_rootKind == 2 ? AdvanceDecimalMode(st) : 3));
+        m_gen.reduced(st, 4, followKind());
     }
 }
 
@@ -278,33 +305,34 @@ const GeneratorTable& RealGenerators() {
     return table;
 }
 
-void ComposeVariant(GeneratorState& st, int32_t rootKind, int32_t equationKind) {
+void ComposeVariant(GeneratorState& st, std::optional<RootKind> rootKind,
+                    std::optional<EquationKind> equationKind) {
     ComposeVariant(st, rootKind, equationKind, RealGenerators());
 }
 
-void ComposeVariant(GeneratorState& st, int32_t rootKind, int32_t equationKind,
-                    const GeneratorTable& generators) {
+void ComposeVariant(GeneratorState& st, std::optional<RootKind> rootKind,
+                    std::optional<EquationKind> equationKind, const GeneratorTable& generators) {
     Schedule schedule(st, rootKind, generators);
     for (int slot = 1; slot <= kSlots; ++slot) {
         st.equationText.clear();
         st.answerText.clear();
         st.altSlot += 1;
         st.leadPositive = st.altSlot % 3 != 0;
-        switch (equationKind) {
-            case 1:
-                schedule.incompleteSlot(slot);
-                break;
-            case 2:
-                schedule.completeSlot();
-                break;
-            case 3:
-                schedule.reducedSlot();
-                break;
-            case 4:
-                schedule.allKindsSlot(slot);
-                break;
-            default:
-                break;
+        if (equationKind) {
+            switch (*equationKind) {
+                case EquationKind::Incomplete:
+                    schedule.incompleteSlot(slot);
+                    break;
+                case EquationKind::Complete:
+                    schedule.completeSlot();
+                    break;
+                case EquationKind::Reduced:
+                    schedule.reducedSlot();
+                    break;
+                case EquationKind::AllKinds:
+                    schedule.allKindsSlot(slot);
+                    break;
+            }
         }
         st.slotEquations[static_cast<size_t>(slot)] = st.equationText;
         st.slotAnswers[static_cast<size_t>(slot)] = st.answerText;

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "gen/generator_state.h"
+#include "gen/kinds.h"
 
 namespace quad {
 
@@ -12,17 +14,20 @@ namespace quad {
 // recorders here to watch which call each slot makes.
 struct GeneratorTable {
     std::function<void(GeneratorState&, int32_t selector)> ax2;
-    std::function<void(GeneratorState&, int32_t selector, int32_t mode)> ax2Bx;
-    std::function<void(GeneratorState&, int32_t selector, int32_t mode)> ax2C;
-    std::function<void(GeneratorState&, int32_t selector, int32_t mode)> reduced;
-    std::function<void(GeneratorState&, int32_t selector, int32_t mode)> complete;
+    std::function<void(GeneratorState&, int32_t selector, GeneratorMode mode)> ax2Bx;
+    std::function<void(GeneratorState&, int32_t selector, GeneratorMode mode)> ax2C;
+    std::function<void(GeneratorState&, int32_t selector, GeneratorMode mode)> reduced;
+    std::function<void(GeneratorState&, int32_t selector, GeneratorMode mode)> complete;
 };
 
 // MakeEqAx2, MakeEqAx2Bx, MakeEqAx2C, MakeEqReduced and MakeEqComplete.
 const GeneratorTable& RealGenerators();
 
-void ComposeVariant(GeneratorState& st, int32_t rootKind, int32_t equationKind);
-void ComposeVariant(GeneratorState& st, int32_t rootKind, int32_t equationKind,
-                    const GeneratorTable& generators);
+// Without a root kind only the zero equations, which need none, are made; without an equation
+// kind nothing is. The counters step either way.
+void ComposeVariant(GeneratorState& st, std::optional<RootKind> rootKind,
+                    std::optional<EquationKind> equationKind);
+void ComposeVariant(GeneratorState& st, std::optional<RootKind> rootKind,
+                    std::optional<EquationKind> equationKind, const GeneratorTable& generators);
 
 }  // namespace quad

@@ -210,8 +210,8 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
                 }
             }
             // A decimal a and a common b: the root cannot terminate, so the request follows suit.
-            if (st.decimalMode == 1) {
-                st.decimalMode = 2;
+            if (st.decimalMode == DecimalMode::Terminating) {
+                st.decimalMode = DecimalMode::NonTerminating;
             }
             for (;;) {
                 DrawTwoFractions(st);
@@ -251,8 +251,8 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
                 }
             }
             // A whole a and a common b: the root cannot terminate, so the request follows suit.
-            if (st.decimalMode == 1) {
-                st.decimalMode = 2;
+            if (st.decimalMode == DecimalMode::Terminating) {
+                st.decimalMode = DecimalMode::NonTerminating;
             }
             for (;;) {
                 st.aNum = RandomSmallOrLarge(st, 1, 10);
@@ -276,21 +276,22 @@ std::string PairWithZero(bool rootPositive, const std::string& rootText) {
 
 }  // namespace
 
-void MakeEqAx2Bx(GeneratorState& st, int32_t selector, int32_t mode) {
+void MakeEqAx2Bx(GeneratorState& st, int32_t selector, GeneratorMode mode) {
     st.aDen = 1;
     st.bDen = 1;
     st.cNum = 0;
     st.cDen = 1;
     // Only these combinations have draws that pass; anything else gets an empty slot instead
     // of an endless search.
-    const bool decimalModeFits = mode != 2 || st.decimalMode == 1 || st.decimalMode == 2;
-    if (selector < 0 || st.cardNumber < 0 || (mode != 1 && mode != 2) || !decimalModeFits) {
+    const bool integerRoots = mode == GeneratorMode::IntegerRoots;
+    const bool decimalModeFits = integerRoots || AsksForRationalRoot(st.decimalMode);
+    if (selector < 0 || st.cardNumber < 0 || mode == GeneratorMode::IrrationalRoots || !decimalModeFits) {
         st.equationText.clear();
         st.answerText.clear();
         return;
     }
     const int32_t k = selector % 7;
-    if (mode == 1) {
+    if (integerRoots) {
         DrawWholeRoot(st, k);
     } else {
         DrawFractionalRoot(st, k);
@@ -298,11 +299,13 @@ void MakeEqAx2Bx(GeneratorState& st, int32_t selector, int32_t mode) {
 
     // Which sign the root gets: all positive on even all-kinds cards, otherwise alternating.
     const bool evenCard = st.cardNumber % 2 == 0;
-    if (st.equationKind == 4 ? evenCard : (static_cast<int64_t>(st.cardNumber) + st.altSlot) % 2 == 0) {
+    if (st.equationKind == EquationKind::AllKinds
+            ? evenCard
+            : (static_cast<int64_t>(st.cardNumber) + st.altSlot) % 2 == 0) {
         st.bNum = -st.bNum;
     }
 
-    if (mode == 1) {
+    if (integerRoots) {
         const int64_t r =
             -static_cast<int64_t>(st.bNum) * st.aDen / (static_cast<int64_t>(st.bDen) * st.aNum);
         st.answerText = PairWithZero(r >= 0, std::to_string(r));

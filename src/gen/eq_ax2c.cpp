@@ -179,8 +179,8 @@ void DrawRationalRoot(GeneratorState& st, int32_t k) {
                 break;
             }
             // A decimal a and a common c: the root cannot terminate, so the request follows suit.
-            if (st.decimalMode == 1) {
-                st.decimalMode = 2;
+            if (st.decimalMode == DecimalMode::Terminating) {
+                st.decimalMode = DecimalMode::NonTerminating;
             }
             do {
                 DrawPair(st);
@@ -205,8 +205,8 @@ void DrawRationalRoot(GeneratorState& st, int32_t k) {
                 break;
             }
             // A whole a and a common c: the root cannot terminate, so the request follows suit.
-            if (st.decimalMode == 1) {
-                st.decimalMode = 2;
+            if (st.decimalMode == DecimalMode::Terminating) {
+                st.decimalMode = DecimalMode::NonTerminating;
             }
             do {
                 DrawCSplitSquare(st, true);
@@ -426,16 +426,16 @@ void DrawIrrationalRoot(GeneratorState& st, int32_t k) {
     }
 }
 
-std::string AnswerText(const GeneratorState& st, int32_t mode) {
+std::string AnswerText(const GeneratorState& st, GeneratorMode mode) {
     const long double square =
         -(static_cast<long double>(st.cNum) * st.aDen) / (static_cast<long double>(st.cDen) * st.aNum);
     if (square < 0) {
         return kNoRealRoots;
     }
-    if (mode == 1) {
+    if (mode == GeneratorMode::IntegerRoots) {
         return PlusMinusText(std::to_string(std::llround(std::sqrt(square))));
     }
-    if (mode == 2) {
+    if (mode == GeneratorMode::RationalRoots) {
         if (F(st.rootDen)) {
             return PlusMinusText(
                 DecimalText(static_cast<double>(static_cast<long double>(st.rootNum) / st.rootDen)));
@@ -447,24 +447,24 @@ std::string AnswerText(const GeneratorState& st, int32_t mode) {
 
 }  // namespace
 
-void MakeEqAx2C(GeneratorState& st, int32_t selector, int32_t mode) {
+void MakeEqAx2C(GeneratorState& st, int32_t selector, GeneratorMode mode) {
     st.aDen = 1;
     st.bNum = 0;
     st.bDen = 1;
     st.cDen = 1;
     // Only these combinations have draws that pass; anything else gets an empty slot instead
     // of an endless search.
-    const bool decimalModeFits = mode != 2 || st.decimalMode == 1 || st.decimalMode == 2;
-    const bool formFits = mode != 3 || st.altRadicandForm >= 0;
-    if (selector < 0 || st.cardNumber < 0 || mode < 1 || mode > 3 || !decimalModeFits || !formFits) {
+    const bool decimalModeFits = mode != GeneratorMode::RationalRoots || AsksForRationalRoot(st.decimalMode);
+    const bool formFits = mode != GeneratorMode::IrrationalRoots || st.altRadicandForm >= 0;
+    if (selector < 0 || st.cardNumber < 0 || !decimalModeFits || !formFits) {
         st.equationText.clear();
         st.answerText.clear();
         return;
     }
     const int32_t k = selector % 7;
-    if (mode == 1) {
+    if (mode == GeneratorMode::IntegerRoots) {
         DrawIntegerRoot(st, k);
-    } else if (mode == 2) {
+    } else if (mode == GeneratorMode::RationalRoots) {
         DrawRationalRoot(st, k);
     } else {
         DrawIrrationalRoot(st, k);
@@ -473,8 +473,10 @@ void MakeEqAx2C(GeneratorState& st, int32_t selector, int32_t mode) {
     if (!st.rootsWanted) {
         st.cNum = -st.cNum;
         st.rootsWanted = true;
-        if (mode == 2) {
-            st.decimalMode -= 1;
+        // The equation without roots takes the rational turn's place: the request steps back.
+        if (mode == GeneratorMode::RationalRoots) {
+            st.decimalMode = st.decimalMode == DecimalMode::NonTerminating ? DecimalMode::Terminating
+                                                                           : DecimalMode::NoRequest;
         }
     }
     ApplyLeadSign(st);

@@ -13,30 +13,19 @@ namespace quad {
 
 namespace {
 
-bool IsTwoRootClass(int32_t selectorClass) {
-    return selectorClass == 0 || selectorClass == 1 || selectorClass == 3 || selectorClass == 5;
-}
-
-bool IsDoubleRootClass(int32_t selectorClass) { return selectorClass == 2 || selectorClass == 6; }
-
 // Whether a draw can ever be accepted for these arguments; every other combination would
 // search forever.
-bool CompleteCaseDefined(const GeneratorState& st, int32_t selectorClass, int32_t mode) {
-    if (selectorClass < 0) {
-        return false;
-    }
+bool CompleteCaseDefined(const GeneratorState& st, SelectorClass selectorClass, GeneratorMode mode) {
     switch (mode) {
-        case 1:
+        case GeneratorMode::IntegerRoots:
             return true;
-        case 2:
+        case GeneratorMode::RationalRoots:
             if (IsTwoRootClass(selectorClass)) {
                 return Cycle(st.altDenPattern, 6) <= 4;
             }
-            return IsDoubleRootClass(selectorClass) && (st.decimalMode == 1 || st.decimalMode == 2);
-        case 3:
-            return IsTwoRootClass(selectorClass);
+            return IsDoubleRootClass(selectorClass) && AsksForRationalRoot(st.decimalMode);
         default:
-            return false;
+            return IsTwoRootClass(selectorClass);
     }
 }
 
@@ -310,9 +299,9 @@ void IrrationalRoots(GeneratorState& st) {
 
 }  // namespace
 
-void MakeEqComplete(GeneratorState& st, int32_t selector, int32_t mode) {
-    const int32_t selectorClass = selector % 7;
-    if (!CompleteCaseDefined(st, selectorClass, mode)) {
+void MakeEqComplete(GeneratorState& st, int32_t selector, GeneratorMode mode) {
+    const std::optional<SelectorClass> selectorClass = SelectorClassOf(selector);
+    if (!selectorClass || !CompleteCaseDefined(st, *selectorClass, mode)) {
         st.equationText.clear();
         st.answerText.clear();
         return;
@@ -321,17 +310,17 @@ void MakeEqComplete(GeneratorState& st, int32_t selector, int32_t mode) {
     st.aDen = 1;
     st.bDen = 1;
     st.cDen = 1;
-    const bool negativeDouble = selectorClass == 6;
-    if (mode == 1) {
-        if (IsTwoRootClass(selectorClass)) {
+    const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
+    if (mode == GeneratorMode::IntegerRoots) {
+        if (IsTwoRootClass(*selectorClass)) {
             TwoIntegerRoots(st);
-        } else if (IsDoubleRootClass(selectorClass)) {
+        } else if (IsDoubleRootClass(*selectorClass)) {
             DoubleIntegerRoot(st, negativeDouble);
         } else {
             NoIntegerRoots(st);
         }
-    } else if (mode == 2) {
-        if (IsTwoRootClass(selectorClass)) {
+    } else if (mode == GeneratorMode::RationalRoots) {
+        if (IsTwoRootClass(*selectorClass)) {
             TwoRationalRoots(st);
         } else {
             DoubleRationalRoot(st, negativeDouble);

@@ -13,37 +13,27 @@ namespace {
 
 enum class RootCase { Two, Double, None };
 
-RootCase CaseOf(int32_t selectorClass) {
-    switch (selectorClass) {
-        case 2:
-        case 6:
-            return RootCase::Double;
-        case 4:
-            return RootCase::None;
-        default:
-            return RootCase::Two;
+RootCase CaseOf(SelectorClass selectorClass) {
+    if (IsDoubleRootClass(selectorClass)) {
+        return RootCase::Double;
     }
+    return selectorClass == SelectorClass::NoRealRoots ? RootCase::None : RootCase::Two;
 }
 
 // Whether a draw can ever be accepted for these arguments; every other combination would
 // search forever.
-bool ReducedCaseDefined(const GeneratorState& st, int32_t selectorClass, int32_t mode) {
-    if (selectorClass < 0) {
-        return false;
-    }
+bool ReducedCaseDefined(const GeneratorState& st, SelectorClass selectorClass, GeneratorMode mode) {
     const RootCase rootCase = CaseOf(selectorClass);
     switch (mode) {
-        case 1:
+        case GeneratorMode::IntegerRoots:
             return true;
-        case 2:
+        case GeneratorMode::RationalRoots:
             if (rootCase == RootCase::Two) {
                 return Cycle(st.altDenPattern, 6) <= 4;
             }
-            return st.decimalMode == 1 || st.decimalMode == 2;
-        case 3:
-            return rootCase != RootCase::Double;
+            return AsksForRationalRoot(st.decimalMode);
         default:
-            return false;
+            return rootCase != RootCase::Double;
     }
 }
 
@@ -165,22 +155,22 @@ void NoIrrationalRoots(GeneratorState& st) {
 
 }  // namespace
 
-void MakeEqReduced(GeneratorState& st, int32_t selector, int32_t mode) {
-    const int32_t selectorClass = selector % 7;
-    if (!ReducedCaseDefined(st, selectorClass, mode)) {
+void MakeEqReduced(GeneratorState& st, int32_t selector, GeneratorMode mode) {
+    const std::optional<SelectorClass> selectorClass = SelectorClassOf(selector);
+    if (!selectorClass || !ReducedCaseDefined(st, *selectorClass, mode)) {
         st.equationText.clear();
         st.answerText.clear();
         return;
     }
     st.aNum = 1;
     st.aDen = 1;
-    if (mode != 2) {
+    if (mode != GeneratorMode::RationalRoots) {
         st.bDen = 1;
         st.cDen = 1;
     }
-    const RootCase rootCase = CaseOf(selectorClass);
-    const bool negativeDouble = selectorClass == 6;
-    if (mode == 1) {
+    const RootCase rootCase = CaseOf(*selectorClass);
+    const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
+    if (mode == GeneratorMode::IntegerRoots) {
         if (rootCase == RootCase::Two) {
             TwoIntegerRoots(st);
         } else if (rootCase == RootCase::Double) {
@@ -188,7 +178,7 @@ void MakeEqReduced(GeneratorState& st, int32_t selector, int32_t mode) {
         } else {
             NoIntegerRoots(st);
         }
-    } else if (mode == 2) {
+    } else if (mode == GeneratorMode::RationalRoots) {
         if (rootCase == RootCase::Two) {
             TwoRationalRoots(st);
         } else if (rootCase == RootCase::Double) {

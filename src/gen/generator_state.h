@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "gen/kinds.h"
 #include "gen/random_source.h"
 
 namespace quad {
@@ -39,9 +41,10 @@ struct GeneratorState {
     std::array<uint8_t, kSlots + 1> slotOrder{};
     std::array<std::string, kSlots + 1> slotEquations;
     std::array<std::string, kSlots + 1> slotAnswers;
-    int32_t equationKind = 0;  // 1 incomplete, 2 complete, 3 reduced, 4 all kinds
-    int32_t rootKind = 0;      // 1 integer, 2 rational, 3 real roots
-    int32_t decimalMode = 0;   // 1 terminating decimal wanted, 2 other fraction; 0 and 3 schedule only
+    // The run's kinds; none until a run names them.
+    std::optional<EquationKind> equationKind;
+    std::optional<RootKind> rootKind;
+    DecimalMode decimalMode = DecimalMode::NoRequest;
     bool leadPositive = false;
     bool rootsWanted = false;
     bool caretFound = false;

@@ -269,12 +269,12 @@ inline int32_t RandomSmallOrLarge(GeneratorState& st, int32_t lo, int32_t hi) {
     return u(st, from, to);
 }
 
-// Whether a root denominator d fits decimalMode: 1 wants a terminating decimal, 2 does not.
+// Whether a root denominator d fits decimalMode: a terminating decimal or a fraction that is none.
 inline bool MatchesDecimalMode(const GeneratorState& st, int64_t d) {
-    if (st.decimalMode == 1) {
+    if (st.decimalMode == DecimalMode::Terminating) {
         return IsFiniteDecimalDen(d);
     }
-    if (st.decimalMode == 2) {
+    if (st.decimalMode == DecimalMode::NonTerminating) {
         return !IsFiniteDecimalDen(d);
     }
     return false;

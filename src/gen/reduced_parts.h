@@ -71,7 +71,7 @@ std::string TwoRationalRootsText(RationalRootPair roots);
 
 // One double rational root n/d, negative when asked, with p = -2n/d and q = n^2/d^2 into the
 // coefficient fields; d^2 stays at most maxDenSquare and d fits decimalMode.
-// Precondition: decimalMode is 1 or 2.
+// Precondition: decimalMode asks for a rational root.
 Fraction32 DrawRationalDoubleRoot(GeneratorState& st, bool negative, int32_t maxDenSquare);
 
 // The roots h ± sqrt(N/D) of radicand form 0..3: h into the result, p and q into the

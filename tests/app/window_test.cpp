@@ -276,10 +276,10 @@ TEST_F(WindowTest, EmptySpinTextKeepsTheStoredNumberAndShowsNoCount) {
     spin->setFocus();
     spin->selectAll();
     QTest::keyClick(spin, Qt::Key_Delete);
-    EXPECT_EQ(window.generatorState().iniEndNumber, 9);
+    EXPECT_EQ(window.remembered().iniEndNumber, 9);
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:"));
     QTest::keyClicks(spin, QStringLiteral("12"));
-    EXPECT_EQ(window.generatorState().iniEndNumber, 12);
+    EXPECT_EQ(window.remembered().iniEndNumber, 12);
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:  9"));
 }
 

@@ -22,8 +22,9 @@ TEST_P(RealRuns, LeaveNoNotationBehind) {
     RunOptions options;
     options.first = 1;
     options.last = 24;
-    options.equationKind = kind;
-    options.rootKind = roots;
+    // The parameters count along the lists of kinds from 1.
+    options.equationKind = kEquationKinds[static_cast<size_t>(kind - 1)];
+    options.rootKind = kRootKinds[static_cast<size_t>(roots - 1)];
     options.varyOrder = vary;
     options.stamp = "(t)";
     SeededRandomSource rng(static_cast<uint64_t>(kind * 100 + roots * 10 + (vary ? 1 : 0)));
@@ -34,7 +35,7 @@ TEST_P(RealRuns, LeaveNoNotationBehind) {
     Log log;
     test::RecordingUi ui(log);
     ui.answers = {"/k/c.rtf", "/k/a.rtf"};
-    const ExportChoices choices{kind, roots, vary, options.first, options.last};
+    const ExportChoices choices{options.equationKind, options.rootKind, vary, options.first, options.last};
     ASSERT_TRUE(ExportCardsAndAnswers(run.cards, choices, test::RecordingFactory(log), ui));
 
     // The window saves what its panes show: each "^" of an equation as a raised "2" that reads

@@ -14,6 +14,14 @@ using Log = std::vector<std::string>;
 using test::RecordingFactory;
 using test::RecordingUi;
 
+constexpr EquationKind kIncomplete = EquationKind::Incomplete;
+constexpr EquationKind kComplete = EquationKind::Complete;
+constexpr EquationKind kReduced = EquationKind::Reduced;
+constexpr EquationKind kAllKinds = EquationKind::AllKinds;
+constexpr RootKind kInteger = RootKind::Integer;
+constexpr RootKind kRational = RootKind::Rational;
+constexpr RootKind kReal = RootKind::Real;
+
 struct StemCase {
     ExportChoices choices;
     std::string stem;
@@ -23,15 +31,16 @@ class FileStemTable : public testing::TestWithParam<StemCase> {};
 
 TEST_P(FileStemTable, PiecesInOrder) { EXPECT_EQ(FileStem(GetParam().choices), GetParam().stem); }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, FileStemTable,
-                         testing::Values(StemCase{{1, 1, false, 1, 10}, "Зелк_НеПолн_цел_1-10"},
-                                         StemCase{{4, 3, true, 5, 5}, "Зелк_ВсеВиды_вещ_v_5-5"},
-                                         StemCase{{2, 2, false, 9999, 9999}, "Зелк_Полные_рац_9999-9999"},
-                                         StemCase{{3, 2, false, 3, 7}, "Зелк_Привед_рац_3-7"},
-                                         StemCase{{3, 1, true, 7, 3}, "Зелк_Привед_цел_v_7-3"},
-                                         // No button of a group selected: that piece is simply absent.
-                                         StemCase{{0, 0, false, 1, 1}, "Зелк__1-1"},
-                                         StemCase{{0, 3, true, 2, 4}, "Зелк_вещ_v_2-4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, FileStemTable,
+    testing::Values(StemCase{{kIncomplete, kInteger, false, 1, 10}, "Зелк_НеПолн_цел_1-10"},
+                    StemCase{{kAllKinds, kReal, true, 5, 5}, "Зелк_ВсеВиды_вещ_v_5-5"},
+                    StemCase{{kComplete, kRational, false, 9999, 9999}, "Зелк_Полные_рац_9999-9999"},
+                    StemCase{{kReduced, kRational, false, 3, 7}, "Зелк_Привед_рац_3-7"},
+                    StemCase{{kReduced, kInteger, true, 7, 3}, "Зелк_Привед_цел_v_7-3"},
+                    // No button of a group selected: that piece is simply absent.
+                    StemCase{{std::nullopt, std::nullopt, false, 1, 1}, "Зелк__1-1"},
+                    StemCase{{std::nullopt, kReal, true, 2, 4}, "Зелк_вещ_v_2-4"}));
 
 TEST(ProposedNames, CardsAndAnswersFollowTheStem) {
     EXPECT_EQ(ProposedCardsName("Зелк_Привед_рац_3-7"), "Зелк_Привед_рац_3-7_карточки");
@@ -44,7 +53,7 @@ TEST(PaneLines, SplitsAtLineEndsOnly) {
     EXPECT_EQ(PaneLines(""), Log{});
 }
 
-const ExportChoices kChoices{3, 2, false, 3, 3};
+const ExportChoices kChoices{kReduced, kRational, false, 3, 3};
 const Log kCards = {"Вариант 3. (t)", "1) 1/2x2 = 0.", ""};
 const Log kAnswers = {"3. (t)", "1) 0.", ""};
 

@@ -28,8 +28,8 @@ Problem ZeroCardParser(const std::vector<std::string>& args, CliOptions& options
     if (args == std::vector<std::string>{"--from", "0"}) {
         options = CliOptions{};
         options.run.first = 0;
-        options.run.equationKind = 4;
-        options.run.rootKind = 1;
+        options.run.equationKind = quad::EquationKind::AllKinds;
+        options.run.rootKind = quad::RootKind::Integer;
         return std::nullopt;
     }
     return quad::ParseCliOptions(args, options);

@@ -59,7 +59,7 @@ TEST(CardRun, SeedsTheCountersInTheirFixedOrder) {
     EXPECT_EQ(st.altSlot, 4);
     EXPECT_EQ(st.altRootRange, 2);
     EXPECT_EQ(st.altNoRootsSigns, 6);
-    EXPECT_EQ(st.decimalMode, 3);
+    EXPECT_EQ(st.decimalMode, DecimalMode::NotStepped);
     EXPECT_EQ(st.altRadicandForm, 1);
     EXPECT_EQ(st.altSigns, 2);
     EXPECT_EQ(st.altDenPattern, 5);
@@ -162,8 +162,8 @@ TEST(CardRun, AllKindsCardsStepAltSlotAtMultiplesOfFour) {
     RunOptions options;
     options.first = 1;
     options.last = 9;
-    options.equationKind = 4;
-    options.rootKind = 1;
+    options.equationKind = EquationKind::AllKinds;
+    options.rootKind = RootKind::Integer;
     RunCards(st, rng, options, watch);
     ASSERT_EQ(watch.headers.size(), 9u);
     for (int32_t n = 1; n <= 8; ++n) {
@@ -205,8 +205,8 @@ TEST(CardRun, SinkGetsEachWholeCardInPrintOrderThenItsProgress) {
     RunOptions options;
     options.first = 41;
     options.last = 42;
-    options.equationKind = 4;
-    options.rootKind = 2;
+    options.equationKind = EquationKind::AllKinds;
+    options.rootKind = RootKind::Rational;
     options.stamp = "(s)";
     RunCards(st, rng, options, log);
 
@@ -240,13 +240,13 @@ TEST(CardRun, LastBeforeFirstGivesNoCardsButStillSeeds) {
     RunOptions options;
     options.first = 5;
     options.last = 3;
-    options.equationKind = 2;
+    options.equationKind = EquationKind::Complete;
     RunCards(st, rng, options, panes);
     EXPECT_EQ(panes.cards, "");
     EXPECT_EQ(panes.answers, "");
     EXPECT_EQ(panes.progressMaximum, 0);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(st.equationKind, 2);
+    EXPECT_EQ(st.equationKind, EquationKind::Complete);
 }
 
 TEST(CardRun, EveryCardOfARunShowsTheSameStampAndCardsFollowWithOneEmptyLine) {
@@ -256,8 +256,8 @@ TEST(CardRun, EveryCardOfARunShowsTheSameStampAndCardsFollowWithOneEmptyLine) {
     RunOptions options;
     options.first = 9998;
     options.last = 9999;
-    options.equationKind = 1;
-    options.rootKind = 1;
+    options.equationKind = EquationKind::Incomplete;
+    options.rootKind = RootKind::Integer;
     options.stamp = "(s)";
     RunCards(st, rng, options, panes);
     std::vector<std::string> lines;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gen/compose_variant.h"
+#include "gen/kinds.h"
 
 namespace quad {
 namespace {
@@ -36,17 +37,23 @@ public:
     Recorder() {
         const auto record = [this](Gen gen) {
             return [this, gen](GeneratorState& st, int32_t selector, int32_t mode) {
-                calls.push_back({gen, selector, mode, st.decimalMode, st.rootsWanted, st.altRadicandForm,
-                                 st.leadPositive});
+                calls.push_back({gen, selector, mode, NumberOf(st.decimalMode), st.rootsWanted,
+                                 st.altRadicandForm, st.leadPositive});
                 st.equationText = "eq " + Describe(calls.back());
                 st.answerText = "ans " + std::to_string(calls.size());
             };
         };
+        // The calls are written with the numbers of the worked examples: mode 1, 2 or 3.
+        const auto withMode = [record](Gen gen) {
+            return [record, gen](GeneratorState& st, int32_t selector, GeneratorMode mode) {
+                record(gen)(st, selector, NumberOf(mode));
+            };
+        };
         table.ax2 = [record](GeneratorState& st, int32_t selector) { record(Gen::Ax2)(st, selector, 0); };
-        table.ax2Bx = record(Gen::Ax2Bx);
-        table.ax2C = record(Gen::Ax2C);
-        table.reduced = record(Gen::Reduced);
-        table.complete = record(Gen::Complete);
+        table.ax2Bx = withMode(Gen::Ax2Bx);
+        table.ax2C = withMode(Gen::Ax2C);
+        table.reduced = withMode(Gen::Reduced);
+        table.complete = withMode(Gen::Complete);
     }
 
     std::vector<std::string> names() const {
@@ -61,13 +68,23 @@ public:
     std::vector<Call> calls;
 };
 
+// The cases name the kinds as the worked examples do: roots 1 integer, 2 rational, 3 real;
+// equations 1 incomplete, 2 complete, 3 reduced, 4 all kinds; any other number chooses none.
+std::optional<RootKind> Roots(int32_t n) {
+    return n >= 1 && n <= 3 ? std::optional(kRootKinds[static_cast<size_t>(n - 1)]) : std::nullopt;
+}
+
+std::optional<EquationKind> Equations(int32_t n) {
+    return n >= 1 && n <= 4 ? std::optional(kEquationKinds[static_cast<size_t>(n - 1)]) : std::nullopt;
+}
+
 GeneratorState CardState(int32_t card) {
     GeneratorState st;
     st.cardNumber = card;
     st.altZeroEq = 3;
     st.altIncomplete = 10;
     st.altSlot = 0;
-    st.decimalMode = 0;
+    st.decimalMode = DecimalMode::NoRequest;
     st.altRadicandForm = 0;
     st.altDenPattern = 0;
     st.altNoRootsForm = 0;
@@ -136,7 +153,7 @@ TEST(Schedule, IncompleteCardCallsEachSlotsGeneratorWithTheNextSelector) {
         SCOPED_TRACE("rootKind " + std::to_string(c.rootKind) + ", card " + std::to_string(c.card));
         Recorder rec;
         GeneratorState st = CardState(c.card);
-        ComposeVariant(st, c.rootKind, 1, rec.table);
+        ComposeVariant(st, Roots(c.rootKind), Equations(1), rec.table);
         ASSERT_EQ(rec.names(), c.calls);
         for (size_t i = 0; i < c.decimalModes.size(); ++i) {
             if (rec.calls[3 + i].mode == 2) {
@@ -153,7 +170,7 @@ TEST(Schedule, IncompleteCardAsksSlot6AloneForNoRoots) {
         Recorder rec;
         GeneratorState st = CardState(4);
         st.rootsWanted = true;
-        ComposeVariant(st, rootKind, 1, rec.table);
+        ComposeVariant(st, Roots(rootKind), Equations(1), rec.table);
         ASSERT_EQ(rec.calls.size(), 8U);
         EXPECT_FALSE(rec.calls[5].rootsWanted);
         EXPECT_TRUE(rec.calls[6].rootsWanted);
@@ -165,7 +182,7 @@ TEST(Schedule, IncompleteRealRootsStepRadicandFormBeforeSlot8) {
     Recorder rec;
     GeneratorState st = CardState(6);
     st.altRadicandForm = 5;
-    ComposeVariant(st, 3, 1, rec.table);
+    ComposeVariant(st, Roots(3), Equations(1), rec.table);
     EXPECT_EQ(rec.calls[5].altRadicandForm, 5);  // slot 6, mode 3: no step around it
     EXPECT_EQ(rec.calls[7].altRadicandForm, 6);
     EXPECT_EQ(st.altRadicandForm, 6);
@@ -180,7 +197,7 @@ TEST(Schedule, WithoutRootKindOnlyTheZeroRootSlotsAreFilledButEveryStepIsTaken) 
     for (const Case& c : {Case{1, 2, 6}, Case{4, 1, 2}, Case{2, 0, 0}, Case{3, 0, 0}}) {
         Recorder rec;
         GeneratorState st = CardState(7);
-        ComposeVariant(st, 0, c.equationKind, rec.table);
+        ComposeVariant(st, Roots(0), Equations(c.equationKind), rec.table);
         EXPECT_EQ(rec.calls.size(), c.calls) << "kind " << c.equationKind;
         EXPECT_EQ(st.altSlot, 8);
         EXPECT_EQ(st.altIncomplete, 10 + c.altIncompleteStep) << "kind " << c.equationKind;
@@ -195,7 +212,7 @@ TEST(Schedule, UnknownEquationKindLeavesEverySlotEmpty) {
     Recorder rec;
     GeneratorState st = CardState(7);
     st.slotEquations[3] = "left over";
-    ComposeVariant(st, 1, 5, rec.table);
+    ComposeVariant(st, Roots(1), Equations(5), rec.table);
     EXPECT_TRUE(rec.calls.empty());
     EXPECT_EQ(st.slotEquations[3], "");
     EXPECT_EQ(st.altSlot, 8);
@@ -204,7 +221,7 @@ TEST(Schedule, UnknownEquationKindLeavesEverySlotEmpty) {
 TEST(Schedule, StoresEachGeneratorsTextsInItsSlot) {
     Recorder rec;
     GeneratorState st = CardState(5);
-    ComposeVariant(st, 1, 1, rec.table);
+    ComposeVariant(st, Roots(1), Equations(1), rec.table);
     for (size_t slot = 1; slot <= 8; ++slot) {
         EXPECT_EQ(st.slotEquations[slot], "eq " + Describe(rec.calls[slot - 1]));
         EXPECT_EQ(st.slotAnswers[slot], "ans " + std::to_string(slot));
@@ -215,7 +232,7 @@ TEST(Schedule, LeadIsNegativeExactlyWhenAltSlotIsAMultipleOf3) {
     Recorder rec;
     GeneratorState st = CardState(5);
     st.altSlot = 3;
-    ComposeVariant(st, 1, 2, rec.table);
+    ComposeVariant(st, Roots(1), Equations(2), rec.table);
     ASSERT_EQ(rec.calls.size(), 8U);
     for (size_t i = 0; i < 8; ++i) {
         const int32_t altSlot = 4 + static_cast<int32_t>(i);
@@ -231,13 +248,13 @@ TEST(Schedule, CompleteRationalRootsFollowClassRules) {
     Recorder rec;
     GeneratorState st = CardState(5);
     st.altSlot = 3;
-    st.decimalMode = 3;
+    st.decimalMode = DecimalMode::NotStepped;
     st.altDenPattern = 2;
-    ComposeVariant(st, 2, 2, rec.table);
+    ComposeVariant(st, Roots(2), Equations(2), rec.table);
     EXPECT_EQ(rec.names(), (Names{"Complete(4, 1)", "Complete(5, 2)", "Complete(6, 1)", "Complete(7, 2)",
                                   "Complete(8, 2)", "Complete(9, 2)", "Complete(10, 2)", "Complete(11, 1)"}));
     EXPECT_EQ(rec.calls[5].decimalMode, 1);
-    EXPECT_EQ(st.decimalMode, 1);
+    EXPECT_EQ(NumberOf(st.decimalMode), 1);
 }
 
 TEST(Schedule, RuleSGivesIntegerRootsOnlyAtDenominatorPattern5) {
@@ -246,7 +263,7 @@ TEST(Schedule, RuleSGivesIntegerRootsOnlyAtDenominatorPattern5) {
         GeneratorState st = CardState(5);
         st.altSlot = 0;  // first slot is class 1
         st.altDenPattern = pattern;
-        ComposeVariant(st, 2, 3, rec.table);
+        ComposeVariant(st, Roots(2), Equations(3), rec.table);
         EXPECT_EQ(rec.calls[0].mode, pattern == 5 ? 1 : 2) << "altDenPattern " << pattern;
     }
 }
@@ -257,8 +274,8 @@ TEST(Schedule, RealRootsStepRadicandAndNoRootsFormsAfterTheirCalls) {
     st.altSlot = 6;  // classes 0, 1, 2, 3, 4, 5, 6, 0
     st.altRadicandForm = 10;
     st.altNoRootsForm = 20;
-    st.decimalMode = 1;
-    ComposeVariant(st, 3, 3, rec.table);
+    st.decimalMode = DecimalMode::Terminating;
+    ComposeVariant(st, Roots(3), Equations(3), rec.table);
     EXPECT_EQ(rec.names(), (Names{"Reduced(7, 3)", "Reduced(8, 2)", "Reduced(9, 2)", "Reduced(10, 3)",
                                   "Reduced(11, 3)", "Reduced(12, 2)", "Reduced(13, 1)", "Reduced(14, 3)"}));
     EXPECT_EQ(rec.calls[0].altRadicandForm, 10);
@@ -270,8 +287,8 @@ TEST(Schedule, RealRootsStepRadicandAndNoRootsFormsAfterTheirCalls) {
     Recorder complete;
     GeneratorState st2 = CardState(5);
     st2.altSlot = 6;
-    st2.decimalMode = 1;
-    ComposeVariant(st2, 3, 2, complete.table);
+    st2.decimalMode = DecimalMode::Terminating;
+    ComposeVariant(st2, Roots(3), Equations(2), complete.table);
     EXPECT_EQ(complete.calls[4].mode, 1) << "class 4 of complete equations has integer roots";
     EXPECT_EQ(st2.altNoRootsForm, 0);
 }
@@ -283,8 +300,8 @@ TEST(Schedule, RuleMNeverAsksForRationalRootsWithDecimalMode3) {
         Recorder rec;
         GeneratorState st = CardState(5);
         st.altSlot = 3;  // first slot is class 4
-        st.decimalMode = decimalMode;
-        ComposeVariant(st, 2, 3, rec.table);
+        st.decimalMode = DecimalModeFromNumber(decimalMode).value();
+        ComposeVariant(st, Roots(2), Equations(3), rec.table);
         EXPECT_EQ(rec.calls[0].mode, decimalMode == 1 || decimalMode == 2 ? 2 : 1)
             << "decimalMode " << decimalMode;
         EXPECT_EQ(rec.calls[0].decimalMode, decimalMode);
@@ -313,7 +330,7 @@ TEST(Schedule, AllKindsConstantSelectorsFollowCardNumber) {
     for (const Case& c : cases) {
         Recorder rec;
         GeneratorState st = CardState(c.card);
-        ComposeVariant(st, 1, 4, rec.table);
+        ComposeVariant(st, Roots(1), Equations(4), rec.table);
         EXPECT_EQ(rec.names(), c.calls) << "card " << c.card;
     }
 }
@@ -321,9 +338,9 @@ TEST(Schedule, AllKindsConstantSelectorsFollowCardNumber) {
 TEST(Schedule, AllKindsSlot8AsksIncompleteGeneratorForNoRootsAndRestoresTheFlag) {
     Recorder rec;
     GeneratorState st = CardState(7);  // 7 mod 3 = 1
-    st.decimalMode = 0;
+    st.decimalMode = DecimalMode::NoRequest;
     st.altDenPattern = 0;
-    ComposeVariant(st, 2, 4, rec.table);
+    ComposeVariant(st, Roots(2), Equations(4), rec.table);
     ASSERT_EQ(rec.calls.size(), 8U);
     EXPECT_EQ(Describe(rec.calls[7]), "Ax2C(13, 2)");
     EXPECT_FALSE(rec.calls[7].rootsWanted);
@@ -334,9 +351,9 @@ TEST(Schedule, AllKindsSlot8AsksIncompleteGeneratorForNoRootsAndRestoresTheFlag)
 TEST(Schedule, AllKindsRationalRootsAdvanceDecimalModeAtEveryDSlot) {
     Recorder rec;
     GeneratorState st = CardState(5);  // slot 4 selector 2, slot 6 selector 1, slot 8 reduced class 4
-    st.decimalMode = 0;
+    st.decimalMode = DecimalMode::NoRequest;
     st.altDenPattern = 0;
-    ComposeVariant(st, 2, 4, rec.table);
+    ComposeVariant(st, Roots(2), Equations(4), rec.table);
     // D at slots 2, 3, 4 and 8: 0 -> 1 -> 2 -> 0 -> 1.
     EXPECT_EQ(rec.names(), (Names{"Ax2(3, 0)", "Ax2Bx(11, 2)", "Ax2C(12, 2)", "Reduced(2, 1)",
                                   "Reduced(1, 2)", "Complete(1, 2)", "Complete(1, 2)", "Reduced(4, 2)"}));
@@ -357,9 +374,9 @@ TEST(Schedule, MixedStepCyclesAndPutsDecimalModeBack) {
         Recorder rec;
         GeneratorState st = CardState(5);
         st.altMixed = c.altMixedBefore;
-        st.decimalMode = 2;
+        st.decimalMode = DecimalMode::NonTerminating;
         st.altRadicandForm = 4;
-        ComposeVariant(st, 3, 4, rec.table);
+        ComposeVariant(st, Roots(3), Equations(4), rec.table);
         const Call& slot3 = rec.calls[2];
         EXPECT_EQ(slot3.gen, Gen::Ax2C);
         EXPECT_EQ(slot3.mode, c.mode) << "altMixed " << c.altMixedBefore;

@@ -107,13 +107,13 @@ TEST_P(LinearTermEquation, WritesTheWorkedExample) {
     st.rng = &rng;
     st.cardNumber = c.card;
     st.altSlot = c.altSlot;
-    st.equationKind = c.equationKind;
-    st.decimalMode = c.decimalMode;
+    st.equationKind = kEquationKinds[static_cast<size_t>(c.equationKind - 1)];
+    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
     st.leadPositive = c.leadPositive;
-    MakeEqAx2Bx(st, c.selector, c.mode);
+    MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(st.equationText, c.equation);
     EXPECT_EQ(st.answerText, c.answer);
-    EXPECT_EQ(st.decimalMode, c.decimalModeAfter);
+    EXPECT_EQ(NumberOf(st.decimalMode), c.decimalModeAfter);
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
     EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText));
 }
@@ -222,10 +222,10 @@ TEST(LinearTermEquation, LeavesRootFractionInRootFields) {
     st.rng = &rng;
     st.cardNumber = 1;
     st.altSlot = 2;
-    st.equationKind = 1;
-    st.decimalMode = 2;
+    st.equationKind = EquationKind::Incomplete;
+    st.decimalMode = DecimalMode::NonTerminating;
     st.leadPositive = true;
-    MakeEqAx2Bx(st, 1, 2);
+    MakeEqAx2Bx(st, 1, GeneratorMode::RationalRoots);
     EXPECT_EQ(st.rootNum, 7);
     EXPECT_EQ(st.rootDen, 3);
 }
@@ -248,10 +248,10 @@ TEST_P(LinearTermEquationRefuses, WithEmptyTextsAndNoDraws) {
     GeneratorState st;
     st.rng = &rng;
     st.cardNumber = c.card;
-    st.decimalMode = c.decimalMode;
+    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
     st.equationText = "old";
     st.answerText = "old";
-    MakeEqAx2Bx(st, c.selector, c.mode);
+    MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(st.equationText, "");
     EXPECT_EQ(st.answerText, "");
 }
@@ -259,7 +259,7 @@ TEST_P(LinearTermEquationRefuses, WithEmptyTextsAndNoDraws) {
 INSTANTIATE_TEST_SUITE_P(OutsideTheContract, LinearTermEquationRefuses,
                          ::testing::Values(RefusedCall{"RationalWithDecimalMode0", 2, 2, 0, 1},
                                            RefusedCall{"RationalWithDecimalMode3", 2, 2, 3, 1},
-                                           RefusedCall{"Mode3", 2, 3, 1, 1}, RefusedCall{"Mode0", 2, 0, 1, 1},
+                                           RefusedCall{"Mode3", 2, 3, 1, 1},
                                            RefusedCall{"NegativeSelector", -1, 1, 1, 1},
                                            RefusedCall{"NegativeCard", 3, 1, 1, -4}),
                          [](const auto& p) { return std::string(p.param.name); });
@@ -288,18 +288,19 @@ TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                 for (int32_t mode = 1; mode <= 2; ++mode) {
                     for (int repeat = 0; repeat < 40; ++repeat) {
                         st.cardNumber = card;
-                        st.equationKind = equationKind;
+                        st.equationKind = kEquationKinds[static_cast<size_t>(equationKind - 1)];
                         st.altSlot = repeat;
-                        st.decimalMode = mode == 2 ? 1 + repeat % 2 : 0;
+                        st.decimalMode = DecimalModeFromNumber(mode == 2 ? 1 + repeat % 2 : 0).value();
                         st.leadPositive = repeat % 3 != 0;
-                        MakeEqAx2Bx(st, selector + 7 * repeat, mode);
+                        MakeEqAx2Bx(st, selector + 7 * repeat, GeneratorModeFromNumber(mode).value());
                         AnswerExpectation expect;
                         expect.count = RootCount::Two;
                         expect.form = AnswerForm::Pair;
                         expect.zeroExempt = true;
                         expect.classes = {mode == 1 ? RootClass::Integer
-                                                    : (st.decimalMode == 1 ? RootClass::TerminatingDecimal
-                                                                           : RootClass::OtherFraction)};
+                                                    : (st.decimalMode == DecimalMode::Terminating
+                                                           ? RootClass::TerminatingDecimal
+                                                           : RootClass::OtherFraction)};
                         const auto verdict = AnswerIsExact(st.equationText, st.answerText, expect);
                         if (!verdict && ++failures <= 10) {
                             ADD_FAILURE() << "card " << card << ", class " << selector << ", mode " << mode

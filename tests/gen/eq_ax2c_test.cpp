@@ -37,14 +37,14 @@ TEST_P(SquareEquation, WritesTheWorkedExample) {
     GeneratorState st;
     st.rng = &rng;
     st.cardNumber = c.card;
-    st.decimalMode = c.decimalMode;
+    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
     st.altRadicandForm = c.altRadicandForm;
     st.leadPositive = c.leadPositive;
     st.rootsWanted = c.rootsWanted;
-    MakeEqAx2C(st, c.selector, c.mode);
+    MakeEqAx2C(st, c.selector, GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(st.equationText, c.equation);
     EXPECT_EQ(st.answerText, c.answer);
-    EXPECT_EQ(st.decimalMode, c.decimalModeAfter);
+    EXPECT_EQ(NumberOf(st.decimalMode), c.decimalModeAfter);
     EXPECT_TRUE(st.rootsWanted) << "a no-roots request is answered once";
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
     EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText));
@@ -153,7 +153,7 @@ TEST(SquareEquation, LeavesTheRadicalInTheRootFields) {
     st.altRadicandForm = 3;
     st.leadPositive = true;
     st.rootsWanted = true;
-    MakeEqAx2C(st, 5, 3);
+    MakeEqAx2C(st, 5, GeneratorMode::IrrationalRoots);
     EXPECT_EQ(st.sqrtOut, 2);
     EXPECT_EQ(st.sqrtIn, 51);
     EXPECT_EQ(st.sqrtDen, 12);
@@ -175,12 +175,12 @@ TEST_P(SquareEquationRefuses, WithEmptyTextsAndNoDraws) {
     GeneratorState st;
     st.rng = &rng;
     st.cardNumber = 1;
-    st.decimalMode = c.decimalMode;
+    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
     st.altRadicandForm = c.altRadicandForm;
     st.rootsWanted = true;
     st.equationText = "old";
     st.answerText = "old";
-    MakeEqAx2C(st, c.selector, c.mode);
+    MakeEqAx2C(st, c.selector, GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(st.equationText, "");
     EXPECT_EQ(st.answerText, "");
 }
@@ -188,7 +188,6 @@ TEST_P(SquareEquationRefuses, WithEmptyTextsAndNoDraws) {
 INSTANTIATE_TEST_SUITE_P(OutsideTheContract, SquareEquationRefuses,
                          ::testing::Values(RefusedCall{"RationalWithDecimalMode0", 2, 2, 0, 0},
                                            RefusedCall{"RationalWithDecimalMode3", 2, 2, 3, 0},
-                                           RefusedCall{"Mode4", 2, 4, 1, 0}, RefusedCall{"Mode0", 2, 0, 1, 0},
                                            RefusedCall{"NegativeSelector", -3, 1, 1, 0},
                                            RefusedCall{"NegativeRadicandForm", 2, 3, 1, -1}),
                          kName);
@@ -207,19 +206,20 @@ TEST(SquareEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                 for (int32_t variant = 1; variant <= 4; ++variant) {
                     for (int repeat = 0; repeat < 15; ++repeat) {
                         st.cardNumber = card;
-                        st.decimalMode = mode == 2 ? 1 + variant % 2 : 0;
+                        st.decimalMode = DecimalModeFromNumber(mode == 2 ? 1 + variant % 2 : 0).value();
                         st.altRadicandForm = variant - 1;
                         st.leadPositive = repeat % 3 != 0;
                         st.rootsWanted = true;
-                        MakeEqAx2C(st, selector + 7 * repeat, mode);
+                        MakeEqAx2C(st, selector + 7 * repeat, GeneratorModeFromNumber(mode).value());
                         AnswerExpectation expect;
                         expect.count = RootCount::Two;
                         expect.form = AnswerForm::PlusMinus;
                         if (mode == 1) {
                             expect.classes = {RootClass::Integer};
                         } else if (mode == 2) {
-                            expect.classes = {st.decimalMode == 1 ? RootClass::TerminatingDecimal
-                                                                  : RootClass::OtherFraction};
+                            expect.classes = {st.decimalMode == DecimalMode::Terminating
+                                                  ? RootClass::TerminatingDecimal
+                                                  : RootClass::OtherFraction};
                         } else {
                             expect.classes = {RootClass::Irrational};
                         }
@@ -247,11 +247,11 @@ TEST(SquareEquation, NoRootsRequestGivesNoRootsInEveryCombination) {
         for (int32_t selector = 0; selector < 7; ++selector) {
             for (int32_t mode = 1; mode <= 3; ++mode) {
                 st.cardNumber = card;
-                st.decimalMode = mode == 2 ? 1 + card % 2 : 0;
+                st.decimalMode = DecimalModeFromNumber(mode == 2 ? 1 + card % 2 : 0).value();
                 st.altRadicandForm = card % 4;
                 st.leadPositive = card % 3 != 0;
                 st.rootsWanted = false;
-                MakeEqAx2C(st, selector, mode);
+                MakeEqAx2C(st, selector, GeneratorModeFromNumber(mode).value());
                 EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText, none))
                     << "card " << card << ", class " << selector << ", mode " << mode;
                 EXPECT_TRUE(st.rootsWanted);

@@ -226,11 +226,11 @@ TEST_P(CompleteUndefined, ReturnsEmptyWithoutDrawing) {
     st.cardNumber = 7;
     st.leadPositive = true;
     st.altDenPattern = c.before.altDenPattern;
-    st.decimalMode = c.before.decimalMode;
+    st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
     st.altNoRootsSigns = c.before.altNoRootsSigns;
     st.equationText = "stale";
     st.answerText = "stale";
-    MakeEqComplete(st, c.selector, c.mode);
+    MakeEqComplete(st, c.selector, GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(st.equationText, "");
     EXPECT_EQ(st.answerText, "");
     EXPECT_TRUE(rng.bounds().empty());
@@ -245,7 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UndefinedCall{"IrrationalPositiveDoubleRoot", 2, 3, {}},
                       UndefinedCall{"IrrationalNoRoots", 11, 3, {.altNoRootsSigns = 3}},
                       UndefinedCall{"IrrationalNegativeDoubleRoot", 6, 3, {}},
-                      UndefinedCall{"ModeZero", 1, 0, {}}, UndefinedCall{"ModeFour", 1, 4, {}},
                       UndefinedCall{"NegativeSelector", -1, 1, {}},
                       UndefinedCall{"RationalPairAtPattern5", 5, 2, {.altDenPattern = 5}},
                       UndefinedCall{"RationalDoubleRootWithDecimalMode0", 2, 2, {.decimalMode = 0}},

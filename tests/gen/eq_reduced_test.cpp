@@ -365,10 +365,10 @@ TEST_P(ReducedUndefined, ReturnsEmptyWithoutDrawing) {
     st.leadPositive = true;
     st.altSigns = c.before.altSigns;
     st.altDenPattern = c.before.altDenPattern;
-    st.decimalMode = c.before.decimalMode;
+    st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
     st.equationText = "stale";
     st.answerText = "stale";
-    MakeEqReduced(st, c.selector, c.mode);
+    MakeEqReduced(st, c.selector, GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(st.equationText, "");
     EXPECT_EQ(st.answerText, "");
     EXPECT_TRUE(rng.bounds().empty());
@@ -381,8 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
     OpenPoints, ReducedUndefined,
     ::testing::Values(UndefinedCall{"IrrationalPositiveDoubleRoot", 2, 3, {}},
                       UndefinedCall{"IrrationalNegativeDoubleRoot", 13, 3, {}},
-                      UndefinedCall{"ModeZero", 0, 0, {}}, UndefinedCall{"ModeFour", 1, 4, {}},
-                      UndefinedCall{"NegativeMode", 1, -1, {}}, UndefinedCall{"NegativeSelector", -3, 1, {}},
+                      UndefinedCall{"NegativeSelector", -3, 1, {}},
                       UndefinedCall{"RationalPairAtPattern5", 0, 2, {.altDenPattern = 5}},
                       UndefinedCall{"RationalPairAtPattern11", 3, 2, {.altDenPattern = 11}},
                       UndefinedCall{"RationalDoubleRootWithDecimalMode0", 2, 2, {.decimalMode = 0}},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gen/generator_state.h"
+#include "gen/kinds.h"
 #include "support/answer_checker.h"
 #include "support/scripted_random.h"
 
@@ -40,7 +41,7 @@ struct GeneratorExample {
     Counters after;
 };
 
-using Generator = void (*)(GeneratorState&, int32_t, int32_t);
+using Generator = void (*)(GeneratorState&, int32_t, GeneratorMode);
 
 inline Counters Read(const GeneratorState& st, int32_t writerCalls) {
     Counters c;
@@ -51,7 +52,7 @@ inline Counters Read(const GeneratorState& st, int32_t writerCalls) {
     c.altNoRootsSigns = st.altNoRootsSigns;
     c.altRadicandForm = st.altRadicandForm;
     c.altNoRootsForm = st.altNoRootsForm;
-    c.decimalMode = st.decimalMode;
+    c.decimalMode = NumberOf(st.decimalMode);
     c.writerCalls = writerCalls;
     return c;
 }
@@ -84,8 +85,8 @@ inline void RunExample(Generator generator, const GeneratorExample& c, Generator
     st.altNoRootsSigns = c.before.altNoRootsSigns;
     st.altRadicandForm = c.before.altRadicandForm;
     st.altNoRootsForm = c.before.altNoRootsForm;
-    st.decimalMode = c.before.decimalMode;
-    generator(st, c.selector, c.mode);
+    st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
+    generator(st, c.selector, GeneratorModeFromNumber(c.mode).value());
     st.rng = nullptr;
     EXPECT_EQ(st.equationText, c.equation);
     EXPECT_EQ(st.answerText, c.answer);

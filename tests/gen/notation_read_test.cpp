@@ -9,6 +9,7 @@
 #include "gen/card_run.h"
 #include "gen/generator_state.h"
 #include "gen/random_source.h"
+#include "support/numbered_kinds.h"
 
 namespace quad {
 namespace {
@@ -180,8 +181,8 @@ TEST(NotationRoundTrip, EveryLineOfEveryKindOfRunComesBackWhole) {
                 RunOptions options;
                 options.first = 1;
                 options.last = 40;
-                options.equationKind = kind;
-                options.rootKind = roots;
+                options.equationKind = test::EquationsNumbered(kind);
+                options.rootKind = test::RootsNumbered(roots);
                 options.varyOrder = vary;
                 options.stamp = "(15.12.2026 09:40:00)";
                 RunCards(st, rng, options, panes);

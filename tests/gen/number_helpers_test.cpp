@@ -167,7 +167,7 @@ TEST(NumberHelpers, MatchesDecimalModeFollowsTheMode) {
         {0, 8, false}, {3, 8, false}, {0, 3, false}, {3, 3, false},
     };
     for (const auto& c : cases) {
-        st.decimalMode = c.mode;
+        st.decimalMode = DecimalModeFromNumber(c.mode).value();
         EXPECT_EQ(MatchesDecimalMode(st, c.d), c.want) << c.mode << " " << c.d;
     }
 }

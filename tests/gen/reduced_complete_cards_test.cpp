@@ -14,6 +14,7 @@
 #include "gen/number_helpers.h"
 #include "support/answer_checker.h"
 #include "support/card_sink.h"
+#include "support/numbered_kinds.h"
 
 namespace quad::test {
 namespace {
@@ -141,8 +142,8 @@ RunOptions Options(const RunParams& p, int32_t last) {
     RunOptions options;
     options.first = 1;
     options.last = last;
-    options.equationKind = std::get<0>(p);
-    options.rootKind = std::get<1>(p);
+    options.equationKind = EquationsNumbered(std::get<0>(p));
+    options.rootKind = RootsNumbered(std::get<1>(p));
     options.varyOrder = std::get<2>(p);
     return options;
 }
@@ -222,15 +223,16 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
     GeneratorState st;
     st.rng = &rng;
     st.varyOrder = vary;
-    st.equationKind = kind;
-    st.rootKind = rootKind;
+    st.equationKind = EquationsNumbered(kind);
+    st.rootKind = RootsNumbered(rootKind);
     int failures = 0;
     int rationalCalls = 0;
     const auto checked = [&](auto generator) {
-        return [&, generator](GeneratorState& s, int32_t selector, int32_t mode) {
-            const int32_t decimalMode = s.decimalMode;
+        return [&, generator](GeneratorState& s, int32_t selector, GeneratorMode generatorMode) {
+            const int32_t mode = NumberOf(generatorMode);
+            const int32_t decimalMode = NumberOf(s.decimalMode);
             const int32_t pattern = s.altDenPattern;
-            generator(s, selector, mode);
+            generator(s, selector, generatorMode);
             AnswerExpectation e;
             const int32_t selectorClass = selector % 7;
             e.count = selectorClass == 4
@@ -295,7 +297,7 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
         st.altIncomplete += N % 5 == 0 ? 1 : 0;
         st.altSigns += N % 3 == 0 ? 1 : 0;
         st.altSlot += N % 4 == 0 && kind == 4 ? 1 : 0;
-        ComposeVariant(st, rootKind, kind, table);
+        ComposeVariant(st, RootsNumbered(rootKind), EquationsNumbered(kind), table);
     }
     EXPECT_EQ(failures, 0);
     if (rootKind != 1) {

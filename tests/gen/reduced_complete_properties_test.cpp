@@ -85,7 +85,8 @@ AnswerExpectation ExpectationOf(const PropertyCase& c, const GeneratorState& bef
     } else if (c.mode == 3) {
         e.classes = {RootClass::Irrational};
     } else if (e.count == RootCount::Double) {
-        e.classes = {before.decimalMode == 1 ? RootClass::TerminatingDecimal : RootClass::OtherFraction};
+        e.classes = {before.decimalMode == DecimalMode::Terminating ? RootClass::TerminatingDecimal
+                                                                    : RootClass::OtherFraction};
     } else {
         e.classes = {RootClass::Integer, RootClass::TerminatingDecimal, RootClass::OtherFraction};
     }
@@ -135,7 +136,7 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
         st.altRadicandForm = (call / 72) % 6 + 6 * u(setup, 0, 3);
         st.altRootRange = u(setup, 0, 40);
         st.altDenPattern = u(setup, 0, 4);
-        st.decimalMode = u(setup, 1, 2);
+        st.decimalMode = DecimalModeFromNumber(u(setup, 1, 2)).value();
         st.altDoubleRootSize = u(setup, 0, 5);
         st.altNoRootsForm = u(setup, 0, 20);
         st.altNoRootsSigns = u(setup, 1, 40);
@@ -150,7 +151,8 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
         st.rng = &rng;
         const int32_t writerBefore = st.altOrderA + st.altOrderB + st.altOrderC;
         try {
-            (c.complete ? MakeEqComplete : MakeEqReduced)(st, selector, c.mode);
+            (c.complete ? MakeEqComplete : MakeEqReduced)(st, selector,
+                                                          GeneratorModeFromNumber(c.mode).value());
         } catch (const std::exception& e) {
             fail(call, e.what());
             continue;

@@ -11,6 +11,7 @@
 #include "gen/card_run.h"
 #include "support/answer_checker.h"
 #include "support/card_sink.h"
+#include "support/numbered_kinds.h"
 
 namespace quad::test {
 namespace {
@@ -66,12 +67,12 @@ AnswerExpectation Expected(int slot, int32_t rootKind, int32_t N, int32_t altInc
 }
 
 // Checks the eight slots of the card in st; reports at most a few failures per run.
-void CheckIncompleteCard(const GeneratorState& st, int& failures) {
+void CheckIncompleteCard(const GeneratorState& st, int32_t rootKind, int& failures) {
     for (int slot = 1; slot <= kSlots; ++slot) {
         const std::string& eq = st.slotEquations[static_cast<size_t>(slot)];
         const std::string& ans = st.slotAnswers[static_cast<size_t>(slot)];
         const auto verdict =
-            AnswerIsExact(eq, ans, Expected(slot, st.rootKind, st.cardNumber, st.altIncomplete));
+            AnswerIsExact(eq, ans, Expected(slot, rootKind, st.cardNumber, st.altIncomplete));
         if (!verdict && ++failures <= 10) {
             ADD_FAILURE() << "card " << st.cardNumber << ", slot " << slot << ": " << verdict.message();
         }
@@ -87,12 +88,12 @@ TEST_P(IncompleteCards, EveryAnswerIsExactAndOfTheKindItsSlotAskedFor) {
     SeededRandomSource rng(seed);
     GeneratorState st;
     int failures = 0;
-    CardSink sink([&] { CheckIncompleteCard(st, failures); });
+    CardSink sink([&] { CheckIncompleteCard(st, rootKind, failures); });
     RunOptions options;
     options.first = 1;
     options.last = 400;
-    options.equationKind = 1;
-    options.rootKind = rootKind;
+    options.equationKind = EquationsNumbered(1);
+    options.rootKind = RootsNumbered(rootKind);
     options.varyOrder = vary;
     RunCards(st, rng, options, sink);
     EXPECT_EQ(sink.cards, 400);
@@ -130,8 +131,8 @@ TEST(AllKindsCards, IncompleteSlotsAreExact) {
         RunOptions options;
         options.first = 1;
         options.last = 600;
-        options.equationKind = 4;
-        options.rootKind = rootKind;
+        options.equationKind = EquationsNumbered(4);
+        options.rootKind = RootsNumbered(rootKind);
         options.varyOrder = rootKind != 2;
         RunCards(st, rng, options, sink);
         EXPECT_EQ(sink.cards, 600);
@@ -161,8 +162,8 @@ TEST_P(PrintedIncompleteCards, PairEveryLineWithAnExactAnswer) {
     RunOptions options;
     options.first = 1;
     options.last = 12;
-    options.equationKind = 1;
-    options.rootKind = rootKind;
+    options.equationKind = EquationsNumbered(1);
+    options.rootKind = RootsNumbered(rootKind);
     options.varyOrder = vary;
     options.stamp = "(s)";
     RunCards(st, rng, options, panes);
@@ -227,8 +228,8 @@ TEST_P(IncompleteRangeEnds, ForEveryCardNumber) {
     RunOptions options;
     options.first = 1;
     options.last = 9999;
-    options.equationKind = 1;
-    options.rootKind = rootKind;
+    options.equationKind = EquationsNumbered(1);
+    options.rootKind = RootsNumbered(rootKind);
     options.varyOrder = vary;
     RunCards(st, rng, options, sink);
     EXPECT_EQ(sink.cards, 9999);

@@ -75,8 +75,9 @@ TEST_P(WholeRun, CardsAnswersAndDrawsMatchTheRecordedRun) {
     RunOptions options;
     options.first = 1;
     options.last = kLastCard;
-    options.equationKind = recorded.equationKind;
-    options.rootKind = recorded.rootKind;
+    // The recorded kinds count along the lists of kinds from 1.
+    options.equationKind = kEquationKinds[static_cast<size_t>(recorded.equationKind - 1)];
+    options.rootKind = kRootKinds[static_cast<size_t>(recorded.rootKind - 1)];
     options.varyOrder = recorded.vary;
     options.stamp = kStamp;
     SeededRandomSource source(recorded.seed);

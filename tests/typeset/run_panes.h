@@ -16,12 +16,13 @@ struct RunLines {
     std::vector<std::string> answers;
 };
 
+// kind 1..4 and roots 1..3 count along kEquationKinds and kRootKinds.
 inline RunLines RunPaneLines(int32_t kind, int32_t roots, int32_t count, uint64_t seed = 7) {
     RunOptions options;
     options.first = 1;
     options.last = count;
-    options.equationKind = kind;
-    options.rootKind = roots;
+    options.equationKind = kEquationKinds[static_cast<size_t>(kind - 1)];
+    options.rootKind = kRootKinds[static_cast<size_t>(roots - 1)];
     options.stamp = "(15.12.2026 10:00:00)";
     GeneratorState st;
     SeededRandomSource rng(seed);

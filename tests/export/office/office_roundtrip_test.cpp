@@ -197,7 +197,7 @@ protected:
         ASSERT_FALSE(soffice.empty()) << "LibreOffice (soffice) is needed: apt-get install "
                                          "libreoffice-writer-nogui libreoffice-math-nogui";
         FixedDialogs ui(s_dir);
-        const ExportChoices choices{4, 3, false, 1, 2};
+        const ExportChoices choices{EquationKind::AllKinds, RootKind::Real, false, 1, 2};
         ASSERT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, choices, RtfWordFactory(), ui));
         const std::string cards = (s_dir / "Зелк_ВсеВиды_вещ_1-2_карточки.rtf").string();
         const std::string answers = (s_dir / "Зелк_ВсеВиды_вещ_1-2_ответы.rtf").string();
@@ -339,15 +339,15 @@ TEST(OfficePages, NoCardOrAnswerBlockSplitAcrossPages) {
     ASSERT_FALSE(soffice.empty());
     RunOptions options;
     options.last = 40;
-    options.equationKind = 2;
-    options.rootKind = 2;
+    options.equationKind = EquationKind::Complete;
+    options.rootKind = RootKind::Rational;
     options.stamp = "(15.12.2026 10:00:00)";
     GeneratorState st;
     SeededRandomSource rng(3);
     CardList run;
     RunCards(st, rng, options, run);
     FixedDialogs ui(dir);
-    ASSERT_TRUE(ExportCardsAndAnswers(run.cards, ExportChoices{2, 2, false, 1, 40}, RtfWordFactory(), ui));
+    ASSERT_TRUE(ExportCardsAndAnswers(run.cards, ExportChoices{EquationKind::Complete, RootKind::Rational, false, 1, 40}, RtfWordFactory(), ui));
     const std::string profile = "-env:UserInstallation=file://" + (dir / "profile").string();
     ASSERT_EQ(RunProgram({soffice, profile, "--headless", "--norestore", "--convert-to", "pdf", "--outdir",
                           (dir / "out").string(), (dir / "Зелк_Полные_рац_1-40_карточки.rtf").string(),
