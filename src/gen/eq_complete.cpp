@@ -1,6 +1,8 @@
 // Complete equations ax^2 + bx + c = 0 whose a is not ±1: a reduced equation built from its
 // roots and then scaled, or, without real roots and for one irrational form, a, b, c drawn
 // directly.
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -209,32 +211,66 @@ void DoubleRationalRoot(GeneratorState& st, bool negative) {
     st.answerText = RootText(root.num, root.den);
 }
 
+// Which draws of a, b and c the formula roots keep, before their divisor is drawn: the
+// discriminant b^2 - 4ac is positive, b and c are not 0, b is prime to 2a, and the radical k√s
+// of the discriminant has k prime to 2a and 1 < s < 20; bit 1 when k = 1, bit 2 when k > 1.
+constexpr uint8_t kSquareFreeRadical = 1;
+constexpr uint8_t kRadicalWithFactor = 2;
+constexpr int32_t kSmallestA = 2;
+constexpr int32_t kLargestA = 26;
+constexpr int32_t kLargestDifference = 24;
+constexpr size_t kDifferences = 2 * kLargestDifference + 1;
+using FormulaTable = std::array<std::array<std::array<uint8_t, kDifferences>, kDifferences>,
+                                kLargestA - kSmallestA + 1>;
+
+const FormulaTable& FormulaFits() {
+    static const FormulaTable table = [] {
+        FormulaTable fits{};
+        for (int32_t a = kSmallestA; a <= kLargestA; ++a) {
+            for (int32_t b = -kLargestDifference; b <= kLargestDifference; ++b) {
+                for (int32_t c = -kLargestDifference; c <= kLargestDifference; ++c) {
+                    const int32_t discriminant = b * b - 4 * a * c;
+                    if (discriminant <= 0 || b == 0 || c == 0 || Gcd(2 * a, std::abs(b)) != 1) {
+                        continue;
+                    }
+                    const SquareSplit split = SplitSquare(discriminant);
+                    if (Gcd(2 * a, split.out) != 1 || split.in <= 1 || split.in >= 20) {
+                        continue;
+                    }
+                    fits[static_cast<size_t>(a - kSmallestA)][static_cast<size_t>(b + kLargestDifference)]
+                        [static_cast<size_t>(c + kLargestDifference)] =
+                            split.out == 1 ? kSquareFreeRadical : kRadicalWithFactor;
+                }
+            }
+        }
+        return fits;
+    }();
+    return table;
+}
+
 // The roots (-b ± k√s)/(2a) of a, b, c drawn directly; the answer keeps the drawn a and b,
 // which are coprime to the radical part so the formula needs no cancelling.
 void FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
+    const FormulaTable& fits = FormulaFits();
+    const uint8_t wanted = squareFreeDiscriminant ? kSquareFreeRadical : kRadicalWithFactor;
     for (;;) {
         st.aDen = 1;
         st.bDen = 1;
         st.cDen = 1;
-        int32_t a = 0, b = 0, c = 0, discriminant = 0;
-        // The tests of a candidate are combined without branches: each is a coin toss for the
-        // processor, while the combined answer is nearly always "draw again".
+        int32_t a = 0, b = 0, c = 0;
+        // Nearly every draw goes back, so the loop is a look-up and one branch the processor
+        // predicts.
         do {
-            a = u(st, 2, 26);
+            a = u(st, kSmallestA, kLargestA);
             b = DrawDifference(st);
             c = DrawDifference(st);
-            discriminant = b * b - 4 * a * c;
-        } while ((discriminant <= 0) | (b == 0) | (c == 0));
-        // b prime to 2a, and a radical k√s of the asked shape with k prime to 2a.
-        const bool coprime = Gcd(2 * a, std::abs(b)) == 1;
+        } while ((fits[static_cast<size_t>(a - kSmallestA)][static_cast<size_t>(b + kLargestDifference)]
+                      [static_cast<size_t>(c + kLargestDifference)] &
+                  wanted) == 0);
+        const int32_t discriminant = b * b - 4 * a * c;
         const SquareSplit split = SplitSquare(discriminant);
         const int32_t k = split.out;
         const int32_t s = split.in;
-        const bool factorCoprime = Gcd(2 * a, k) == 1;
-        const bool shapeFits = squareFreeDiscriminant ? (k == 1) : (k > 1);
-        if (!(coprime & factorCoprime & shapeFits & (s > 1) & (s < 20))) {
-            continue;
-        }
         ExtractSquare(st, discriminant);
         const bool fromC = u(st, 0, 1) == 0;
         const int32_t e = RandomDivisor(st, std::abs(fromC ? c : b));
