@@ -1,6 +1,8 @@
 // Fills the eight slots of one card: which generator, selector and mode each slot gets.
 #include "gen/compose_variant.h"
 
+#include <utility>
+
 #include "gen/generators.h"
 
 namespace quad {
@@ -51,22 +53,25 @@ public:
     void completeSlot() { repeatedFormSlot(m_gen.complete, false); }
     void reducedSlot() { repeatedFormSlot(m_gen.reduced, true); }
     void allKindsSlot(int slot);
+    // What the slot's generator made; empty texts when the slot called none.
+    EquationTexts takeMade() { return std::exchange(m_made, {}); }
 
 private:
     bool hasRootKind() const { return m_rootKind.has_value(); }
     void zeroEquation() {
-        m_gen.ax2(m_st, m_st.altZeroEq);
+        m_made = m_gen.ax2(m_st, m_st.altZeroEq);
         m_st.altZeroEq += 1;
     }
-    void ax2Bx(GeneratorMode mode) { m_gen.ax2Bx(m_st, m_st.altIncomplete, mode); }
-    void ax2C(GeneratorMode mode) { m_gen.ax2C(m_st, m_st.altIncomplete, mode); }
-    void repeatedFormSlot(const std::function<void(GeneratorState&, int32_t, GeneratorMode)>& generator,
-                          bool reduced);
+    void ax2Bx(GeneratorMode mode) { m_made = m_gen.ax2Bx(m_st, m_st.altIncomplete, mode); }
+    void ax2C(GeneratorMode mode) { m_made = m_gen.ax2C(m_st, m_st.altIncomplete, mode); }
+    void repeatedFormSlot(
+        const std::function<EquationTexts(GeneratorState&, int32_t, GeneratorMode)>& generator, bool reduced);
     void mixedStep();
 
     GeneratorState& m_st;
     std::optional<RootKind> m_rootKind;
     const GeneratorTable& m_gen;
+    EquationTexts m_made;
 };
 
 void Schedule::incompleteSlot(int slot) {
@@ -142,43 +147,43 @@ void Schedule::incompleteSlot(int slot) {
     }
 }
 
-void Schedule::repeatedFormSlot(const std::function<void(GeneratorState&, int32_t, GeneratorMode)>& generator,
-                                bool reduced) {
+void Schedule::repeatedFormSlot(
+    const std::function<EquationTexts(GeneratorState&, int32_t, GeneratorMode)>& generator, bool reduced) {
     GeneratorState& st = m_st;
     if (!hasRootKind()) {
         return;
     }
     const int32_t selector = st.altSlot;
     if (m_rootKind == RootKind::Integer) {
-        generator(st, selector, kInteger);
+        m_made = generator(st, selector, kInteger);
         return;
     }
     switch (selector % 7) {
         case 0:
         case 3:
             if (m_rootKind == RootKind::Real) {
-                generator(st, selector, kIrrational);
+                m_made = generator(st, selector, kIrrational);
                 st.altRadicandForm += 1;
             } else {
-                generator(st, selector, ReadDenPattern(st));
+                m_made = generator(st, selector, ReadDenPattern(st));
             }
             return;
         case 1:
         case 5:
-            generator(st, selector, ReadDenPattern(st));
+            m_made = generator(st, selector, ReadDenPattern(st));
             return;
         case 2:
         case 6:
-            generator(st, selector, AdvanceDecimalMode(st));
+            m_made = generator(st, selector, AdvanceDecimalMode(st));
             return;
         default:
             // Class 4: equations without real roots.
             if (!reduced) {
-                generator(st, selector, kInteger);
+                m_made = generator(st, selector, kInteger);
             } else if (m_rootKind == RootKind::Rational) {
-                generator(st, selector, ReadDecimalMode(st));
+                m_made = generator(st, selector, ReadDecimalMode(st));
             } else {
-                generator(st, selector, kIrrational);
+                m_made = generator(st, selector, kIrrational);
                 st.altNoRootsForm += 1;
             }
             return;
@@ -250,28 +255,28 @@ void Schedule::allKindsSlot(int slot) {
     switch (slot) {
         case 4: {
             const int32_t k = kReducedSelector[(N % 4 + 4) % 4];
-            m_gen.reduced(st, k, chosenMode(k));
+            m_made = m_gen.reduced(st, k, chosenMode(k));
             return;
         }
         case 5:
             if (m_rootKind == RootKind::Real) {
-                m_gen.reduced(st, 1, kIrrational);
+                m_made = m_gen.reduced(st, 1, kIrrational);
                 st.altRadicandForm += 1;
             } else {
-                m_gen.reduced(st, 1, integerRoots ? kInteger : ReadDenPattern(st));
+                m_made = m_gen.reduced(st, 1, integerRoots ? kInteger : ReadDenPattern(st));
             }
             return;
         case 6: {
             const int32_t k = kCompleteSelector[(N % 4 + 4) % 4];
-            m_gen.complete(st, k, chosenMode(k));
+            m_made = m_gen.complete(st, k, chosenMode(k));
             return;
         }
         case 7:
             if (m_rootKind == RootKind::Real) {
-                m_gen.complete(st, 1, kIrrational);
+                m_made = m_gen.complete(st, 1, kIrrational);
                 st.altRadicandForm += 1;
             } else {
-                m_gen.complete(st, 1, integerRoots ? kInteger : ReadDenPattern(st));
+                m_made = m_gen.complete(st, 1, integerRoots ? kInteger : ReadDenPattern(st));
             }
             return;
         default:
@@ -287,14 +292,14 @@ void Schedule::allKindsSlot(int slot) {
         return m_rootKind == RootKind::Rational ? AdvanceDecimalMode(st) : kIrrational;
     };
     if (N % 3 == 0) {
-        m_gen.complete(st, 4, kInteger);
+        m_made = m_gen.complete(st, 4, kInteger);
     } else if (N % 3 == 1) {
         st.altIncomplete += 1;
         st.rootsWanted = false;
         ax2C(followKind());
         st.rootsWanted = true;
     } else {
-        m_gen.reduced(st, 4, followKind());
+        m_made = m_gen.reduced(st, 4, followKind());
     }
 }
 
@@ -314,8 +319,6 @@ void ComposeVariant(GeneratorState& st, std::optional<RootKind> rootKind,
                     std::optional<EquationKind> equationKind, const GeneratorTable& generators) {
     Schedule schedule(st, rootKind, generators);
     for (int slot = 1; slot <= kSlots; ++slot) {
-        st.equationText.clear();
-        st.answerText.clear();
         st.altSlot += 1;
         st.leadPositive = st.altSlot % 3 != 0;
         if (equationKind) {
@@ -334,8 +337,9 @@ void ComposeVariant(GeneratorState& st, std::optional<RootKind> rootKind,
                     break;
             }
         }
-        st.slotEquations[static_cast<size_t>(slot)] = st.equationText;
-        st.slotAnswers[static_cast<size_t>(slot)] = st.answerText;
+        EquationTexts made = schedule.takeMade();
+        st.slotEquations[static_cast<size_t>(slot)] = std::move(made.equation);
+        st.slotAnswers[static_cast<size_t>(slot)] = std::move(made.answer);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "gen/generator_state.h"
+#include "gen/generators.h"
 #include "gen/kinds.h"
 
 namespace quad {
@@ -13,11 +14,11 @@ namespace quad {
 // The generators the schedule calls. The program always uses the real ones; a test can put
 // recorders here to watch which call each slot makes.
 struct GeneratorTable {
-    std::function<void(GeneratorState&, int32_t selector)> ax2;
-    std::function<void(GeneratorState&, int32_t selector, GeneratorMode mode)> ax2Bx;
-    std::function<void(GeneratorState&, int32_t selector, GeneratorMode mode)> ax2C;
-    std::function<void(GeneratorState&, int32_t selector, GeneratorMode mode)> reduced;
-    std::function<void(GeneratorState&, int32_t selector, GeneratorMode mode)> complete;
+    std::function<EquationTexts(GeneratorState&, int32_t selector)> ax2;
+    std::function<EquationTexts(GeneratorState&, int32_t selector, GeneratorMode mode)> ax2Bx;
+    std::function<EquationTexts(GeneratorState&, int32_t selector, GeneratorMode mode)> ax2C;
+    std::function<EquationTexts(GeneratorState&, int32_t selector, GeneratorMode mode)> reduced;
+    std::function<EquationTexts(GeneratorState&, int32_t selector, GeneratorMode mode)> complete;
 };
 
 // MakeEqAx2, MakeEqAx2Bx, MakeEqAx2C, MakeEqReduced and MakeEqComplete.

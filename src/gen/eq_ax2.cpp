@@ -5,7 +5,7 @@
 
 namespace quad {
 
-void MakeEqAx2(GeneratorState& st, int32_t selector) {
+EquationTexts MakeEqAx2(GeneratorState& st, int32_t selector) {
     st.bNum = 0;
     st.bDen = 1;
     st.cNum = 0;
@@ -13,9 +13,7 @@ void MakeEqAx2(GeneratorState& st, int32_t selector) {
     // A negative selector or card number has no case whose test can pass (the remainders
     // would be negative); give the slot nothing rather than loop.
     if (selector < 0 || st.cardNumber < 0) {
-        st.equationText.clear();
-        st.answerText.clear();
-        return;
+        return {};
     }
     const int32_t s = selector % 3;
     const int32_t q = st.cardNumber % 4;
@@ -50,8 +48,7 @@ void MakeEqAx2(GeneratorState& st, int32_t selector) {
     }
 
     ApplyLeadSign(st);
-    st.equationText = WriteEquation(st, st.aNum, st.aDen, 0, 1, 0, 1);
-    st.answerText = "0";
+    return {WriteEquation(st, st.aNum, st.aDen, 0, 1, 0, 1), "0"};
 }
 
 }  // namespace quad

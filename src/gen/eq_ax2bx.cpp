@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
@@ -276,7 +277,7 @@ std::string PairWithZero(bool rootPositive, const std::string& rootText) {
 
 }  // namespace
 
-void MakeEqAx2Bx(GeneratorState& st, int32_t selector, GeneratorMode mode) {
+EquationTexts MakeEqAx2Bx(GeneratorState& st, int32_t selector, GeneratorMode mode) {
     st.aDen = 1;
     st.bDen = 1;
     st.cNum = 0;
@@ -286,9 +287,7 @@ void MakeEqAx2Bx(GeneratorState& st, int32_t selector, GeneratorMode mode) {
     const bool integerRoots = mode == GeneratorMode::IntegerRoots;
     const bool decimalModeFits = integerRoots || AsksForRationalRoot(st.decimalMode);
     if (selector < 0 || st.cardNumber < 0 || mode == GeneratorMode::IrrationalRoots || !decimalModeFits) {
-        st.equationText.clear();
-        st.answerText.clear();
-        return;
+        return {};
     }
     const int32_t k = selector % 7;
     if (integerRoots) {
@@ -305,10 +304,11 @@ void MakeEqAx2Bx(GeneratorState& st, int32_t selector, GeneratorMode mode) {
         st.bNum = -st.bNum;
     }
 
+    std::string answer;
     if (integerRoots) {
         const int64_t r =
             -static_cast<int64_t>(st.bNum) * st.aDen / (static_cast<int64_t>(st.bDen) * st.aNum);
-        st.answerText = PairWithZero(r >= 0, std::to_string(r));
+        answer = PairWithZero(r >= 0, std::to_string(r));
     } else {
         SetRootFraction(st);
         const int32_t magnitude = std::abs(st.rootNum);
@@ -317,11 +317,11 @@ void MakeEqAx2Bx(GeneratorState& st, int32_t selector, GeneratorMode mode) {
                 ? DecimalText(static_cast<double>(static_cast<long double>(magnitude) / st.rootDen))
                 : MixedFractionText(magnitude, st.rootDen);
         const bool rootPositive = st.bNum < 0;  // -b/a with a > 0
-        st.answerText = PairWithZero(rootPositive, rootPositive ? text : "-" + text);
+        answer = PairWithZero(rootPositive, rootPositive ? text : "-" + text);
     }
 
     ApplyLeadSign(st);
-    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, 0, 1);
+    return {WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, 0, 1), std::move(answer)};
 }
 
 }  // namespace quad

@@ -1,6 +1,7 @@
 // Equations a x^2 + c = 0: built backwards from the root (or its square) of the kind asked for.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
@@ -447,7 +448,7 @@ std::string AnswerText(const GeneratorState& st, GeneratorMode mode) {
 
 }  // namespace
 
-void MakeEqAx2C(GeneratorState& st, int32_t selector, GeneratorMode mode) {
+EquationTexts MakeEqAx2C(GeneratorState& st, int32_t selector, GeneratorMode mode) {
     st.aDen = 1;
     st.bNum = 0;
     st.bDen = 1;
@@ -457,9 +458,7 @@ void MakeEqAx2C(GeneratorState& st, int32_t selector, GeneratorMode mode) {
     const bool decimalModeFits = mode != GeneratorMode::RationalRoots || AsksForRationalRoot(st.decimalMode);
     const bool formFits = mode != GeneratorMode::IrrationalRoots || st.altRadicandForm >= 0;
     if (selector < 0 || st.cardNumber < 0 || !decimalModeFits || !formFits) {
-        st.equationText.clear();
-        st.answerText.clear();
-        return;
+        return {};
     }
     const int32_t k = selector % 7;
     if (mode == GeneratorMode::IntegerRoots) {
@@ -480,8 +479,8 @@ void MakeEqAx2C(GeneratorState& st, int32_t selector, GeneratorMode mode) {
         }
     }
     ApplyLeadSign(st);
-    st.equationText = WriteEquation(st, st.aNum, st.aDen, 0, 1, st.cNum, st.cDen);
-    st.answerText = AnswerText(st, mode);
+    std::string equation = WriteEquation(st, st.aNum, st.aDen, 0, 1, st.cNum, st.cDen);
+    return {std::move(equation), AnswerText(st, mode)};
 }
 
 }  // namespace quad

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
@@ -125,20 +126,20 @@ constexpr IntegerRootRanges kRootRanges = {{
     {6, 10, 6, 10},
 }};
 
-void TwoIntegerRoots(GeneratorState& st) {
+std::string TwoIntegerRoots(GeneratorState& st) {
     DrawTwoIntegerRoots(st, kRootRanges, 200);
     ScaleByMultiplierAndDivisor(st);
     ApplySignRule(st);
-    st.answerText = TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
     st.altSigns += 1;
     StepDenPattern(st);
+    return TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
 }
 
-void DoubleIntegerRoot(GeneratorState& st, bool negative) {
+std::string DoubleIntegerRoot(GeneratorState& st, bool negative) {
     DrawDoubleIntegerRoot(st, negative);
     ScaleByMultiplierAndDivisor(st);
     ApplySignRule(st);
-    st.answerText = std::to_string(st.root1);
+    return std::to_string(st.root1);
 }
 
 bool AnyPairCoprime(int32_t a, int32_t b, int32_t c) {
@@ -146,7 +147,7 @@ bool AnyPairCoprime(int32_t a, int32_t b, int32_t c) {
     return Gcd(x, y) == 1 || Gcd(x, z) == 1 || Gcd(y, z) == 1;
 }
 
-void NoIntegerRoots(GeneratorState& st) {
+std::string NoIntegerRoots(GeneratorState& st) {
     st.altNoRootsSigns += 1;
     // Signs of a, b, c by altNoRootsSigns mod 4; a and c always agree, or 4ac could not
     // exceed b^2.
@@ -175,11 +176,11 @@ void NoIntegerRoots(GeneratorState& st) {
             break;
         }
     }
-    st.answerText = kNoRealRoots;
     ApplySignRule(st);
+    return kNoRealRoots;
 }
 
-void TwoRationalRoots(GeneratorState& st) {
+std::string TwoRationalRoots(GeneratorState& st) {
     RationalRootPair roots;
     for (;;) {
         roots = DrawTwoRationalRoots(st, true);
@@ -192,12 +193,13 @@ void TwoRationalRoots(GeneratorState& st) {
     st.altSigns += 1;
     StepDenPattern(st);
     ApplySignRule(st);
-    // As for reduced equations the writer runs twice here; the second line is kept.
-    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen);
-    st.answerText = TwoRationalRootsText(roots);
+    // As for reduced equations the writer runs twice here, stepping its arrangement counter
+    // twice; the second line is kept.
+    static_cast<void>(WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen));
+    return TwoRationalRootsText(roots);
 }
 
-void DoubleRationalRoot(GeneratorState& st, bool negative) {
+std::string DoubleRationalRoot(GeneratorState& st, bool negative) {
     Fraction32 root;
     for (;;) {
         root = DrawRationalDoubleRoot(st, negative, 199);
@@ -208,7 +210,7 @@ void DoubleRationalRoot(GeneratorState& st, bool negative) {
         ResetDenominators(st);
     }
     ApplySignRule(st);
-    st.answerText = RootText(root.num, root.den);
+    return RootText(root.num, root.den);
 }
 
 // Which draws of a, b and c the formula roots keep, before their divisor is drawn: the
@@ -220,8 +222,8 @@ constexpr int32_t kSmallestA = 2;
 constexpr int32_t kLargestA = 26;
 constexpr int32_t kLargestDifference = 24;
 constexpr size_t kDifferences = 2 * kLargestDifference + 1;
-using FormulaTable = std::array<std::array<std::array<uint8_t, kDifferences>, kDifferences>,
-                                kLargestA - kSmallestA + 1>;
+using FormulaTable =
+    std::array<std::array<std::array<uint8_t, kDifferences>, kDifferences>, kLargestA - kSmallestA + 1>;
 
 const FormulaTable& FormulaFits() {
     static const FormulaTable table = [] {
@@ -250,7 +252,8 @@ const FormulaTable& FormulaFits() {
 
 // The roots (-b ± k√s)/(2a) of a, b, c drawn directly; the answer keeps the drawn a and b,
 // which are coprime to the radical part so the formula needs no cancelling.
-void FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
+std::string FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
+    std::string answer;
     const FormulaTable& fits = FormulaFits();
     const uint8_t wanted = squareFreeDiscriminant ? kSquareFreeRadical : kRadicalWithFactor;
     for (;;) {
@@ -282,14 +285,15 @@ void FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
         if (allWhole || std::abs(st.aNum) == st.aDen || AnyDenominatorUnwieldy(st)) {
             continue;
         }
-        st.answerText = FormulaRootsText(-b, k, s, 2 * a);
+        answer = FormulaRootsText(-b, k, s, 2 * a);
         break;
     }
     ApplySignRule(st);
     st.altSigns += 1;
+    return answer;
 }
 
-void CentreRadicalRoots(GeneratorState& st, int32_t form) {
+std::string CentreRadicalRoots(GeneratorState& st, int32_t form) {
     Fraction32 centre;
     for (;;) {
         centre = DrawIrrationalRoots(st, form);
@@ -305,66 +309,59 @@ void CentreRadicalRoots(GeneratorState& st, int32_t form) {
     StepDenPattern(st);
     ApplySignRule(st);
     st.altSigns += 1;
-    st.answerText = IrrationalRootsText(st, centre);
+    return IrrationalRootsText(st, centre);
 }
 
-void IrrationalRoots(GeneratorState& st) {
+std::string IrrationalRoots(GeneratorState& st) {
     // altRadicandForm mod 6: 2 and 5 draw a, b, c; 0, 1, 3, 4 are the radicand forms 0 to 3
     // of the reduced equation, scaled.
     switch (Cycle(st.altRadicandForm, 6)) {
         case 2:
-            FormulaRoots(st, true);
-            return;
+            return FormulaRoots(st, true);
         case 5:
-            FormulaRoots(st, false);
-            return;
+            return FormulaRoots(st, false);
         case 0:
-            CentreRadicalRoots(st, 0);
-            return;
+            return CentreRadicalRoots(st, 0);
         case 1:
-            CentreRadicalRoots(st, 1);
-            return;
+            return CentreRadicalRoots(st, 1);
         case 3:
-            CentreRadicalRoots(st, 2);
-            return;
+            return CentreRadicalRoots(st, 2);
         default:
-            CentreRadicalRoots(st, 3);
-            return;
+            return CentreRadicalRoots(st, 3);
     }
 }
 
 }  // namespace
 
-void MakeEqComplete(GeneratorState& st, int32_t selector, GeneratorMode mode) {
+EquationTexts MakeEqComplete(GeneratorState& st, int32_t selector, GeneratorMode mode) {
     const std::optional<SelectorClass> selectorClass = SelectorClassOf(selector);
     if (!selectorClass || !CompleteCaseDefined(st, *selectorClass, mode)) {
-        st.equationText.clear();
-        st.answerText.clear();
-        return;
+        return {};
     }
     st.aNum = 1;
     st.aDen = 1;
     st.bDen = 1;
     st.cDen = 1;
+    std::string answer;
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
     if (mode == GeneratorMode::IntegerRoots) {
         if (IsTwoRootClass(*selectorClass)) {
-            TwoIntegerRoots(st);
+            answer = TwoIntegerRoots(st);
         } else if (IsDoubleRootClass(*selectorClass)) {
-            DoubleIntegerRoot(st, negativeDouble);
+            answer = DoubleIntegerRoot(st, negativeDouble);
         } else {
-            NoIntegerRoots(st);
+            answer = NoIntegerRoots(st);
         }
     } else if (mode == GeneratorMode::RationalRoots) {
         if (IsTwoRootClass(*selectorClass)) {
-            TwoRationalRoots(st);
+            answer = TwoRationalRoots(st);
         } else {
-            DoubleRationalRoot(st, negativeDouble);
+            answer = DoubleRationalRoot(st, negativeDouble);
         }
     } else {
-        IrrationalRoots(st);
+        answer = IrrationalRoots(st);
     }
-    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen);
+    return {WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen), std::move(answer)};
 }
 
 }  // namespace quad

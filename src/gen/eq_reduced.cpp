@@ -1,6 +1,7 @@
 // Reduced equations x^2 + px + q = 0, built backwards from roots of the kind asked for.
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
@@ -46,48 +47,48 @@ constexpr IntegerRootRanges kRootRanges = {{
     {1, 9, 20, 100},
 }};
 
-void TwoIntegerRoots(GeneratorState& st) {
+std::string TwoIntegerRoots(GeneratorState& st) {
     DrawTwoIntegerRoots(st, kRootRanges, 1000);
     ApplyLeadSign(st);
-    st.answerText = TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
     st.altSigns += 1;
     StepDenPattern(st);
+    return TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
 }
 
-void DoubleIntegerRoot(GeneratorState& st, bool negative) {
+std::string DoubleIntegerRoot(GeneratorState& st, bool negative) {
     DrawDoubleIntegerRoot(st, negative);
     ApplyLeadSign(st);
-    st.answerText = std::to_string(st.root1);
+    return std::to_string(st.root1);
 }
 
-void NoIntegerRoots(GeneratorState& st) {
+std::string NoIntegerRoots(GeneratorState& st) {
     do {
         st.bNum = DrawDifference(st);
         st.cNum = DrawDifference(st);
     } while (st.bNum * st.bNum >= 4 * st.cNum || st.bNum == 0 || st.cNum == 0);
     ApplyLeadSign(st);
-    st.answerText = kNoRealRoots;
     StepDenPattern(st);
+    return kNoRealRoots;
 }
 
-void TwoRationalRoots(GeneratorState& st) {
+std::string TwoRationalRoots(GeneratorState& st) {
     const RationalRootPair roots = DrawTwoRationalRoots(st, false);
     st.altSigns += 1;
     StepDenPattern(st);
     ApplyLeadSign(st);
     // The writer is called twice for this case, so its arrangement counter steps twice; the
     // line of the second call, at the end of the frame, is the one kept.
-    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen);
-    st.answerText = TwoRationalRootsText(roots);
+    static_cast<void>(WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen));
+    return TwoRationalRootsText(roots);
 }
 
-void DoubleRationalRoot(GeneratorState& st, bool negative) {
+std::string DoubleRationalRoot(GeneratorState& st, bool negative) {
     const Fraction32 root = DrawRationalDoubleRoot(st, negative, 100);
     ApplyLeadSign(st);
-    st.answerText = RootText(root.num, root.den);
+    return RootText(root.num, root.den);
 }
 
-void NoRationalRoots(GeneratorState& st) {
+std::string NoRationalRoots(GeneratorState& st) {
     for (;;) {
         st.bNum = DrawDifference(st);
         st.bDen = u(st, 2, 26);
@@ -109,14 +110,14 @@ void NoRationalRoots(GeneratorState& st) {
         }
     }
     ApplyLeadSign(st);
-    st.answerText = kNoRealRoots;
+    return kNoRealRoots;
 }
 
-void TwoIrrationalRoots(GeneratorState& st) {
+std::string TwoIrrationalRoots(GeneratorState& st) {
     const Fraction32 centre = DrawIrrationalRoots(st, Cycle(st.altRadicandForm, 4));
     ApplyLeadSign(st);
     st.altSigns += 1;
-    st.answerText = IrrationalRootsText(st, centre);
+    return IrrationalRootsText(st, centre);
 }
 
 // One fraction of the no-roots variants: an integer u(lo..25) or a fraction over u(2..26)
@@ -132,7 +133,7 @@ bool DrawPart(GeneratorState& st, bool fraction, bool difference, int32_t& num, 
     return !DivisibleBy16Or25(den) && num % den != 0;
 }
 
-void NoIrrationalRoots(GeneratorState& st) {
+std::string NoIrrationalRoots(GeneratorState& st) {
     // By altNoRootsForm mod 4: whole p and q, a fractional q, both fractional, a fractional p.
     const int32_t variant = Cycle(st.altNoRootsForm, 4);
     const bool fractionalP = variant == 2 || variant == 3;
@@ -150,17 +151,15 @@ void NoIrrationalRoots(GeneratorState& st) {
         }
     }
     ApplyLeadSign(st);
-    st.answerText = kNoRealRoots;
+    return kNoRealRoots;
 }
 
 }  // namespace
 
-void MakeEqReduced(GeneratorState& st, int32_t selector, GeneratorMode mode) {
+EquationTexts MakeEqReduced(GeneratorState& st, int32_t selector, GeneratorMode mode) {
     const std::optional<SelectorClass> selectorClass = SelectorClassOf(selector);
     if (!selectorClass || !ReducedCaseDefined(st, *selectorClass, mode)) {
-        st.equationText.clear();
-        st.answerText.clear();
-        return;
+        return {};
     }
     st.aNum = 1;
     st.aDen = 1;
@@ -168,30 +167,31 @@ void MakeEqReduced(GeneratorState& st, int32_t selector, GeneratorMode mode) {
         st.bDen = 1;
         st.cDen = 1;
     }
+    std::string answer;
     const RootCase rootCase = CaseOf(*selectorClass);
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
     if (mode == GeneratorMode::IntegerRoots) {
         if (rootCase == RootCase::Two) {
-            TwoIntegerRoots(st);
+            answer = TwoIntegerRoots(st);
         } else if (rootCase == RootCase::Double) {
-            DoubleIntegerRoot(st, negativeDouble);
+            answer = DoubleIntegerRoot(st, negativeDouble);
         } else {
-            NoIntegerRoots(st);
+            answer = NoIntegerRoots(st);
         }
     } else if (mode == GeneratorMode::RationalRoots) {
         if (rootCase == RootCase::Two) {
-            TwoRationalRoots(st);
+            answer = TwoRationalRoots(st);
         } else if (rootCase == RootCase::Double) {
-            DoubleRationalRoot(st, negativeDouble);
+            answer = DoubleRationalRoot(st, negativeDouble);
         } else {
-            NoRationalRoots(st);
+            answer = NoRationalRoots(st);
         }
     } else if (rootCase == RootCase::Two) {
-        TwoIrrationalRoots(st);
+        answer = TwoIrrationalRoots(st);
     } else {
-        NoIrrationalRoots(st);
+        answer = NoIrrationalRoots(st);
     }
-    st.equationText = WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen);
+    return {WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen), std::move(answer)};
 }
 
 }  // namespace quad

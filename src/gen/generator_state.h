@@ -32,9 +32,6 @@ struct GeneratorState {
     int32_t sqrtOut = 0, sqrtIn = 0, sqrtDen = 0;
     double realRoot1 = 0.0, realRoot2 = 0.0;
 
-    std::string equationText;
-    std::string answerText;
-
     // Card and run fields.
     int32_t cardNumber = 0;
     int32_t lineNo = 0;

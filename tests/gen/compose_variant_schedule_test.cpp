@@ -39,17 +39,18 @@ public:
             return [this, gen](GeneratorState& st, int32_t selector, int32_t mode) {
                 calls.push_back({gen, selector, mode, NumberOf(st.decimalMode), st.rootsWanted,
                                  st.altRadicandForm, st.leadPositive});
-                st.equationText = "eq " + Describe(calls.back());
-                st.answerText = "ans " + std::to_string(calls.size());
+                return EquationTexts{"eq " + Describe(calls.back()), "ans " + std::to_string(calls.size())};
             };
         };
         // The calls are written with the numbers of the worked examples: mode 1, 2 or 3.
         const auto withMode = [record](Gen gen) {
             return [record, gen](GeneratorState& st, int32_t selector, GeneratorMode mode) {
-                record(gen)(st, selector, NumberOf(mode));
+                return record(gen)(st, selector, NumberOf(mode));
             };
         };
-        table.ax2 = [record](GeneratorState& st, int32_t selector) { record(Gen::Ax2)(st, selector, 0); };
+        table.ax2 = [record](GeneratorState& st, int32_t selector) {
+            return record(Gen::Ax2)(st, selector, 0);
+        };
         table.ax2Bx = withMode(Gen::Ax2Bx);
         table.ax2C = withMode(Gen::Ax2C);
         table.reduced = withMode(Gen::Reduced);

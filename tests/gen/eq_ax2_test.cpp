@@ -38,11 +38,11 @@ TEST_P(ZeroRootEquation, WritesTheWorkedExample) {
     st.rng = &rng;
     st.cardNumber = c.card;
     st.leadPositive = c.leadPositive;
-    MakeEqAx2(st, c.selector);
-    EXPECT_EQ(st.equationText, c.equation);
-    EXPECT_EQ(st.answerText, "0");
+    const EquationTexts made = MakeEqAx2(st, c.selector);
+    EXPECT_EQ(made.equation, c.equation);
+    EXPECT_EQ(made.answer, "0");
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
-    EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText));
+    EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,12 +110,12 @@ TEST_P(LinearTermEquation, WritesTheWorkedExample) {
     st.equationKind = kEquationKinds[static_cast<size_t>(c.equationKind - 1)];
     st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
     st.leadPositive = c.leadPositive;
-    MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
-    EXPECT_EQ(st.equationText, c.equation);
-    EXPECT_EQ(st.answerText, c.answer);
+    const EquationTexts made = MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    EXPECT_EQ(made.equation, c.equation);
+    EXPECT_EQ(made.answer, c.answer);
     EXPECT_EQ(NumberOf(st.decimalMode), c.decimalModeAfter);
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
-    EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText));
+    EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
 }
 
 // Card 1 with altSlot 2 keeps b's sign (1 + 2 is odd); altSlot 3 negates it.
@@ -225,7 +225,7 @@ TEST(LinearTermEquation, LeavesRootFractionInRootFields) {
     st.equationKind = EquationKind::Incomplete;
     st.decimalMode = DecimalMode::NonTerminating;
     st.leadPositive = true;
-    MakeEqAx2Bx(st, 1, GeneratorMode::RationalRoots);
+    const EquationTexts made = MakeEqAx2Bx(st, 1, GeneratorMode::RationalRoots);
     EXPECT_EQ(st.rootNum, 7);
     EXPECT_EQ(st.rootDen, 3);
 }
@@ -249,11 +249,9 @@ TEST_P(LinearTermEquationRefuses, WithEmptyTextsAndNoDraws) {
     st.rng = &rng;
     st.cardNumber = c.card;
     st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
-    st.equationText = "old";
-    st.answerText = "old";
-    MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
-    EXPECT_EQ(st.equationText, "");
-    EXPECT_EQ(st.answerText, "");
+    const EquationTexts made = MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    EXPECT_EQ(made.equation, "");
+    EXPECT_EQ(made.answer, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheContract, LinearTermEquationRefuses,
@@ -269,10 +267,9 @@ TEST(ZeroRootEquation, RefusesANegativeSelectorWithEmptyTexts) {
     GeneratorState st;
     st.rng = &rng;
     st.cardNumber = 1;
-    st.equationText = "old";
-    MakeEqAx2(st, -2);
-    EXPECT_EQ(st.equationText, "");
-    EXPECT_EQ(st.answerText, "");
+    const EquationTexts made = MakeEqAx2(st, -2);
+    EXPECT_EQ(made.equation, "");
+    EXPECT_EQ(made.answer, "");
 }
 
 // Every selector class, mode, decimal request and card residue: each call ends, and its
@@ -292,7 +289,8 @@ TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                         st.altSlot = repeat;
                         st.decimalMode = DecimalModeFromNumber(mode == 2 ? 1 + repeat % 2 : 0).value();
                         st.leadPositive = repeat % 3 != 0;
-                        MakeEqAx2Bx(st, selector + 7 * repeat, GeneratorModeFromNumber(mode).value());
+                        const EquationTexts made =
+                            MakeEqAx2Bx(st, selector + 7 * repeat, GeneratorModeFromNumber(mode).value());
                         AnswerExpectation expect;
                         expect.count = RootCount::Two;
                         expect.form = AnswerForm::Pair;
@@ -301,7 +299,7 @@ TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                                                     : (st.decimalMode == DecimalMode::Terminating
                                                            ? RootClass::TerminatingDecimal
                                                            : RootClass::OtherFraction)};
-                        const auto verdict = AnswerIsExact(st.equationText, st.answerText, expect);
+                        const auto verdict = AnswerIsExact(made.equation, made.answer, expect);
                         if (!verdict && ++failures <= 10) {
                             ADD_FAILURE() << "card " << card << ", class " << selector << ", mode " << mode
                                           << ": " << verdict.message();
@@ -325,8 +323,8 @@ TEST(ZeroRootEquation, EveryCombinationEndsWithTheDoubleRootZero) {
         for (int32_t selector = 0; selector < 30; ++selector) {
             st.cardNumber = card;
             st.leadPositive = selector % 4 != 0;
-            MakeEqAx2(st, selector);
-            EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText, zero)) << "card " << card;
+            const EquationTexts made = MakeEqAx2(st, selector);
+            EXPECT_TRUE(AnswerIsExact(made.equation, made.answer, zero)) << "card " << card;
         }
     }
 }

@@ -41,13 +41,13 @@ TEST_P(SquareEquation, WritesTheWorkedExample) {
     st.altRadicandForm = c.altRadicandForm;
     st.leadPositive = c.leadPositive;
     st.rootsWanted = c.rootsWanted;
-    MakeEqAx2C(st, c.selector, GeneratorModeFromNumber(c.mode).value());
-    EXPECT_EQ(st.equationText, c.equation);
-    EXPECT_EQ(st.answerText, c.answer);
+    const EquationTexts made = MakeEqAx2C(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    EXPECT_EQ(made.equation, c.equation);
+    EXPECT_EQ(made.answer, c.answer);
     EXPECT_EQ(NumberOf(st.decimalMode), c.decimalModeAfter);
     EXPECT_TRUE(st.rootsWanted) << "a no-roots request is answered once";
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
-    EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText));
+    EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
 }
 
 const auto kName = [](const auto& p) { return std::string(p.param.name); };
@@ -153,7 +153,7 @@ TEST(SquareEquation, LeavesTheRadicalInTheRootFields) {
     st.altRadicandForm = 3;
     st.leadPositive = true;
     st.rootsWanted = true;
-    MakeEqAx2C(st, 5, GeneratorMode::IrrationalRoots);
+    const EquationTexts made = MakeEqAx2C(st, 5, GeneratorMode::IrrationalRoots);
     EXPECT_EQ(st.sqrtOut, 2);
     EXPECT_EQ(st.sqrtIn, 51);
     EXPECT_EQ(st.sqrtDen, 12);
@@ -178,11 +178,9 @@ TEST_P(SquareEquationRefuses, WithEmptyTextsAndNoDraws) {
     st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
     st.altRadicandForm = c.altRadicandForm;
     st.rootsWanted = true;
-    st.equationText = "old";
-    st.answerText = "old";
-    MakeEqAx2C(st, c.selector, GeneratorModeFromNumber(c.mode).value());
-    EXPECT_EQ(st.equationText, "");
-    EXPECT_EQ(st.answerText, "");
+    const EquationTexts made = MakeEqAx2C(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    EXPECT_EQ(made.equation, "");
+    EXPECT_EQ(made.answer, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheContract, SquareEquationRefuses,
@@ -210,7 +208,8 @@ TEST(SquareEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                         st.altRadicandForm = variant - 1;
                         st.leadPositive = repeat % 3 != 0;
                         st.rootsWanted = true;
-                        MakeEqAx2C(st, selector + 7 * repeat, GeneratorModeFromNumber(mode).value());
+                        const EquationTexts made =
+                            MakeEqAx2C(st, selector + 7 * repeat, GeneratorModeFromNumber(mode).value());
                         AnswerExpectation expect;
                         expect.count = RootCount::Two;
                         expect.form = AnswerForm::PlusMinus;
@@ -223,7 +222,7 @@ TEST(SquareEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                         } else {
                             expect.classes = {RootClass::Irrational};
                         }
-                        const auto verdict = AnswerIsExact(st.equationText, st.answerText, expect);
+                        const auto verdict = AnswerIsExact(made.equation, made.answer, expect);
                         if (!verdict && ++failures <= 10) {
                             ADD_FAILURE() << "card " << card << ", class " << selector << ", mode " << mode
                                           << ", variant " << variant << ": " << verdict.message();
@@ -251,8 +250,8 @@ TEST(SquareEquation, NoRootsRequestGivesNoRootsInEveryCombination) {
                 st.altRadicandForm = card % 4;
                 st.leadPositive = card % 3 != 0;
                 st.rootsWanted = false;
-                MakeEqAx2C(st, selector, GeneratorModeFromNumber(mode).value());
-                EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText, none))
+                const EquationTexts made = MakeEqAx2C(st, selector, GeneratorModeFromNumber(mode).value());
+                EXPECT_TRUE(AnswerIsExact(made.equation, made.answer, none))
                     << "card " << card << ", class " << selector << ", mode " << mode;
                 EXPECT_TRUE(st.rootsWanted);
             }

@@ -228,11 +228,9 @@ TEST_P(CompleteUndefined, ReturnsEmptyWithoutDrawing) {
     st.altDenPattern = c.before.altDenPattern;
     st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
     st.altNoRootsSigns = c.before.altNoRootsSigns;
-    st.equationText = "stale";
-    st.answerText = "stale";
-    MakeEqComplete(st, c.selector, GeneratorModeFromNumber(c.mode).value());
-    EXPECT_EQ(st.equationText, "");
-    EXPECT_EQ(st.answerText, "");
+    const EquationTexts made = MakeEqComplete(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    EXPECT_EQ(made.equation, "");
+    EXPECT_EQ(made.answer, "");
     EXPECT_TRUE(rng.bounds().empty());
     Counters expected = c.before;
     expected.writerCalls = 0;

@@ -366,11 +366,9 @@ TEST_P(ReducedUndefined, ReturnsEmptyWithoutDrawing) {
     st.altSigns = c.before.altSigns;
     st.altDenPattern = c.before.altDenPattern;
     st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
-    st.equationText = "stale";
-    st.answerText = "stale";
-    MakeEqReduced(st, c.selector, GeneratorModeFromNumber(c.mode).value());
-    EXPECT_EQ(st.equationText, "");
-    EXPECT_EQ(st.answerText, "");
+    const EquationTexts made = MakeEqReduced(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    EXPECT_EQ(made.equation, "");
+    EXPECT_EQ(made.answer, "");
     EXPECT_TRUE(rng.bounds().empty());
     Counters expected = c.before;
     expected.writerCalls = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gen/generator_state.h"
+#include "gen/generators.h"
 #include "gen/kinds.h"
 #include "support/answer_checker.h"
 #include "support/scripted_random.h"
@@ -41,7 +42,7 @@ struct GeneratorExample {
     Counters after;
 };
 
-using Generator = void (*)(GeneratorState&, int32_t, GeneratorMode);
+using Generator = EquationTexts (*)(GeneratorState&, int32_t, GeneratorMode);
 
 inline Counters Read(const GeneratorState& st, int32_t writerCalls) {
     Counters c;
@@ -86,10 +87,10 @@ inline void RunExample(Generator generator, const GeneratorExample& c, Generator
     st.altRadicandForm = c.before.altRadicandForm;
     st.altNoRootsForm = c.before.altNoRootsForm;
     st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
-    generator(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    const EquationTexts made = generator(st, c.selector, GeneratorModeFromNumber(c.mode).value());
     st.rng = nullptr;
-    EXPECT_EQ(st.equationText, c.equation);
-    EXPECT_EQ(st.answerText, c.answer);
+    EXPECT_EQ(made.equation, c.equation);
+    EXPECT_EQ(made.answer, c.answer);
     ExpectCounters(Read(st, st.altOrderA + st.altOrderB + st.altOrderC), c.after);
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
     std::vector<int32_t> expectedBounds;
@@ -97,7 +98,7 @@ inline void RunExample(Generator generator, const GeneratorExample& c, Generator
         expectedBounds.push_back(b - a + 1);
     }
     EXPECT_EQ(rng.bounds(), expectedBounds) << "the draws were made in another order";
-    EXPECT_TRUE(AnswerIsExact(st.equationText, st.answerText));
+    EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
 }
 
 }  // namespace quad::test

@@ -232,7 +232,7 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
             const int32_t mode = NumberOf(generatorMode);
             const int32_t decimalMode = NumberOf(s.decimalMode);
             const int32_t pattern = s.altDenPattern;
-            generator(s, selector, generatorMode);
+            const EquationTexts made = generator(s, selector, generatorMode);
             AnswerExpectation e;
             const int32_t selectorClass = selector % 7;
             e.count = selectorClass == 4
@@ -247,7 +247,7 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
             } else {
                 e.classes = kRational;
             }
-            auto verdict = AnswerIsExact(s.equationText, s.answerText, e);
+            auto verdict = AnswerIsExact(made.equation, made.answer, e);
             if (verdict && mode == 2) {
                 ++rationalCalls;
                 if (e.count == RootCount::None &&
@@ -257,7 +257,7 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
                 }
                 if (e.count == RootCount::Two) {
                     std::string problem;
-                    const auto parsed = ParseAnswer(s.answerText, problem);
+                    const auto parsed = ParseAnswer(made.answer, problem);
                     const RootClass x = ClassOf(parsed->roots[0]);
                     const RootClass y = ClassOf(parsed->roots[1]);
                     const bool anyWhole = x == RootClass::Integer || y == RootClass::Integer;
@@ -277,6 +277,7 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
                 ADD_FAILURE() << "card " << s.cardNumber << ", selector " << selector << ", mode " << mode
                               << ": " << verdict.message();
             }
+            return made;
         };
     };
     GeneratorTable table = RealGenerators();

@@ -150,14 +150,15 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             c.complete && c.mode == 3 && (before.altRadicandForm % 6 == 2 || before.altRadicandForm % 6 == 5);
         st.rng = &rng;
         const int32_t writerBefore = st.altOrderA + st.altOrderB + st.altOrderC;
+        EquationTexts made;
         try {
-            (c.complete ? MakeEqComplete : MakeEqReduced)(st, selector,
-                                                          GeneratorModeFromNumber(c.mode).value());
+            made = (c.complete ? MakeEqComplete : MakeEqReduced)(st, selector,
+                                                                 GeneratorModeFromNumber(c.mode).value());
         } catch (const std::exception& e) {
             fail(call, e.what());
             continue;
         }
-        const auto verdict = AnswerIsExact(st.equationText, st.answerText, ExpectationOf(c, before, formula));
+        const auto verdict = AnswerIsExact(made.equation, made.answer, ExpectationOf(c, before, formula));
         if (!verdict) {
             fail(call, verdict.message());
             continue;
@@ -174,18 +175,18 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             fail(call, "counters stepped otherwise than the case says");
         }
         if (((st.aNum > 0) == (st.aDen > 0)) != before.leadPositive) {
-            fail(call, "the sign of a disagrees with leadPositive: " + st.equationText);
+            fail(call, "the sign of a disagrees with leadPositive: " + made.equation);
         }
         if (c.complete && std::abs(st.aNum) == std::abs(st.aDen)) {
-            fail(call, "a complete equation with a = ±1: " + st.equationText);
+            fail(call, "a complete equation with a = ±1: " + made.equation);
         }
         std::string problem;
-        const auto parsed = ParseAnswer(st.answerText, problem);
+        const auto parsed = ParseAnswer(made.answer, problem);
         const Roots roots = RootsOf(c.selectorClass);
         if (roots == Roots::Double) {
             const int wanted = c.selectorClass == 2 ? 1 : -1;
             if (SignOf(parsed->roots[0]) != wanted) {
-                fail(call, "double root of the wrong sign: " + st.answerText);
+                fail(call, "double root of the wrong sign: " + made.answer);
             }
         }
         if (roots == Roots::Two && !formula) {
@@ -196,12 +197,12 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             const bool holds = pattern == 0 ? (low > 0 && high > 0)
                                             : (pattern == 1 ? (low < 0 && high > 0) : (low < 0 && high < 0));
             if (!holds) {
-                fail(call, "roots " + st.answerText + " break sign pattern " + std::to_string(pattern));
+                fail(call, "roots " + made.answer + " break sign pattern " + std::to_string(pattern));
             }
         }
         if (roots == Roots::Two && c.mode == 2 &&
             !PatternHolds(before.altDenPattern, ClassOf(parsed->roots[0]), ClassOf(parsed->roots[1]))) {
-            fail(call, "roots " + st.answerText + " break denominator pattern " +
+            fail(call, "roots " + made.answer + " break denominator pattern " +
                            std::to_string(before.altDenPattern));
         }
     }
