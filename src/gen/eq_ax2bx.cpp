@@ -14,11 +14,15 @@ namespace quad {
 
 namespace {
 
-// Every numerator and denominator drawn here lies in 1..100, so the two fraction tests below
-// are looked up: a pair of bits per fraction.
+// Every numerator and denominator drawn here lies in 1..100, so the fraction tests below are
+// looked up: a few bits per fraction.
 constexpr int32_t kLargestPart = 100;
+// In lowest terms and not whole.
 constexpr uint8_t kProperlyFractional = 1;
+// Properly fractional, and no terminating decimal.
 constexpr uint8_t kCommonFraction = 2;
+// Properly fractional, and a terminating decimal.
+constexpr uint8_t kDecimalFraction = 4;
 
 constexpr auto kFractionKinds = [] {
     std::array<std::array<uint8_t, kLargestPart + 1>, kLargestPart + 1> table{};
@@ -26,28 +30,37 @@ constexpr auto kFractionKinds = [] {
         for (int32_t d = 1; d <= kLargestPart; ++d) {
             const bool lowest = detail::kGcdTable[static_cast<size_t>(n)][static_cast<size_t>(d)] == 1;
             const bool notWhole = lowest && d != 1;
-            const bool common = notWhole && !detail::kFiniteDecimalDen[static_cast<size_t>(d)];
-            table[static_cast<size_t>(n)][static_cast<size_t>(d)] =
-                static_cast<uint8_t>((notWhole ? kProperlyFractional : 0) | (common ? kCommonFraction : 0));
+            const bool finite = detail::kFiniteDecimalDen[static_cast<size_t>(d)];
+            table[static_cast<size_t>(n)][static_cast<size_t>(d)] = static_cast<uint8_t>(
+                (notWhole ? kProperlyFractional : 0) | (notWhole && !finite ? kCommonFraction : 0) |
+                (notWhole && finite ? kDecimalFraction : 0));
         }
     }
     return table;
 }();
 
-uint8_t FractionKind(int64_t n, int64_t d) {
-    if (n >= 1 && d >= 1 && n <= kLargestPart && d <= kLargestPart) {
+inline uint8_t FractionKind(int64_t n, int64_t d) {
+    if (n >= 1 && d >= 1 && n <= kLargestPart && d <= kLargestPart) [[likely]] {
         return kFractionKinds[static_cast<size_t>(n)][static_cast<size_t>(d)];
     }
     const bool notWhole = Gcd(n, d) == 1 && d != 1;
+    const bool finite = IsFiniteDecimalDen(d);
     return static_cast<uint8_t>((notWhole ? kProperlyFractional : 0) |
-                                (notWhole && !IsFiniteDecimalDen(d) ? kCommonFraction : 0));
+                                (notWhole && !finite ? kCommonFraction : 0) |
+                                (notWhole && finite ? kDecimalFraction : 0));
+}
+
+// Whether a = aNum/aDen has every kind bit of aWanted and b = bNum/bDen every bit of bWanted.
+// One test for the pair: nearly every draw fails it, and a branch per fraction would be a coin
+// toss for the processor.
+bool KindsAre(const GeneratorState& st, uint8_t aWanted, uint8_t bWanted) {
+    const uint8_t a = FractionKind(st.aNum, st.aDen);
+    const uint8_t b = FractionKind(st.bNum, st.bDen);
+    return ((a & aWanted) == aWanted) & ((b & bWanted) == bWanted);
 }
 
 // N/D with D >= 2 in lowest terms and not terminating: neither whole nor a decimal.
 bool IsCommonFraction(int64_t n, int64_t d) { return (FractionKind(n, d) & kCommonFraction) != 0; }
-
-// N/D in lowest terms and not a whole number; n, d >= 1. In lowest terms, only d = 1 divides n.
-bool IsProperlyFractional(int64_t n, int64_t d) { return (FractionKind(n, d) & kProperlyFractional) != 0; }
 
 // The four draws shared by several classes: a and b both as fractions.
 void DrawTwoFractions(GeneratorState& st) {
@@ -89,8 +102,7 @@ void DrawWholeRoot(GeneratorState& st, int32_t k) {
         case 2:
             for (;;) {
                 DrawTwoFractions(st);
-                if (IsCommonFraction(aN(), aD()) && IsCommonFraction(bN(), bD()) &&
-                    Divides(bD() * aN(), bN() * aD())) {
+                if (KindsAre(st, kCommonFraction, kCommonFraction) && Divides(bD() * aN(), bN() * aD())) {
                     return;
                 }
             }
@@ -107,8 +119,7 @@ void DrawWholeRoot(GeneratorState& st, int32_t k) {
         case 4:
             for (;;) {
                 DrawTwoFractions(st);
-                if (IsCommonFraction(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
-                    IsFiniteDecimalDen(bD()) && Divides(bD() * aN(), bN() * aD())) {
+                if (KindsAre(st, kCommonFraction, kDecimalFraction) && Divides(bD() * aN(), bN() * aD())) {
                     return;
                 }
             }
@@ -124,8 +135,7 @@ void DrawWholeRoot(GeneratorState& st, int32_t k) {
         default:
             for (;;) {
                 DrawTwoFractions(st);
-                if (IsProperlyFractional(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
-                    IsFiniteDecimalDen(aD()) && IsFiniteDecimalDen(bD()) && !Divides(32, aD()) &&
+                if (KindsAre(st, kDecimalFraction, kDecimalFraction) && !Divides(32, aD()) &&
                     Divides(bD() * aN(), bN() * aD())) {
                     return;
                 }
@@ -161,7 +171,7 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
         case 2:
             for (;;) {
                 DrawTwoFractions(st);
-                if (!(IsCommonFraction(aN(), aD()) && IsCommonFraction(bN(), bD()) && fractionLimits())) {
+                if (!(KindsAre(st, kCommonFraction, kCommonFraction) && fractionLimits())) {
                     continue;
                 }
                 SetRootFraction(st);
@@ -200,8 +210,7 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
             if (!oddCard) {
                 for (;;) {
                     DrawTwoFractions(st);
-                    if (!(IsCommonFraction(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
-                          IsFiniteDecimalDen(bD()) && fractionLimits())) {
+                    if (!(KindsAre(st, kCommonFraction, kDecimalFraction) && fractionLimits())) {
                         continue;
                     }
                     SetRootFraction(st);
@@ -216,8 +225,8 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
             }
             for (;;) {
                 DrawTwoFractions(st);
-                if (!(IsProperlyFractional(aN(), aD()) && IsFiniteDecimalDen(aD()) && !Divides(16, aD()) &&
-                      IsCommonFraction(bN(), bD()) && fractionLimits())) {
+                if (!(KindsAre(st, kDecimalFraction, kCommonFraction) && !Divides(16, aD()) &&
+                      fractionLimits())) {
                     continue;
                 }
                 SetRootFraction(st);
@@ -226,8 +235,7 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
         case 6:
             for (;;) {
                 DrawTwoFractions(st);
-                if (!(IsProperlyFractional(aN(), aD()) && IsProperlyFractional(bN(), bD()) &&
-                      IsFiniteDecimalDen(aD()) && IsFiniteDecimalDen(bD()) && !Divides(32, aD()) &&
+                if (!(KindsAre(st, kDecimalFraction, kDecimalFraction) && !Divides(32, aD()) &&
                       fractionLimits())) {
                     continue;
                 }
