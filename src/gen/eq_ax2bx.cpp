@@ -39,7 +39,7 @@ constexpr auto kFractionKinds = [] {
     return table;
 }();
 
-inline uint8_t FractionKind(int64_t n, int64_t d) {
+[[gnu::always_inline]] inline uint8_t FractionKind(int64_t n, int64_t d) {
     if (n >= 1 && d >= 1 && n <= kLargestPart && d <= kLargestPart) [[likely]] {
         return kFractionKinds[static_cast<size_t>(n)][static_cast<size_t>(d)];
     }
@@ -53,7 +53,7 @@ inline uint8_t FractionKind(int64_t n, int64_t d) {
 // Whether a = aNum/aDen has every kind bit of aWanted and b = bNum/bDen every bit of bWanted.
 // One test for the pair: nearly every draw fails it, and a branch per fraction would be a coin
 // toss for the processor.
-bool KindsAre(const GeneratorState& st, uint8_t aWanted, uint8_t bWanted) {
+[[gnu::always_inline]] inline bool KindsAre(const GeneratorState& st, uint8_t aWanted, uint8_t bWanted) {
     const uint8_t a = FractionKind(st.aNum, st.aDen);
     const uint8_t b = FractionKind(st.bNum, st.bDen);
     return ((a & aWanted) == aWanted) & ((b & bWanted) == bWanted);
@@ -63,7 +63,7 @@ bool KindsAre(const GeneratorState& st, uint8_t aWanted, uint8_t bWanted) {
 bool IsCommonFraction(int64_t n, int64_t d) { return (FractionKind(n, d) & kCommonFraction) != 0; }
 
 // The four draws shared by several classes: a and b both as fractions.
-void DrawTwoFractions(GeneratorState& st) {
+[[gnu::always_inline]] inline void DrawTwoFractions(GeneratorState& st) {
     st.aNum = RandomSmallOrLarge(st, 1, 9);
     st.aDen = RandomSmallOrLarge(st, 2, 10);
     st.bNum = RandomSmallOrLarge(st, 1, 9);

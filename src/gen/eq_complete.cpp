@@ -126,20 +126,10 @@ constexpr IntegerRootRanges kRootRanges = {{
     {6, 10, 6, 10},
 }};
 
-std::string TwoIntegerRoots(GeneratorState& st) {
-    DrawTwoIntegerRoots(st, kRootRanges, 200);
+// The integer roots are drawn for x^2 + px + q = 0, which is then scaled and signed.
+void ScaleAndSign(GeneratorState& st) {
     ScaleByMultiplierAndDivisor(st);
     ApplySignRule(st);
-    st.altSigns += 1;
-    StepDenPattern(st);
-    return TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
-}
-
-std::string DoubleIntegerRoot(GeneratorState& st, bool negative) {
-    DrawDoubleIntegerRoot(st, negative);
-    ScaleByMultiplierAndDivisor(st);
-    ApplySignRule(st);
-    return std::to_string(st.root1);
 }
 
 bool AnyPairCoprime(int32_t a, int32_t b, int32_t c) {
@@ -346,9 +336,9 @@ EquationTexts MakeEqComplete(GeneratorState& st, int32_t selector, GeneratorMode
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
     if (mode == GeneratorMode::IntegerRoots) {
         if (IsTwoRootClass(*selectorClass)) {
-            answer = TwoIntegerRoots(st);
+            answer = TwoIntegerRoots(st, kRootRanges, 200, ScaleAndSign);
         } else if (IsDoubleRootClass(*selectorClass)) {
-            answer = DoubleIntegerRoot(st, negativeDouble);
+            answer = DoubleIntegerRoot(st, negativeDouble, ScaleAndSign);
         } else {
             answer = NoIntegerRoots(st);
         }

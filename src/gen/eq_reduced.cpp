@@ -47,20 +47,6 @@ constexpr IntegerRootRanges kRootRanges = {{
     {1, 9, 20, 100},
 }};
 
-std::string TwoIntegerRoots(GeneratorState& st) {
-    DrawTwoIntegerRoots(st, kRootRanges, 1000);
-    ApplyLeadSign(st);
-    st.altSigns += 1;
-    StepDenPattern(st);
-    return TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
-}
-
-std::string DoubleIntegerRoot(GeneratorState& st, bool negative) {
-    DrawDoubleIntegerRoot(st, negative);
-    ApplyLeadSign(st);
-    return std::to_string(st.root1);
-}
-
 std::string NoIntegerRoots(GeneratorState& st) {
     do {
         st.bNum = DrawDifference(st);
@@ -172,9 +158,9 @@ EquationTexts MakeEqReduced(GeneratorState& st, int32_t selector, GeneratorMode 
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
     if (mode == GeneratorMode::IntegerRoots) {
         if (rootCase == RootCase::Two) {
-            answer = TwoIntegerRoots(st);
+            answer = TwoIntegerRoots(st, kRootRanges, 1000, ApplyLeadSign);
         } else if (rootCase == RootCase::Double) {
-            answer = DoubleIntegerRoot(st, negativeDouble);
+            answer = DoubleIntegerRoot(st, negativeDouble, ApplyLeadSign);
         } else {
             answer = NoIntegerRoots(st);
         }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "gen/number_helpers.h"
@@ -145,7 +146,8 @@ int32_t Cycle(int64_t value, int32_t n) {
     return static_cast<int32_t>(r < 0 ? r + n : r);
 }
 
-void DrawTwoIntegerRoots(GeneratorState& st, const IntegerRootRanges& ranges, int32_t productBound) {
+std::string TwoIntegerRoots(GeneratorState& st, const IntegerRootRanges& ranges, int32_t productBound,
+                            FinishEquation finish) {
     const IntegerRootRange& range = ranges[static_cast<size_t>(Cycle(st.altRootRange, 5))];
     do {
         st.root1 = u(st, range.lo1, range.hi1);
@@ -164,9 +166,13 @@ void DrawTwoIntegerRoots(GeneratorState& st, const IntegerRootRanges& ranges, in
     st.bNum = -(st.root1 + st.root2);
     st.cNum = st.root1 * st.root2;
     st.altRootRange += 1;
+    finish(st);
+    st.altSigns += 1;
+    StepDenPattern(st);
+    return TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
 }
 
-void DrawDoubleIntegerRoot(GeneratorState& st, bool negative) {
+std::string DoubleIntegerRoot(GeneratorState& st, bool negative, FinishEquation finish) {
     const bool small = Cycle(int64_t{st.altDoubleRootSize} + st.cardNumber, 2) == 0;
     st.root1 = small ? u(st, 1, 9) : u(st, 10, 20);
     if (negative) {
@@ -175,6 +181,8 @@ void DrawDoubleIntegerRoot(GeneratorState& st, bool negative) {
     st.bNum = -2 * st.root1;
     st.cNum = st.root1 * st.root1;
     st.altDoubleRootSize += 1;
+    finish(st);
+    return std::to_string(st.root1);
 }
 
 bool DivisibleBy16Or25(int64_t d) { return d % 16 == 0 || d % 25 == 0; }

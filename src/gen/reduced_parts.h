@@ -22,14 +22,21 @@ struct IntegerRootRange {
 };
 using IntegerRootRanges = std::array<IntegerRootRange, 5>;
 
+// What a generator does to x^2 + px + q = 0 once its roots are drawn: the reduced equation
+// only signs it, the complete one scales it first.
+using FinishEquation = void (*)(GeneratorState& st);
+
 // Two distinct integer roots from the range altRootRange picks, with a product below
 // productBound, signed by altSigns and the smaller first, into root1 and root2, with p and q
-// into bNum and cNum; altRootRange steps on.
-void DrawTwoIntegerRoots(GeneratorState& st, const IntegerRootRanges& ranges, int32_t productBound);
+// into bNum and cNum, then finished; returns "r1; r2". altRootRange, altSigns and
+// altDenPattern step on.
+std::string TwoIntegerRoots(GeneratorState& st, const IntegerRootRanges& ranges, int32_t productBound,
+                            FinishEquation finish);
 
 // A double integer root into root1, small and larger by turns from card to card (altDoubleRootSize
-// steps on), negative when asked, with p and q into bNum and cNum.
-void DrawDoubleIntegerRoot(GeneratorState& st, bool negative);
+// steps on), negative when asked, with p and q into bNum and cNum, then finished; returns the
+// root.
+std::string DoubleIntegerRoot(GeneratorState& st, bool negative, FinishEquation finish);
 
 // u(0..24) - u(0..24), the first draw minus the second. Inline, as it sits in retry loops.
 inline int32_t DrawDifference(GeneratorState& st) {
