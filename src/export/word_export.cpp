@@ -39,34 +39,14 @@ void SaveAndQuit(WordApplication& word, const std::string& fileName) {
 
 std::string FileStem(const ExportChoices& c) {
     std::string stem = "Зелк_";
+    // In the order of the enumerations.
+    static constexpr const char* kKindPieces[] = {"НеПолн_", "Полные_", "Привед_", "ВсеВиды_"};
+    static constexpr const char* kRootPieces[] = {"цел", "рац", "вещ"};
     if (c.equationKind) {
-        switch (*c.equationKind) {
-            case EquationKind::Incomplete:
-                stem += "НеПолн_";
-                break;
-            case EquationKind::Complete:
-                stem += "Полные_";
-                break;
-            case EquationKind::Reduced:
-                stem += "Привед_";
-                break;
-            case EquationKind::AllKinds:
-                stem += "ВсеВиды_";
-                break;
-        }
+        stem += kKindPieces[static_cast<size_t>(*c.equationKind)];
     }
     if (c.rootKind) {
-        switch (*c.rootKind) {
-            case RootKind::Integer:
-                stem += "цел";
-                break;
-            case RootKind::Rational:
-                stem += "рац";
-                break;
-            case RootKind::Real:
-                stem += "вещ";
-                break;
-        }
+        stem += kRootPieces[static_cast<size_t>(*c.rootKind)];
     }
     if (c.vary) {
         stem += "_v";

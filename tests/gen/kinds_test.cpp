@@ -6,108 +6,99 @@
 
 #include <climits>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace quad {
 namespace {
 
-struct EquationTagCase {
-    int64_t tag;
-    std::optional<EquationKind> kind;
+// A number and the kind it names, if any.
+template <typename Kind>
+struct NumberCase {
+    int64_t number;
+    std::optional<Kind> kind;
 };
+
+// Every case reads as its kind, and every kind writes back as its number.
+template <typename Kind, typename FromNumber, typename ToNumber>
+void ExpectNumbering(std::initializer_list<NumberCase<Kind>> cases, FromNumber from, ToNumber to) {
+    for (const NumberCase<Kind>& c : cases) {
+        EXPECT_EQ(from(c.number), c.kind) << "number " << c.number;
+        if (c.kind) {
+            EXPECT_EQ(to(*c.kind), c.number);
+        }
+    }
+}
 
 TEST(Kinds, EquationKindTagsAreTheButtonsFourToSeven) {
-    const EquationTagCase cases[] = {
-        {.tag = INT64_MIN, .kind = std::nullopt},
-        {.tag = -4, .kind = std::nullopt},
-        {.tag = 0, .kind = std::nullopt},
-        {.tag = 1, .kind = std::nullopt},
-        {.tag = 3, .kind = std::nullopt},
-        {.tag = 4, .kind = EquationKind::Incomplete},
-        {.tag = 5, .kind = EquationKind::Complete},
-        {.tag = 6, .kind = EquationKind::Reduced},
-        {.tag = 7, .kind = EquationKind::AllKinds},
-        {.tag = 8, .kind = std::nullopt},
-        {.tag = int64_t{4} + UINT32_MAX + 1, .kind = std::nullopt},
-        {.tag = INT64_MAX, .kind = std::nullopt},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(EquationKindFromTag(c.tag), c.kind) << "tag " << c.tag;
-        if (c.kind) {
-            EXPECT_EQ(TagOf(*c.kind), c.tag);
-        }
-    }
+    ExpectNumbering<EquationKind>(
+        {
+            {.number = INT64_MIN, .kind = std::nullopt},
+            {.number = -4, .kind = std::nullopt},
+            {.number = 0, .kind = std::nullopt},
+            {.number = 1, .kind = std::nullopt},
+            {.number = 3, .kind = std::nullopt},
+            {.number = 4, .kind = EquationKind::Incomplete},
+            {.number = 5, .kind = EquationKind::Complete},
+            {.number = 6, .kind = EquationKind::Reduced},
+            {.number = 7, .kind = EquationKind::AllKinds},
+            {.number = 8, .kind = std::nullopt},
+            {.number = int64_t{4} + UINT32_MAX + 1, .kind = std::nullopt},
+            {.number = INT64_MAX, .kind = std::nullopt},
+        },
+        EquationKindFromTag, [](EquationKind k) { return TagOf(k); });
 }
-
-struct RootTagCase {
-    int64_t tag;
-    std::optional<RootKind> kind;
-};
 
 TEST(Kinds, RootKindTagsAreTheButtonsOneToThree) {
-    const RootTagCase cases[] = {
-        {.tag = INT64_MIN, .kind = std::nullopt}, {.tag = -1, .kind = std::nullopt},
-        {.tag = 0, .kind = std::nullopt},         {.tag = 1, .kind = RootKind::Integer},
-        {.tag = 2, .kind = RootKind::Rational},   {.tag = 3, .kind = RootKind::Real},
-        {.tag = 4, .kind = std::nullopt},         {.tag = 7, .kind = std::nullopt},
-        {.tag = 8, .kind = std::nullopt},         {.tag = int64_t{1} + UINT32_MAX + 1, .kind = std::nullopt},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(RootKindFromTag(c.tag), c.kind) << "tag " << c.tag;
-        if (c.kind) {
-            EXPECT_EQ(TagOf(*c.kind), c.tag);
-        }
-    }
+    ExpectNumbering<RootKind>(
+        {
+            {.number = INT64_MIN, .kind = std::nullopt},
+            {.number = -1, .kind = std::nullopt},
+            {.number = 0, .kind = std::nullopt},
+            {.number = 1, .kind = RootKind::Integer},
+            {.number = 2, .kind = RootKind::Rational},
+            {.number = 3, .kind = RootKind::Real},
+            {.number = 4, .kind = std::nullopt},
+            {.number = 7, .kind = std::nullopt},
+            {.number = 8, .kind = std::nullopt},
+            {.number = int64_t{1} + UINT32_MAX + 1, .kind = std::nullopt},
+        },
+        RootKindFromTag, [](RootKind k) { return TagOf(k); });
 }
-
-struct ModeCase {
-    int64_t number;
-    std::optional<GeneratorMode> mode;
-};
 
 TEST(Kinds, GeneratorModesAreNumberedOneToThree) {
-    const ModeCase cases[] = {
-        {.number = -1, .mode = std::nullopt},
-        {.number = 0, .mode = std::nullopt},
-        {.number = 1, .mode = GeneratorMode::IntegerRoots},
-        {.number = 2, .mode = GeneratorMode::RationalRoots},
-        {.number = 3, .mode = GeneratorMode::IrrationalRoots},
-        {.number = 4, .mode = std::nullopt},
-        {.number = 7, .mode = std::nullopt},
-        {.number = 8, .mode = std::nullopt},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(GeneratorModeFromNumber(c.number), c.mode) << "number " << c.number;
-        if (c.mode) {
-            EXPECT_EQ(NumberOf(*c.mode), c.number);
-        }
-    }
+    ExpectNumbering<GeneratorMode>(
+        {
+            {.number = -1, .kind = std::nullopt},
+            {.number = 0, .kind = std::nullopt},
+            {.number = 1, .kind = GeneratorMode::IntegerRoots},
+            {.number = 2, .kind = GeneratorMode::RationalRoots},
+            {.number = 3, .kind = GeneratorMode::IrrationalRoots},
+            {.number = 4, .kind = std::nullopt},
+            {.number = 7, .kind = std::nullopt},
+            {.number = 8, .kind = std::nullopt},
+        },
+        GeneratorModeFromNumber, [](GeneratorMode m) { return NumberOf(m); });
 }
 
-struct DecimalModeCase {
-    int64_t number;
-    std::optional<DecimalMode> mode;
-    bool asksForRationalRoot;
-};
-
 TEST(Kinds, DecimalModesAreTheDrawnNumbersZeroToThree) {
-    const DecimalModeCase cases[] = {
-        {.number = -1, .mode = std::nullopt, .asksForRationalRoot = false},
-        {.number = 0, .mode = DecimalMode::NoRequest, .asksForRationalRoot = false},
-        {.number = 1, .mode = DecimalMode::Terminating, .asksForRationalRoot = true},
-        {.number = 2, .mode = DecimalMode::NonTerminating, .asksForRationalRoot = true},
-        {.number = 3, .mode = DecimalMode::NotStepped, .asksForRationalRoot = false},
-        {.number = 4, .mode = std::nullopt, .asksForRationalRoot = false},
-        {.number = 7, .mode = std::nullopt, .asksForRationalRoot = false},
-        {.number = 8, .mode = std::nullopt, .asksForRationalRoot = false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DecimalModeFromNumber(c.number), c.mode) << "number " << c.number;
-        if (c.mode) {
-            EXPECT_EQ(NumberOf(*c.mode), c.number);
-            EXPECT_EQ(AsksForRationalRoot(*c.mode), c.asksForRationalRoot) << "number " << c.number;
-        }
-    }
+    ExpectNumbering<DecimalMode>(
+        {
+            {.number = -1, .kind = std::nullopt},
+            {.number = 0, .kind = DecimalMode::NoRequest},
+            {.number = 1, .kind = DecimalMode::Terminating},
+            {.number = 2, .kind = DecimalMode::NonTerminating},
+            {.number = 3, .kind = DecimalMode::NotStepped},
+            {.number = 4, .kind = std::nullopt},
+            {.number = 7, .kind = std::nullopt},
+            {.number = 8, .kind = std::nullopt},
+        },
+        DecimalModeFromNumber, [](DecimalMode m) { return NumberOf(m); });
+    // Only the two middle modes ask for a rational root.
+    EXPECT_FALSE(AsksForRationalRoot(DecimalMode::NoRequest));
+    EXPECT_TRUE(AsksForRationalRoot(DecimalMode::Terminating));
+    EXPECT_TRUE(AsksForRationalRoot(DecimalMode::NonTerminating));
+    EXPECT_FALSE(AsksForRationalRoot(DecimalMode::NotStepped));
 }
 
 struct SelectorCase {
