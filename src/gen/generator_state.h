@@ -15,41 +15,18 @@ namespace quad {
 // like the slot numbers teachers see.
 constexpr int kSlots = 8;
 
-struct GeneratorState {
-    // The draws of the run; set by whoever starts the run, never owned here.
-    RandomSource* rng = nullptr;
+// What the run was asked for: set when it starts, only read after.
+struct RunChoices {
     // "варьировать записи": the equation writer uses a varied arrangement when set.
     bool varyOrder = false;
-
-    // Coefficients of the equation under construction.
-    int32_t aNum = 0, aDen = 0;
-    int32_t bNum = 0, bDen = 0;
-    int32_t cNum = 0, cDen = 0;
-
-    // Roots in the forms the generators need.
-    int32_t root1 = 0, root2 = 0;
-    int32_t rootNum = 0, rootDen = 0;
-    int32_t sqrtOut = 0, sqrtIn = 0, sqrtDen = 0;
-    double realRoot1 = 0.0, realRoot2 = 0.0;
-
-    // Card and run fields.
-    int32_t cardNumber = 0;
-    int32_t lineNo = 0;
-    std::array<uint8_t, kSlots + 1> slotOrder{};
-    std::array<std::string, kSlots + 1> slotEquations;
-    std::array<std::string, kSlots + 1> slotAnswers;
     // The run's kinds; none until a run names them.
     std::optional<EquationKind> equationKind;
     std::optional<RootKind> rootKind;
-    DecimalMode decimalMode = DecimalMode::NoRequest;
-    bool leadPositive = false;
-    bool rootsWanted = false;
-    bool caretFound = false;
+};
 
-    // The four remembered options, as last read from or written to the settings file.
-    int32_t iniBegNumber = 0, iniEndNumber = 0, iniTypEquat = 0, iniTypRout = 0;
-
-    // Alternation counters: seeded per run, advanced from slot to slot and card to card.
+// The alternation counters: seeded at the start of a run, advanced from slot to slot and card
+// to card, so that neighbouring equations and cards differ.
+struct AlternationCounters {
     int32_t altZeroEq = 0;
     int32_t altIncomplete = 0;
     int32_t altSlot = 0;
@@ -64,6 +41,42 @@ struct GeneratorState {
     int32_t altOrderA = 0;
     int32_t altOrderB = 0;
     int32_t altOrderC = 0;
+    // The decimal request of the rational turns, seeded with the counters and stepped by the
+    // schedule.
+    DecimalMode decimalMode = DecimalMode::NoRequest;
+};
+
+// The card under construction: its number, the order of its lines and the texts of its slots,
+// and the two requests a slot passes to its generator.
+struct CardSlots {
+    int32_t cardNumber = 0;
+    int32_t lineNo = 0;
+    std::array<uint8_t, kSlots + 1> slotOrder{};
+    std::array<std::string, kSlots + 1> slotEquations;
+    std::array<std::string, kSlots + 1> slotAnswers;
+    bool leadPositive = false;
+    bool rootsWanted = false;
+};
+
+// The equation under construction: what a generator leaves behind besides its texts.
+struct EquationParts {
+    // Coefficients.
+    int32_t aNum = 0, aDen = 0;
+    int32_t bNum = 0, bDen = 0;
+    int32_t cNum = 0, cDen = 0;
+
+    // Roots in the forms the generators need.
+    int32_t root1 = 0, root2 = 0;
+    int32_t rootNum = 0, rootDen = 0;
+    int32_t sqrtOut = 0, sqrtIn = 0, sqrtDen = 0;
+    double realRoot1 = 0.0, realRoot2 = 0.0;
+};
+
+// Everything the card run, the schedule and the generators share, by part; the fields keep
+// their own names, so a generator reads st.altSigns or st.aNum whichever part holds it.
+struct GeneratorState : RunChoices, AlternationCounters, CardSlots, EquationParts {
+    // The draws of the run; set by whoever starts the run, never owned here.
+    RandomSource* rng = nullptr;
 };
 
 [[noreturn]] void ThrowNoRandomSource();
