@@ -278,14 +278,16 @@ std::string NotationOfPieces(const std::vector<NotationPiece>& pieces, NotationL
     std::string out;
     const std::string rootOpen = kRootOpen;
     const std::string plusMinusBlank = std::string(kPlusMinus) + " ";
-    const auto endsWithDigit = [&out] { return !out.empty() && out.back() >= '0' && out.back() <= '9'; };
-    // What wrote the last character of out: a text's digit in front of a fraction is a whole
-    // part, a denominator's is not.
-    Kind lastWriter = Kind::Text;
+    // The reader's blanks and signs are read off texts, never off what a fraction or root wrote:
+    // the rules below look at the end of out only where a text wrote it.
+    bool afterText = true;
     for (const NotationPiece& piece : pieces) {
-        const Kind before = lastWriter;
+        const auto textEndsWith = [&out, afterText](std::string_view end) {
+            return afterText && out.ends_with(end);
+        };
+        const bool textEndsWithDigit = afterText && !out.empty() && out.back() >= '0' && out.back() <= '9';
         if (piece.kind != Kind::Text || !piece.text.empty()) {
-            lastWriter = piece.kind;
+            afterText = piece.kind == Kind::Text;
         }
         switch (piece.kind) {
             case Kind::Text:
@@ -296,19 +298,18 @@ std::string NotationOfPieces(const std::vector<NotationPiece>& pieces, NotationL
                 break;
             case Kind::Fraction:
                 // The whole part of a mixed number is read off its fraction at a blank.
-                if (before == Kind::Text && endsWithDigit()) {
+                if (textEndsWithDigit) {
                     out += ' ';
                 }
                 // A minus in front of a fraction reads as "- " with or without its blank.
-                if (line == NotationLine::Answers && out.ends_with("- ")) {
+                if (line == NotationLine::Answers && textEndsWith("- ")) {
                     out.pop_back();
                 }
                 out += piece.text + "/" + piece.denominator;
                 break;
             case Kind::Root:
                 // The reader takes one blank in front of a root as the gap after its factor.
-                if ((!out.empty() && out.back() == ' ' && !out.ends_with(plusMinusBlank)) ||
-                    endsWithDigit()) {
+                if ((textEndsWith(" ") && !out.ends_with(plusMinusBlank)) || textEndsWithDigit) {
                     out += ' ';
                 }
                 out += rootOpen + piece.radicand + ")";
@@ -319,7 +320,7 @@ std::string NotationOfPieces(const std::vector<NotationPiece>& pieces, NotationL
                 } else {
                     // The reader gives the blank behind a "±" to the text in front and again to
                     // the numerator: it is written once.
-                    if (out.ends_with(plusMinusBlank)) {
+                    if (textEndsWith(plusMinusBlank)) {
                         out.pop_back();
                     }
                     out += piece.text + rootOpen + piece.radicand + ")/" + piece.denominator;

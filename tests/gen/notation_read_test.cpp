@@ -12,6 +12,14 @@
 #include "support/numbered_kinds.h"
 
 namespace quad {
+
+// Failures name the pieces instead of dumping their bytes.
+void PrintTo(const NotationPiece& piece, std::ostream* os) {
+    static constexpr const char* kNames[] = {"T", "Two", "F", "R", "RF"};
+    *os << kNames[static_cast<int>(piece.kind)] << (piece.grouped ? "(grouped)" : "") << "(\"" << piece.text
+        << "\", \"" << piece.radicand << "\", \"" << piece.denominator << "\")";
+}
+
 namespace {
 
 using Kind = NotationPiece::Kind;
@@ -164,6 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{.name = "RootsOwnParenthesisIsNoGroup",
                                .line = "1) KK(5))/2;",
                                .pieces = {T("1)"), R("5"), T(")/2;")}},
+                    AnswerCase{.name = "MinusEndingADenominatorStaysThere",
+                               .line = "/- ,/",
+                               .pieces = {T(""), F("", "- "), T(""), F(",", ""), T("")}},
+                    AnswerCase{.name = "EmptyRootBehindPlusMinus",
+                               .line = "±KK()/",
+                               .pieces = {T("± "), RF("", "", ""), T("")}},
                     AnswerCase{.name = "MinusBetweenWholeAndFractionStays",
                                .line = "1) 1-5/11;",
                                .pieces = {T("1) 1- "), F("5", "11"), T(";")}}),
