@@ -298,14 +298,18 @@ void DrawFractionRadicand(GeneratorState& st, int32_t k, int32_t form) {
             st.cDen = byMod4 && N % 4 != 0 ? st.aNum : u(st, 2, 26);
             ReduceFraction(st.cNum, st.cDen);
         }
+        // The tests of a and c come first: most draws fail them, and the root costs a gcd.
+        if (!coefficientsFit()) {
+            continue;
+        }
         st.rootNum = st.cNum * st.aDen;
         st.rootDen = st.cDen * st.aNum;
         ReduceFraction(st.rootNum, st.rootDen);
-        const SquareSplit top = SplitSquare(st.rootNum);     // g²·n
-        const SquareSplit bottom = SplitSquare(st.rootDen);  // h²·m
-        if (!coefficientsFit() || Divides(st.rootDen, st.rootNum)) {
+        if (Divides(st.rootDen, st.rootNum)) {
             continue;
         }
+        const SquareSplit top = SplitSquare(st.rootNum);     // g²·n
+        const SquareSplit bottom = SplitSquare(st.rootDen);  // h²·m
         const int32_t g = top.out, n = top.in, h = bottom.out, m = bottom.in;
         if (form == 2) {
             if (!(g == 1 && n > 1)) {
