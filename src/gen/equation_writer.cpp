@@ -123,24 +123,34 @@ std::string WriteEquation(GeneratorState& st, int32_t aNum, int32_t aDen, int32_
     const std::string B = bNum != 0 ? SignedTerm(bNum, bDen, "x", true) : std::string();
     const std::string C = cNum != 0 ? SignedTerm(cNum, cDen, "", false) : std::string();
 
+    if (st.varyOrder) {
+        if (B.empty() && C.empty()) {
+            return VariedOnlyA(st, A);
+        }
+        if (B.empty() || C.empty()) {
+            return VariedTwoTerms(st, A, B.empty() ? C : B);
+        }
+        return VariedThreeTerms(st, A, B, C);
+    }
+    // The counter of the case steps as it would for a varied line, which is not written.
+    if (B.empty() && C.empty()) {
+        st.altOrderA += 1;
+    } else if (B.empty() || C.empty()) {
+        st.altOrderB += 1;
+    } else {
+        st.altOrderC += 1;
+    }
     std::string standard = Lead(A);
     if (!B.empty()) {
-        standard += " " + B;
+        standard += " ";
+        standard += B;
     }
     if (!C.empty()) {
-        standard += " " + C;
+        standard += " ";
+        standard += C;
     }
     standard += " = 0";
-
-    std::string varied;
-    if (B.empty() && C.empty()) {
-        varied = VariedOnlyA(st, A);
-    } else if (B.empty() || C.empty()) {
-        varied = VariedTwoTerms(st, A, B.empty() ? C : B);
-    } else {
-        varied = VariedThreeTerms(st, A, B, C);
-    }
-    return st.varyOrder ? varied : standard;
+    return standard;
 }
 
 }  // namespace quad
