@@ -68,14 +68,6 @@ Radical RadicalOf(int32_t form, Radicand r, SquareSplit n, SquareSplit d) {
     return {n.out, n.in * d.in, d.out * d.in};
 }
 
-struct DrawnRadicand {
-    Radicand value;
-    SquareSplit num;
-    Radical radical;
-};
-
-// Draws until the radicand fits its form; nothing is written to the state, since the caller
-// may still throw the draw away.
 // The radicand test depends on the form and, for forms 2 and 3, on the card number modulo 4 or
 // 3: seven variants in all.
 constexpr int32_t kRadicandVariants = 7;
@@ -120,7 +112,9 @@ const RadicandTable& RadicandFitsTable() {
     return table;
 }
 
-DrawnRadicand DrawRadicand(GeneratorState& st, int32_t form) {
+// Draws until the radicand fits its form and gives it as drawn, not yet cancelled; nothing is
+// written to the state, since the caller may still throw the draw away.
+Radicand DrawRadicand(GeneratorState& st, int32_t form) {
     const auto& fits = RadicandFitsTable()[static_cast<size_t>(RadicandVariant(form, st.cardNumber))];
     for (;;) {
         Radicand r;
@@ -129,10 +123,7 @@ DrawnRadicand DrawRadicand(GeneratorState& st, int32_t form) {
             r.den = u(st, 2, kLargestRadicandPart);
         }
         if (fits[static_cast<size_t>(r.num)][static_cast<size_t>(r.den)]) {
-            ReduceFraction(r.num, r.den);
-            const SquareSplit n = SplitSquare(r.num);
-            const SquareSplit d = SplitSquare(r.den);
-            return {r, n, RadicalOf(form, r, n, d)};
+            return r;
         }
     }
 }
@@ -306,18 +297,24 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
                 continue;
             }
         }
-        const DrawnRadicand drawn = DrawRadicand(st, form);
-        const Radicand r = drawn.value;
+        Radicand r = DrawRadicand(st, form);
         // The roots h ± √(N/D) take their signs from h and from whether h^2 exceeds N/D, which
         // integers decide exactly: N/D is never the square of a fraction, so the two differ.
+        // The comparison holds for N/D as drawn as for N/D cancelled.
         const bool centreOutside = int64_t{h.num} * h.num * r.den > int64_t{r.num} * h.den * h.den;
         const bool lowPositive = h.num > 0 && centreOutside;
         const bool highNegative = h.num < 0 && centreOutside;
         const bool signsFit =
             signs == 0 ? lowPositive : (signs == 1 ? !lowPositive && !highNegative : highNegative);
-        // Every test sends the draw back to h, so the cheap ones come first and h is cancelled
-        // only for a draw that may stay.
-        if (!signsFit || drawn.radical.in > 199) {
+        // Every test sends the draw back to h, so the cheap ones come first, and the radicand
+        // is cancelled and split and h is cancelled only for a draw that may stay.
+        if (!signsFit) {
+            continue;
+        }
+        ReduceFraction(r.num, r.den);
+        const SquareSplit rootSplit = SplitSquare(r.num);
+        const Radical radical = RadicalOf(form, r, rootSplit, SplitSquare(r.den));
+        if (radical.in > 199) {
             continue;
         }
         Fraction32 centre = h;
@@ -339,11 +336,11 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
         st.bDen = pDen;
         st.cNum = qNum;
         st.cDen = qDen;
-        st.rootNum = drawn.num.out;
-        st.rootDen = drawn.num.in;
-        st.sqrtOut = drawn.radical.out;
-        st.sqrtIn = drawn.radical.in;
-        st.sqrtDen = drawn.radical.den;
+        st.rootNum = rootSplit.out;
+        st.rootDen = rootSplit.in;
+        st.sqrtOut = radical.out;
+        st.sqrtIn = radical.in;
+        st.sqrtDen = radical.den;
         const long double middle = static_cast<long double>(h.num) / h.den;
         const long double radius = std::sqrt(static_cast<long double>(r.num) / r.den);
         st.realRoot1 = static_cast<double>(middle - radius);
