@@ -208,7 +208,39 @@ bool DenominatorPatternFits(int32_t pattern, int32_t d1, int32_t d2) {
     }
 }
 
+namespace {
+
+// The denominators of two drawn roots, each cancelled from u(1..25)/u(2..26), lie in 1..26.
+constexpr int32_t kLargestRootDen = 26;
+
+// For each pair of root denominators, bit p is set when the pair passes every test of the
+// denominators alone for pattern p: a product of at most 100, no factor 16 or 25 in the first,
+// and the pattern's kinds of root.
+using DenominatorPairTable = std::array<std::array<uint8_t, kLargestRootDen + 1>, kLargestRootDen + 1>;
+
+const DenominatorPairTable& DenominatorPairs() {
+    static const DenominatorPairTable table = [] {
+        DenominatorPairTable pairs{};
+        for (int32_t d1 = 1; d1 <= kLargestRootDen; ++d1) {
+            for (int32_t d2 = 1; d2 <= kLargestRootDen; ++d2) {
+                uint8_t bits = 0;
+                for (int32_t pattern = 0; pattern < 6; ++pattern) {
+                    const bool fits =
+                        d1 * d2 <= 100 && !DivisibleBy16Or25(d1) && DenominatorPatternFits(pattern, d1, d2);
+                    bits = static_cast<uint8_t>(bits | (fits ? 1U << pattern : 0U));
+                }
+                pairs[static_cast<size_t>(d1)][static_cast<size_t>(d2)] = bits;
+            }
+        }
+        return pairs;
+    }();
+    return table;
+}
+
+}  // namespace
+
 RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators) {
+    const DenominatorPairTable& denominatorPairs = DenominatorPairs();
     const int32_t pattern = Cycle(st.altDenPattern, 6);
     const int32_t signs = Cycle(st.altSigns, 3);
     for (;;) {
@@ -226,10 +258,12 @@ RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators
         if (signs == 2) {
             x2.num = -x2.num;
         }
-        // Every test draws both roots again, so those on the roots alone go first.
-        if (x1.den * x2.den > 100 || DivisibleBy16Or25(x1.den) ||
-            (std::abs(x1.num) == std::abs(x2.num) && x1.den == x2.den) ||
-            !DenominatorPatternFits(pattern, x1.den, x2.den)) {
+        // Every test draws both roots again, so those on the roots alone go first, and those on
+        // the denominators are one look-up: nearly every draw fails them.
+        const bool denominatorsFit =
+            ((denominatorPairs[static_cast<size_t>(x1.den)][static_cast<size_t>(x2.den)] >> pattern) & 1U) !=
+            0;
+        if (!denominatorsFit || (std::abs(x1.num) == std::abs(x2.num) && x1.den == x2.den)) {
             continue;
         }
         // Vieta: p = -(x1 + x2), q = x1·x2.
