@@ -11,6 +11,7 @@
 namespace quad {
 struct Settings;
 struct CliOptions;
+struct LineBox;
 }  // namespace quad
 
 namespace quad::fuzz {
@@ -53,5 +54,8 @@ Verdict CheckNotation(std::string_view input);
 // card's answers, laid out for the printed sheets: finite boxes that hold what they draw, of a size a
 // line of that length can need.
 Verdict CheckTypeset(std::string_view input);
+// The same demands of any laid-out line of that many characters, in a font whose line is em
+// high; what names the line in the verdict.
+Verdict CheckLineBox(const char* what, const LineBox& box, size_t characters, double em);
 
 }  // namespace quad::fuzz

@@ -51,7 +51,9 @@ std::string Shown(const QRectF& r) {
            std::to_string(r.height());
 }
 
-Verdict CheckBox(const char* what, const LineBox& box, size_t characters, qreal em) {
+}  // namespace
+
+Verdict CheckLineBox(const char* what, const LineBox& box, size_t characters, double em) {
     const std::string name(what);
     if (!Finite(box.width) || !Finite(box.ascent) || !Finite(box.descent)) {
         return name + ": a size is not finite";
@@ -95,8 +97,6 @@ Verdict CheckBox(const char* what, const LineBox& box, size_t characters, qreal 
     return std::nullopt;
 }
 
-}  // namespace
-
 Verdict CheckTypeset(std::string_view input) {
     static Layout* const layout = new Layout;
     // Lines come from the panes one at a time: the first as a card line and a header, the
@@ -109,13 +109,15 @@ Verdict CheckTypeset(std::string_view input) {
         answers = answers.substr(0, answers.find('\n'));
     }
     const size_t cardCharacters = DecodeUtf8(card).size();
-    if (Verdict v = CheckBox("card line", layout->typesetter.cardLine(card), cardCharacters, layout->em)) {
+    if (Verdict v =
+            CheckLineBox("card line", layout->typesetter.cardLine(card), cardCharacters, layout->em)) {
         return v;
     }
-    if (Verdict v = CheckBox("text", layout->typesetter.text(card, true), cardCharacters, layout->em)) {
+    if (Verdict v = CheckLineBox("text", layout->typesetter.text(card, true), cardCharacters, layout->em)) {
         return v;
     }
-    return CheckBox("answers", layout->typesetter.answers(answers), DecodeUtf8(answers).size(), layout->em);
+    return CheckLineBox("answers", layout->typesetter.answers(answers), DecodeUtf8(answers).size(),
+                        layout->em);
 }
 
 }  // namespace quad::fuzz
