@@ -14,11 +14,19 @@ namespace {
 std::string SignedTerm(int32_t num, int32_t den, const char* variable, bool omitUnit) {
     const bool negative = (num < 0) != (den < 0);
     const bool unit = std::llabs(num) == 1 && std::llabs(den) == 1;
+    // Built in place: eight of these are written for every card.
     std::string text = negative ? "- " : "+ ";
     if (!(unit && omitUnit)) {
         text += MagnitudeText(num, den);
     }
-    return text + variable;
+    text += variable;
+    return text;
+}
+
+// The term without its leading "+ ", appended to text.
+void AppendLead(std::string& text, const std::string& term) {
+    const size_t from = term.rfind("+ ", 0) == 0 ? 2 : 0;
+    text.append(term, from);
 }
 
 std::string Flip(const std::string& term) {
@@ -28,10 +36,9 @@ std::string Flip(const std::string& term) {
 }
 
 std::string Lead(const std::string& term) {
-    if (term.rfind("+ ", 0) == 0) {
-        return term.substr(2);
-    }
-    return term;
+    std::string text;
+    AppendLead(text, term);
+    return text;
 }
 
 // One side from its terms: Lead on the first, the rest joined by blanks.
@@ -140,7 +147,9 @@ std::string WriteEquation(GeneratorState& st, int32_t aNum, int32_t aDen, int32_
     } else {
         st.altOrderC += 1;
     }
-    std::string standard = Lead(A);
+    std::string standard;
+    standard.reserve(A.size() + B.size() + C.size() + 6);
+    AppendLead(standard, A);
     if (!B.empty()) {
         standard += " ";
         standard += B;

@@ -130,6 +130,28 @@ Radicand DrawRadicand(GeneratorState& st, int32_t form) {
 
 bool DivisibleBy16Or125(int64_t d) { return d % 16 == 0 || d % 125 == 0; }
 
+// A centre's numerator is a difference of two draws of 0..24 and its denominator a draw of
+// 2..26; whether the quotient is whole is looked up instead of divided out.
+constexpr int32_t kLargestDifference = 24;
+constexpr int32_t kLargestCentreDen = 26;
+
+constexpr auto kWholeQuotients = [] {
+    std::array<std::array<bool, kLargestCentreDen + 1>, 2 * kLargestDifference + 1> table{};
+    for (int32_t num = -kLargestDifference; num <= kLargestDifference; ++num) {
+        for (int32_t den = 1; den <= kLargestCentreDen; ++den) {
+            table[static_cast<size_t>(num + kLargestDifference)][static_cast<size_t>(den)] = num % den == 0;
+        }
+    }
+    return table;
+}();
+
+bool WholeQuotient(int32_t num, int32_t den) {
+    if (num >= -kLargestDifference && num <= kLargestDifference && den >= 1 && den <= kLargestCentreDen) {
+        return kWholeQuotients[static_cast<size_t>(num + kLargestDifference)][static_cast<size_t>(den)];
+    }
+    return num % den == 0;
+}
+
 }  // namespace
 
 int32_t Cycle(int64_t value, int32_t n) {
@@ -327,7 +349,7 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
         } else {
             // h must not be whole (nor 0): the drawn denominator must not divide it.
             h.den = u(st, 2, 26);
-            if (h.num % h.den == 0) {
+            if (WholeQuotient(h.num, h.den)) {
                 continue;
             }
         }
@@ -336,10 +358,12 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
         // integers decide exactly: N/D is never the square of a fraction, so the two differ.
         // The comparison holds for N/D as drawn as for N/D cancelled.
         const bool centreOutside = int64_t{h.num} * h.num * r.den > int64_t{r.num} * h.den * h.den;
-        const bool lowPositive = h.num > 0 && centreOutside;
-        const bool highNegative = h.num < 0 && centreOutside;
+        // Worked out without a branch: each of these tests is a coin toss for the processor,
+        // and a wrong guess costs about as much as a draw.
+        const bool lowPositive = (h.num > 0) & centreOutside;
+        const bool highNegative = (h.num < 0) & centreOutside;
         const bool signsFit =
-            signs == 0 ? lowPositive : (signs == 1 ? !lowPositive && !highNegative : highNegative);
+            (signs == 0) ? lowPositive : (signs == 1 ? !(lowPositive | highNegative) : highNegative);
         // Every test sends the draw back to h, so the cheap ones come first, and the radicand
         // is cancelled and split and h is cancelled only for a draw that may stay.
         if (!signsFit) {
