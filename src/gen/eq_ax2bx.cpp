@@ -54,9 +54,12 @@ constexpr auto kFractionKinds = [] {
 // One test for the pair: nearly every draw fails it, and a branch per fraction would be a coin
 // toss for the processor.
 [[gnu::always_inline]] inline bool KindsAre(const GeneratorState& st, uint8_t aWanted, uint8_t bWanted) {
-    const uint8_t a = FractionKind(st.aNum, st.aDen);
-    const uint8_t b = FractionKind(st.bNum, st.bDen);
-    return ((a & aWanted) == aWanted) & ((b & bWanted) == bWanted);
+    // Both kinds side by side in one word, so that the test is one comparison: the compiler
+    // splits a test of each into two branches.
+    const auto kinds = static_cast<uint32_t>(FractionKind(st.aNum, st.aDen)) |
+                       (static_cast<uint32_t>(FractionKind(st.bNum, st.bDen)) << 8U);
+    const uint32_t wanted = static_cast<uint32_t>(aWanted) | (static_cast<uint32_t>(bWanted) << 8U);
+    return (kinds & wanted) == wanted;
 }
 
 // N/D with D >= 2 in lowest terms and not terminating: neither whole nor a decimal.
