@@ -26,17 +26,6 @@ std::vector<std::string> Utf8Lines(const QStringList& lines) {
     return out;
 }
 
-// The names of the documents come from what the shown cards were made with.
-ExportChoices ChoicesOf(const RunOptions& run) {
-    ExportChoices choices;
-    choices.equationKind = run.equationKind;
-    choices.rootKind = run.rootKind;
-    choices.vary = run.varyOrder;
-    choices.first = run.first;
-    choices.last = run.last;
-    return choices;
-}
-
 }  // namespace
 
 void MainWindow::BitBtn2Click() {

@@ -279,7 +279,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             destinations.push_back({option, *path, false, option == std::string_view("--answers")});
         }
     }
-    const ExportChoices choices{o.run.equationKind, o.run.rootKind, o.run.varyOrder, o.run.first, o.run.last};
+    const ExportChoices choices = ChoicesOf(o.run);
     if (o.saveDir) {
         const std::string stem = FileStem(choices);
         for (const std::string& format : o.formats) {

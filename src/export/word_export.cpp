@@ -37,6 +37,10 @@ void SaveAndQuit(WordApplication& word, const std::string& fileName) {
 
 }  // namespace
 
+ExportChoices ChoicesOf(const RunOptions& run) {
+    return ExportChoices{run.equationKind, run.rootKind, run.varyOrder, run.first, run.last};
+}
+
 std::string FileStem(const ExportChoices& c) {
     std::string stem = "Зелк_";
     // In the order of the enumerations.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/word_model.h"
+#include "gen/card_run.h"
 #include "gen/kinds.h"
 #include "gen/notation.h"
 
@@ -23,6 +24,9 @@ struct ExportChoices {
     int64_t first = 1;
     int64_t last = 1;
 };
+
+// The choices of the run the cards were made with: the documents are named after them.
+ExportChoices ChoicesOf(const RunOptions& run);
 
 // "Зелк_" kind piece, roots piece, "_v" when varied, "_" first "-" last.
 std::string FileStem(const ExportChoices& choices);
