@@ -54,12 +54,11 @@ void SaveDocuments(benchmark::State& state, int64_t count, const std::string& su
         return;
     }
     QuietDialogs ui(pattern, suffix);
-    const quad::ExportChoices choices{quad::EquationKind::AllKinds, quad::RootKind::Real, true, options.first,
-                                      options.last};
-    const quad::SheetsWriter pdf = quad::PdfSheetsWriter();
+    const quad::PdfFormat pdf;
     for (auto _ : state) {
+        quad::FileBatch batch;
         benchmark::DoNotOptimize(
-            quad::ExportCardsAndAnswers(run.cards, choices, quad::RtfWordFactory(), ui, pdf));
+            quad::ExportCardsAndAnswers(run.cards, options, quad::RtfWordFactory(), ui, batch, &pdf));
     }
     fs::remove_all(pattern);
     state.SetComplexityN(count);
@@ -103,11 +102,14 @@ void BM_ExportEveryForm(benchmark::State& state) {
         return;
     }
     QuietDialogs ui(pattern);
-    const quad::ExportChoices choices{quad::EquationKind::AllKinds, quad::RootKind::Real, true, 1,
-                                      state.range(0)};
+    const quad::RunOptions run{.first = 1,
+                               .last = static_cast<int32_t>(state.range(0)),
+                               .equationKind = quad::EquationKind::AllKinds,
+                               .rootKind = quad::RootKind::Real,
+                               .varyOrder = true};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            quad::ExportCardsAndAnswers(cards, answers, choices, quad::RtfWordFactory(), ui));
+        quad::FileBatch batch;
+        benchmark::DoNotOptimize(quad::ExportPaneLines(cards, answers, run, quad::RtfWordFactory(), ui, batch));
     }
     fs::remove_all(pattern);
     state.SetComplexityN(state.range(0));

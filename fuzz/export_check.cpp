@@ -1,4 +1,5 @@
 // Pane text from outside through the converter and the RTF engine: no scan may leave its text.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,17 +16,21 @@ namespace quad::fuzz {
 // The input is cut at its first newline: the first part is taken as a card line, everything
 // as the answer text and as a field code.
 Verdict CheckExport(std::string_view input) {
-    auto word = quad::MakeRtfWordApplication();
+    auto word = quad::MakeRtfWordApplication({});
     word->Documents().Add();
     const size_t cut = input.find('\n');
     quad::ConvertCardLine(*word, input.substr(0, cut));
     word->Selection().TypeText("\r");
     quad::ConvertAnswers(*word, input);
     quad::AnswerLines lines(*word);
-    const auto pane = quad::PaneLines(std::string(input));
-    for (size_t i = 0; i <= pane.size(); ++i) {
-        lines.step(i, i < pane.size() ? pane[i] : std::string());
+    // Every line of the input, as the answers pane would hold them.
+    size_t index = 0;
+    for (size_t start = 0; start < input.size(); ++index) {
+        const size_t end = std::min(input.find('\n', start), input.size());
+        lines.step(index, input.substr(start, end - start));
+        start = end + 1;
     }
+    lines.step(index, {});
     const quad::WordRange range = word->Selection().Range();
     word->Selection().Fields().Add(range, quad::kWordFieldEmpty, std::string(input), false);
     quad::RtfDocument document;

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "checks.h"
-#include "gen/utf8_text.h"
+#include "text/utf8_text.h"
 #include "typeset/line_box.h"
 #include "typeset/pdf_sheets.h"
 #include "typeset/sheets.h"

@@ -61,6 +61,7 @@ void PaneRunSink::setProgress(int64_t value) {
 }
 
 void PaneRunSink::appendCard(const Card& card) {
+    m_kept.push_back(card);
     const auto lines = CardPaneLines(card);
     // The header shows the stamp as given: only equations have squares.
     appendCardLine(lines.front(), {});

@@ -40,6 +40,8 @@ public:
     // Replaces the text of both documents with the run's text. Documents that no view shows
     // yet fill several times faster: a shown one is laid out again at every change.
     void fill(QTextDocument& cards, QTextDocument& answers) const;
+    // The run's cards as values, for saving and printing what the panes show.
+    std::vector<Card> takeCards() { return std::move(m_kept); }
 
 private:
     void appendCardLine(const std::string& line, const std::vector<size_t>& carets);
@@ -50,6 +52,7 @@ private:
     QString m_answers;
     // Positions in m_cards (UTF-16 units) of each "2" that stands for a "^".
     std::vector<int> m_raised;
+    std::vector<Card> m_kept;
 };
 
 // A new empty document for a pane, laid out lazily, in the panes' font, without undo history.

@@ -32,10 +32,10 @@
 #include "app/window_style.h"
 #include "gen/card_run.h"
 #include "gen/generator_state.h"
-#include "gen/integer_text.h"
+#include "text/integer_text.h"
 #include "gen/kinds.h"
 #include "gen/random_source.h"
-#include "gen/run_stamp.h"
+#include "front/run_inputs.h"
 
 namespace quad {
 
@@ -54,9 +54,6 @@ int32_t SpinValue(const QSpinBox* spin) {
 }
 
 int Tag(const QObject* object) { return object->property("Tag").toInt(); }
-
-// A new series number from the clock, short enough to be read off the screen and typed in.
-uint64_t NewSeries() { return ClockSeed() % 1'000'000'000; }
 
 // Centres or left-aligns every line of a pane: the lazy layout of the panes takes the
 // alignment of the whole document, not of its paragraphs.
@@ -333,7 +330,7 @@ void MainWindow::BitBtn1Click() {
         setStatusText(Text(texts::kNoCards));
         return;
     }
-    m_shownRun = ShownRun{.options = options, .series = series};
+    m_shownRun = ShownRun{.options = options, .series = series, .cards = sink.takeCards()};
     m_seriesLabel->setText(Text(texts::kSeriesShown).arg(series));
     setSavePrintEnabled(true);
     setStatusText(Text(texts::kDone));
@@ -359,14 +356,12 @@ void MainWindow::printPanes(bool withAnswers) {
     if (!chosen) {
         return;
     }
-    std::vector<PrintJob> jobs{
-        {Text(texts::kPrintCardsJob), PaneLines(*RichEdit1->document()), SheetKind::Cards}};
+    std::vector<PrintJob> jobs{{Text(texts::kPrintCardsJob), PaneKind::Cards}};
     if (withAnswers) {
-        jobs.push_back(
-            {Text(texts::kPrintAnswersJob), PaneLines(*RichEdit2->document()), SheetKind::Answers});
+        jobs.push_back({Text(texts::kPrintAnswersJob), PaneKind::Answers});
     }
     QString error;
-    if (!PrintJobs(printer, jobs, error)) {
+    if (!PrintJobs(printer, m_shownRun->cards, jobs, error)) {
         reportError(error);
     }
 }

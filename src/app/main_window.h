@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "export/word_model.h"
@@ -36,6 +37,8 @@ class AboutBox;
 struct ShownRun {
     RunOptions options;
     uint64_t series = 0;
+    // The cards the panes show, which saving and printing take as they are.
+    std::vector<Card> cards;
 };
 
 // The four remembered options, as last read from or written to the settings file: the card

@@ -7,24 +7,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <algorithm>
 
 #include "app/texts.h"
-#include "export/atomic_file.h"
+#include "io/file_batch.h"
+#include "typeset/sheets.h"
 
 namespace quad {
-
-QStringList PaneLines(const QTextDocument& pane) {
-    // A pane holds a card per paragraph, its lines kept apart by line separators: the plain
-    // text shows both as line breaks.
-    QStringList lines = pane.toPlainText().split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
-    }
-    return lines;
-}
 
 namespace {
 
@@ -41,7 +30,7 @@ void AbortJob(QPrinter& printer, QPainter& painter) {
 
 }  // namespace
 
-bool PrintSheets(QPrinter& printer, const QStringList& lines, SheetKind kind, QString& error) {
+bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, QString& error) {
     // Margins of 15 mm where the printer allows them, its own wider ones where it does not.
     QPageLayout page = printer.pageLayout();
     page.setUnits(QPageLayout::Millimeter);
@@ -58,14 +47,9 @@ bool PrintSheets(QPrinter& printer, const QStringList& lines, SheetKind kind, QS
         }
         return false;
     }
-    std::vector<std::string> utf8;
-    utf8.reserve(static_cast<size_t>(lines.size()));
-    for (const QString& line : lines) {
-        utf8.push_back(line.toStdString());
-    }
     const Typesetter typesetter(SheetFont(), &printer);
     const SheetLayout layout =
-        LayoutSheets(SheetBlocks(utf8), kind, typesetter, QRectF(0, 0, printer.width(), printer.height()));
+        LayoutSheets(cards, kind, typesetter, QRectF(0, 0, printer.width(), printer.height()));
     if (!PaintSheets(painter, printer, layout, kind)) {
         error = QString::fromUtf8(texts::kPrintPageFailed);
         AbortJob(printer, painter);
@@ -87,7 +71,8 @@ QString AnswersFileName(const QString& cardsFile) {
     return info.dir().filePath(name);
 }
 
-bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, QString& error) {
+bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector<PrintJob>& jobs,
+               QString& error) {
     const auto fail = [&error](const PrintJob& job, const QString& reason) {
         error = QString::fromUtf8(texts::kPrintFailed).arg(job.name, reason);
         return false;
@@ -96,7 +81,7 @@ bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, QString& er
     if (target.isEmpty()) {
         for (const PrintJob& job : jobs) {
             QString reason;
-            if (!PrintSheets(printer, job.lines, job.kind, reason)) {
+            if (!PrintSheets(printer, cards, job.kind, reason)) {
                 return fail(job, reason);
             }
         }
@@ -110,16 +95,16 @@ bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, QString& er
             return fail(jobs[i], QString::fromStdString(OneLine(check.path) + ": " + check.reason));
         }
     }
+    FileBatch batch;
     const QTemporaryDir scratch;
     if (!scratch.isValid()) {
         return fail(jobs.front(), scratch.errorString());
     }
-    std::vector<FileContent> files;
     for (size_t i = 0; i < jobs.size(); ++i) {
         const QString temporary = scratch.filePath(QString::number(i) + QStringLiteral(".pdf"));
         printer.setOutputFileName(temporary);
         QString reason;
-        if (!PrintSheets(printer, jobs[i].lines, jobs[i].kind, reason)) {
+        if (!PrintSheets(printer, cards, jobs[i].kind, reason)) {
             printer.setOutputFileName(target);
             return fail(jobs[i], reason);
         }
@@ -128,13 +113,16 @@ bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, QString& er
             printer.setOutputFileName(target);
             return fail(jobs[i], printed.errorString());
         }
-        files.push_back({names[i].toStdString(), printed.readAll().toStdString()});
+        FileError failure;
+        if (!batch.add(jobs[i].kind == PaneKind::Cards ? DocumentRole::Cards : DocumentRole::Answers,
+                       names[i].toStdString(), printed.readAll().toStdString(), failure)) {
+            printer.setOutputFileName(target);
+            return fail(jobs[i], QString::fromStdString(OneLine(failure.path) + ": " + failure.reason));
+        }
     }
     printer.setOutputFileName(target);
-    // The answers go in place first and the cards last, as every pair of the program does.
-    std::reverse(files.begin(), files.end());
     FileError failure;
-    if (!WriteFilesTogether(files, failure)) {
+    if (!batch.commit(failure)) {
         const bool first = failure.path == names.front().toStdString();
         return fail(first ? jobs.front() : jobs.back(),
                     QString::fromStdString(OneLine(failure.path) + ": " + failure.reason));

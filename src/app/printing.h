@@ -2,40 +2,36 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <span>
 #include <vector>
 
-#include "typeset/sheets.h"
+#include "export/document_format.h"
+#include "gen/notation.h"
 
 class QPrinter;
-class QTextDocument;
 
 namespace quad {
 
-// The lines of a pane as the run wrote them, without the empty one that follows the last line
-// break. A raised "2" reads as an ordinary "2".
-QStringList PaneLines(const QTextDocument& pane);
-
-// Prints a pane's lines as one job of typeset sheets, at the printer's resolution and on its
+// Prints a pane of cards as one job of typeset sheets, at the printer's resolution and on its
 // page size with margins of at least 15 mm: the cards in frames to cut apart, or the answers
 // in whole blocks. On failure aborts the job (removing a half-written output file), puts what
 // failed into error and returns false.
-bool PrintSheets(QPrinter& printer, const QStringList& lines, SheetKind kind, QString& error);
+bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, QString& error);
 
 // Where the answers go when the cards were printed to a file: beside it, named after it.
 QString AnswersFileName(const QString& cardsFile);
 
-// One print job: what it is called in messages ("карточек", "ответов") and its lines.
+// One print job: what it is called in messages ("карточек", "ответов") and its pane.
 struct PrintJob {
     QString name;
-    QStringList lines;
-    SheetKind kind = SheetKind::Cards;
+    PaneKind kind = PaneKind::Cards;
 };
 
-// Prints the jobs one after the other. When the printer writes to a file, each job is printed
+// Prints the jobs of the cards one after the other. When the printer writes to a file, each job is printed
 // to a temporary file first (the second named as AnswersFileName says), and the files are put
 // in place together through the file writer once every job is done, the first job's last; a
 // failure leaves every earlier file as it was. On failure puts one line into error.
-bool PrintJobs(QPrinter& printer, const std::vector<PrintJob>& jobs, QString& error);
+bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector<PrintJob>& jobs,
+               QString& error);
 
 }  // namespace quad

@@ -1,4 +1,5 @@
-// The save dialog SaveDialog1: one dialog of the window, kept between uses like the original's.
+// The save dialog SaveDialog1: one dialog of the window, kept between uses so that it stays in
+// the folder last chosen.
 #include "app/save_dialog.h"
 
 #include <QFileDialog>

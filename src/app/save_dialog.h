@@ -1,4 +1,5 @@
-// The save dialog SaveDialog1: one dialog of the window, kept between uses like the original's.
+// The save dialog SaveDialog1: one dialog of the window, kept between uses so that it stays in
+// the folder last chosen.
 #pragma once
 
 #include <QString>
@@ -10,7 +11,7 @@ class QWidget;
 namespace quad {
 
 // A filter in the "description|pattern|description|pattern" form as Qt name filters;
-// "*.*" (every file on the original's system) becomes "*".
+// "*.*" (every file, where names must have an extension) becomes "*".
 QStringList QtNameFilters(const QString& filter);
 
 // The window's save dialog, made on first use as its child "SaveDialog1", so that its folder

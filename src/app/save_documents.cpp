@@ -1,11 +1,9 @@
 // Saving the cards and the answers as two documents (the save button BitBtn2).
 #include <QFileDialog>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "app/main_window.h"
-#include "app/printing.h"
 #include "app/save_dialog.h"
 #include "app/texts.h"
 #include "app/window_style.h"
@@ -14,19 +12,6 @@
 #include "typeset/pdf_sheets.h"
 
 namespace quad {
-
-namespace {
-
-std::vector<std::string> Utf8Lines(const QStringList& lines) {
-    std::vector<std::string> out;
-    out.reserve(static_cast<size_t>(lines.size()));
-    for (const QString& line : lines) {
-        out.push_back(line.toStdString());
-    }
-    return out;
-}
-
-}  // namespace
 
 void MainWindow::BitBtn2Click() {
     if (!BitBtn2->isEnabled() || !m_shownRun) {
@@ -87,11 +72,11 @@ void MainWindow::BitBtn2Click() {
 
     WindowExportUi ui(*this);
     // The two documents appear together once both are complete, or neither does.
-    HeldDocuments held;
-    const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory(held);
-    const bool succeeded = ExportCardsAndAnswers(
-        Utf8Lines(PaneLines(*RichEdit1->document())), Utf8Lines(PaneLines(*RichEdit2->document())),
-        ChoicesOf(m_shownRun->options), factory, ui, PdfSheetsWriter(&held), [&held] { held.commit(); });
+    FileBatch batch;
+    const PdfFormat pdf;
+    const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
+    const bool succeeded =
+        ExportCardsAndAnswers(m_shownRun->cards, m_shownRun->options, factory, ui, batch, &pdf);
     setStatusText(ui.finalStatus(succeeded));
 }
 

@@ -10,15 +10,14 @@
 #include <system_error>
 #include <vector>
 
-#include "export/atomic_file.h"
-#include "gen/integer_text.h"
+#include "gen/card_run.h"
+#include "io/file_writer.h"
+#include "text/integer_text.h"
 
 namespace quad {
 
 namespace {
 
-constexpr int32_t kMinCard = 1;
-constexpr int32_t kMaxCard = 9999;
 
 // The four options of the first version, one section each, written first and in this order.
 struct Entry {

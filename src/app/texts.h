@@ -1,6 +1,7 @@
 // The window's own texts, defined once.
 #pragma once
 
+#include "export/export_texts.h"
 #include "quadcards_version.h"
 
 namespace quad::texts {
@@ -38,15 +39,15 @@ inline constexpr const char* kInteger = "целые";
 inline constexpr const char* kRational = "рациональные";
 inline constexpr const char* kReal = "вещественные";
 inline constexpr const char* kDescriptionTitle = "Описание";
-inline constexpr const char* kCardsTitle = "Карточки";
-inline constexpr const char* kAnswersTitle = "Ответы";
+inline constexpr const char* kCardsTitle = export_texts::kCardsName;
+inline constexpr const char* kAnswersTitle = export_texts::kAnswersName;
 inline constexpr const char* kGenerate = "&Сформировать";
 inline constexpr const char* kGenerateHint = "Сформировать примеры с ответами";
 inline constexpr const char* kSaveHint = "Сохранить карточки и ответы";
 inline constexpr const char* kPrintHint = "Печать";
 inline constexpr const char* kPrintCards = "Печать карточек";
 inline constexpr const char* kAbout = "О программе";
-inline constexpr const char* kAboutClose = "Х";  // Cyrillic Kha, as on the original button
+inline constexpr const char* kAboutClose = "Х";  // Cyrillic Kha: the button is a cross drawn as a letter
 
 inline constexpr const char* kChooseAction = "Выберите действие.";
 inline constexpr const char* kChooseKinds = "Выберите виды уравнений и корней.";

@@ -11,8 +11,6 @@ namespace quad {
 
 inline constexpr int kMinWidth = 620;
 inline constexpr int kMinHeight = 545;
-inline constexpr int kMinCard = 1;
-inline constexpr int kMaxCard = 9999;
 inline const QColor kNavy{0, 0, 128};
 
 // The form's font, MS Sans Serif 8 pt, never bold.

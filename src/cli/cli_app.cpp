@@ -6,14 +6,14 @@
 #include <ostream>
 #include <string_view>
 
-#include "export/atomic_file.h"
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
+#include "front/run_inputs.h"
 #include "gen/card_run.h"
-#include "gen/integer_text.h"
-#include "gen/run_stamp.h"
+#include "io/file_batch.h"
 #include "quadcards_version.h"
+#include "text/integer_text.h"
 #include "typeset/pdf_sheets.h"
 
 namespace quad {
@@ -67,7 +67,8 @@ std::string Usage() {
            "                     [--save-dir ПАПКА] [--format rtf|pdf|rtf,pdf] [--help] [--version]\n"
            "\n"
            "Карточки квадратных уравнений с ответами (по 8 уравнений в карточке).\n"
-           "  --from N, --to M   номера первой и последней карточки, 1..9999 (по умолчанию 1 и 1)\n"
+           "  --from N, --to M   номера первой и последней карточки, " +
+           std::to_string(kMinCard) + ".." + std::to_string(kMaxCard) + " (по умолчанию 1 и 1)\n"
            "  --kind ВИД         вид уравнений: " +
            WordList(kKindWords, true) + "\n                     или " + WordList(kKindWords, false) +
            " (по умолчанию все)\n"
@@ -120,8 +121,9 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
         const std::string& value = args[++i];
         if (arg == "--from" || arg == "--to") {
             const auto number = ParseInteger<int64_t>(value);
-            if (!number || *number < 1 || *number > 9999) {
-                return arg + ": нужно целое число от 1 до 9999, а не \"" + value + "\"";
+            if (!number || *number < kMinCard || *number > kMaxCard) {
+                return arg + ": нужно целое число от " + std::to_string(kMinCard) + " до " +
+                       std::to_string(kMaxCard) + ", а не \"" + value + "\"";
             }
             (arg == "--from" ? o.run.first : o.run.last) = static_cast<int32_t>(*number);
         } else if (arg == "--kind") {
@@ -177,58 +179,21 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
     return std::nullopt;
 }
 
-// Messages after "quadcards-cli: " start in lower case, whoever wrote them.
-std::string LowerFirst(std::string text) {
-    const auto first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-    if (first >= 'A' && first <= 'Z') {
-        text[0] = static_cast<char>(first - 'A' + 'a');
-    } else if (first == 0xD0 && text.size() > 1) {
-        // Cyrillic А..П are D0 90..9F, а..п D0 B0..BF; Р..Я are D0 A0..AF, р..я D1 80..8F.
-        const auto second = static_cast<unsigned char>(text[1]);
-        if (second >= 0x90 && second <= 0x9F) {
-            text[1] = static_cast<char>(second + 0x20);
-        } else if (second >= 0xA0 && second <= 0xAF) {
-            text[0] = static_cast<char>(0xD1);
-            text[1] = static_cast<char>(second - 0x20);
-        }
-    }
-    return text;
+// Where a document of --save-dir goes: the folder, the name the window would propose, the
+// format's extension.
+std::string DocumentPath(const std::string& dir, const std::string& name, const std::string& suffix) {
+    return dir + (dir.back() == '/' ? "" : "/") + name + "." + suffix;
 }
 
-// The documents go where the user said, under the names the window would propose; they are
-// held until the run's files go in place together.
-class SaveDirUi final : public ExportUi {
-public:
-    SaveDirUi(std::string dir, std::string suffix, std::ostream& err)
-        : m_dir(std::move(dir)), m_suffix(std::move(suffix)), m_err(err) {}
-
-    bool chooseFile(const std::string&, const std::string& proposedName, std::string& chosen) override {
-        chosen = DocumentPath(m_dir, proposedName, m_suffix);
-        return true;
-    }
-    static std::string DocumentPath(const std::string& dir, const std::string& name,
-                                    const std::string& suffix) {
-        return dir + (dir.back() == '/' ? "" : "/") + name + "." + suffix;
-    }
-    void setStatus(const std::string&) override {}
-    void setProgress(int64_t) override {}
-    void setProgressMaximum(int64_t) override {}
-    void showError(const std::string& message) override {
-        m_err << "quadcards-cli: --save-dir: " << LowerFirst(OneLine(message)) << '\n';
-    }
-
-private:
-    std::string m_dir;
-    std::string m_suffix;
-    std::ostream& m_err;
-};
-
-// Where a file of the run goes, the option that named it, and whether it holds answers.
+// Where a file of the run goes, the option that named it, what it holds, and for a document
+// its format's extension.
 struct Destination {
     const char* option;
     std::string path;
-    bool document;
-    bool answers;
+    PaneKind pane;
+    std::string format;
+
+    bool document() const { return !format.empty(); }
 };
 
 // A control character would break a header across lines: the stamp must be one line of text.
@@ -273,22 +238,19 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // Every file of the run, checked before the run: a file that cannot be written, or one
     // named twice, is found out before any work and before anything is written.
     std::vector<Destination> destinations;
-    for (const auto& [option, path] :
-         {std::pair{"--cards", &o.cardsPath}, std::pair{"--answers", &o.answersPath}}) {
-        if (!path->empty() && *path != "-") {
-            destinations.push_back({option, *path, false, option == std::string_view("--answers")});
-        }
+    if (!o.cardsPath.empty() && o.cardsPath != "-") {
+        destinations.push_back({"--cards", o.cardsPath, PaneKind::Cards, {}});
     }
-    const ExportChoices choices = ChoicesOf(o.run);
+    if (!o.answersPath.empty() && o.answersPath != "-") {
+        destinations.push_back({"--answers", o.answersPath, PaneKind::Answers, {}});
+    }
     if (o.saveDir) {
-        const std::string stem = FileStem(choices);
+        const std::string stem = FileStem(o.run);
         for (const std::string& format : o.formats) {
-            destinations.push_back({"--save-dir",
-                                    SaveDirUi::DocumentPath(*o.saveDir, ProposedCardsName(stem), format),
-                                    true, false});
-            destinations.push_back({"--save-dir",
-                                    SaveDirUi::DocumentPath(*o.saveDir, ProposedAnswersName(stem), format),
-                                    true, true});
+            for (const PaneKind pane : {PaneKind::Cards, PaneKind::Answers}) {
+                destinations.push_back(
+                    {"--save-dir", DocumentPath(*o.saveDir, ProposedName(stem, pane), format), pane, format});
+            }
         }
     }
     for (size_t i = 0; i < destinations.size(); ++i) {
@@ -296,7 +258,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         FileError error;
         if (!CheckTarget(d.path, error)) {
             err << "quadcards-cli: " << d.option
-                << (d.document ? ": нельзя сохранить документ " : ": нельзя записать файл ")
+                << (d.document() ? ": нельзя сохранить документ " : ": нельзя записать файл ")
                 << OneLine(d.path) << ": " << OneLine(error.reason) << '\n';
             return 2;
         }
@@ -310,46 +272,46 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     o.run.stamp = o.stamp ? *o.stamp : LocalStamp();
-    SeededRandomSource rng(o.seed ? *o.seed : ClockSeed());
+    SeededRandomSource rng(o.seed ? *o.seed : NewSeries());
     GeneratorState st;
     CardList run;
     RunCards(st, rng, o.run, run);
 
-    HeldDocuments documents;
-    if (o.saveDir) {
-        for (const std::string& format : o.formats) {
-            SaveDirUi ui(*o.saveDir, format, err);
-            if (!ExportCardsAndAnswers(run.cards, choices, RtfWordFactory(documents), ui,
-                                       PdfSheetsWriter(&documents))) {
-                return 1;
-            }
-        }
-    }
-    // Everything is ready: every answers file goes in place first and every cards file last, so
-    // that new cards never stand beside old answers.
+    // Every file of the run is made first; then they go in place together, in the batch's order.
     const std::string cardsText = CardsText(run.cards);
     const std::string answersText = AnswersText(run.cards);
-    std::vector<FileContent> files = documents.inPlaceOrder();
-    if (!o.answersPath.empty() && o.answersPath != "-") {
-        files.push_back({o.answersPath, answersText});
-    }
-    if (!o.cardsPath.empty() && o.cardsPath != "-") {
-        files.push_back({o.cardsPath, cardsText});
-    }
-    const auto holdsAnswers = [&](const FileContent& file) {
-        return std::any_of(destinations.begin(), destinations.end(),
-                           [&](const Destination& d) { return d.answers && d.path == file.path; });
+    const RtfFormat rtf;
+    const PdfFormat pdf;
+    FileBatch batch;
+    const auto failed = [&](const Destination& d, const std::string& path, const std::string& reason) {
+        err << "quadcards-cli: " << d.option
+            << (d.document() ? ": не удалось сохранить документ " : ": не удалось записать файл ") << OneLine(path)
+            << ": " << OneLine(reason) << '\n';
+        return 1;
     };
-    std::stable_partition(files.begin(), files.end(), holdsAnswers);
+    for (const Destination& d : destinations) {
+        std::string bytes;
+        if (!d.document()) {
+            bytes = d.pane == PaneKind::Cards ? cardsText : answersText;
+        } else {
+            try {
+                bytes = (d.format == export_texts::kPdfSuffix ? static_cast<const DocumentFormat&>(pdf) : rtf)
+                            .render(run.cards, d.pane);
+            } catch (const DocumentError& e) {
+                return failed(d, d.path, e.what());
+            }
+        }
+        FileError error;
+        if (!batch.add(d.pane == PaneKind::Cards ? DocumentRole::Cards : DocumentRole::Answers, d.path,
+                       std::move(bytes), error)) {
+            return failed(d, d.path, error.reason);
+        }
+    }
     FileError error;
-    if (!WriteFilesTogether(files, error)) {
+    if (!batch.commit(error)) {
         const auto named = std::find_if(destinations.begin(), destinations.end(),
                                         [&](const Destination& d) { return d.path == error.path; });
-        const Destination& d = named != destinations.end() ? *named : destinations.front();
-        err << "quadcards-cli: " << d.option
-            << (d.document ? ": не удалось сохранить документ " : ": не удалось записать файл ")
-            << OneLine(error.path) << ": " << OneLine(error.reason) << '\n';
-        return 1;
+        return failed(named != destinations.end() ? *named : destinations.front(), error.path, error.reason);
     }
 
     // The texts for standard output follow the files, so that a reader who stops early (a
@@ -362,7 +324,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << answersText;
     }
     for (const Destination& d : destinations) {
-        if (d.document) {
+        if (d.document()) {
             out << "Сохранено: " << OneLine(d.path) << '\n';
         }
     }

@@ -3,6 +3,9 @@
 
 namespace quad::export_texts {
 
+// The names of the two panes and their documents, as the window and a PDF reader show them.
+inline constexpr const char* kCardsName = "Карточки";
+inline constexpr const char* kAnswersName = "Ответы";
 inline constexpr const char* kWordMissing = "Microsoft Word не установлен!";
 inline constexpr const char* kCardsTitle = "Сохранение карточек";
 inline constexpr const char* kAnswersTitle = "Сохранение ответов";
@@ -19,10 +22,5 @@ inline constexpr const char* kPdfSuffix = "pdf";
 inline constexpr const char* kSaveFailed = "Не удалось сохранить файл ";
 // Any other failure of the document engine; its reason follows.
 inline constexpr const char* kEngineFailed = "Не удалось подготовить документ: ";
-
-// Reasons of the file writer's own refusals; they follow a file's name as the system's do.
-inline constexpr const char* kReadOnlyFile = "файл только для чтения";
-inline constexpr const char* kBlockDevice = "это блочное устройство, текст на него не записывается";
-inline constexpr const char* kSameFileTwice = "этот файл уже назначен для другого текста";
 
 }  // namespace quad::export_texts

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "export/eq_field.h"
-#include "gen/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace quad {
 

@@ -3,8 +3,9 @@
 
 #include <optional>
 
-#include "export/atomic_file.h"
 #include "export/rtf_document.h"
+#include "export/word_export.h"
+#include "export/word_typing.h"
 
 namespace quad {
 
@@ -16,7 +17,7 @@ class RtfWordApplication final : public WordApplication,
                                  private WordParagraphFormat,
                                  private WordDocument {
 public:
-    explicit RtfWordApplication(HeldDocuments* held) : m_held(held) {}
+    explicit RtfWordApplication(SavedDocument saved) : m_saved(std::move(saved)) {}
 
     WordDocuments& Documents() override {
         checkRunning();
@@ -124,17 +125,8 @@ private:
     // WordDocument
     void SaveAs(const std::string& fileName) override {
         std::string content = active().rtf();
-        FileError error;
-        if (m_held != nullptr) {
-            // A file that cannot be written is known now, before the next document is begun.
-            if (!CheckTarget(fileName, error)) {
-                throw DocumentSaveError(fileName, error.reason);
-            }
-            m_held->hold(fileName, std::move(content));
-            return;
-        }
-        if (!WriteFile(fileName, content, error)) {
-            throw DocumentSaveError(fileName, error.reason);
+        if (m_saved) {
+            m_saved(fileName, std::move(content));
         }
     }
     void Close() override {
@@ -142,7 +134,7 @@ private:
         m_document.reset();
     }
 
-    HeldDocuments* m_held = nullptr;
+    SavedDocument m_saved;
     std::optional<RtfDocument> m_document;
     uint64_t m_documentId = 0;
     RunFormat m_format;
@@ -153,40 +145,62 @@ private:
 
 }  // namespace
 
-void HeldDocuments::hold(const std::string& path, std::string bytes) {
-    m_held.push_back({path, std::move(bytes)});
+std::unique_ptr<WordApplication> MakeRtfWordApplication(SavedDocument saved) {
+    return std::make_unique<RtfWordApplication>(std::move(saved));
 }
 
-std::vector<FileContent> HeldDocuments::inPlaceOrder() const { return {m_held.rbegin(), m_held.rend()}; }
-
-void HeldDocuments::commit() {
-    const std::vector<FileContent> files = inPlaceOrder();
-    m_held.clear();
-    FileError error;
-    if (!WriteFilesTogether(files, error)) {
-        throw DocumentSaveError(error.path, error.reason);
-    }
-}
-
-std::unique_ptr<WordApplication> MakeRtfWordApplication(HeldDocuments* held) {
-    return std::make_unique<RtfWordApplication>(held);
+WordFactory RtfWordFactory() {
+    return [](const std::string& progId, const SavedDocument& saved) -> std::unique_ptr<WordApplication> {
+        if (progId != kWordProgId) {
+            throw AutomationError("неизвестное приложение " + progId);
+        }
+        return MakeRtfWordApplication(saved);
+    };
 }
 
 namespace {
 
-WordFactory Factory(HeldDocuments* held) {
-    return [held](const std::string& progId) -> std::unique_ptr<WordApplication> {
-        if (progId != kWordProgId) {
-            throw AutomationError("неизвестное приложение " + progId);
+// The progress of the typing, counted in lines; the status texts belong to the save dialog's
+// flow and are not shown here.
+class ProgressOnly final : public ExportUi {
+public:
+    explicit ProgressOnly(const DocumentProgress& progress) : m_progress(progress) {}
+    bool chooseFile(const std::string&, const std::string&, std::string&) override { return false; }
+    void setStatus(const std::string&) override {}
+    void setProgress(int64_t value) override {
+        if (m_progress) {
+            m_progress(value, m_maximum);
         }
-        return MakeRtfWordApplication(held);
-    };
-}
+    }
+    void setProgressMaximum(int64_t maximum) override { m_maximum = maximum; }
+    void showError(const std::string&) override {}
+
+private:
+    const DocumentProgress& m_progress;
+    int64_t m_maximum = 0;
+};
 
 }  // namespace
 
-WordFactory RtfWordFactory() { return Factory(nullptr); }
-
-WordFactory RtfWordFactory(HeldDocuments& held) { return Factory(&held); }
+std::string RtfFormat::render(std::span<const Card> cards, PaneKind pane, const DocumentProgress& progress) const {
+    std::string bytes;
+    const std::unique_ptr<WordApplication> word =
+        MakeRtfWordApplication([&bytes](const std::string&, std::string saved) { bytes = std::move(saved); });
+    ProgressOnly ui(progress);
+    try {
+        word->Documents().Add();
+        if (pane == PaneKind::Cards) {
+            TypeCardsDocument(*word, PaneDocumentLines(cards, PaneKind::Cards), ui);
+        } else {
+            TypeAnswersDocument(*word, PaneDocumentLines(cards, PaneKind::Answers), ui);
+        }
+        word->ActiveDocument().SaveAs({});
+        word->ActiveDocument().Close();
+        word->Quit();
+    } catch (const AutomationError& e) {
+        throw DocumentError(e.what());
+    }
+    return bytes;
+}
 
 }  // namespace quad

@@ -1,38 +1,27 @@
-// Our document engine behind the word processor's model: documents saved as RTF.
+// Our document engine behind the word processor's model, and the RTF documents of cards.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "export/atomic_file.h"
+#include "export/document_format.h"
 #include "export/word_model.h"
 
 namespace quad {
 
-// Documents saved but not yet in place: SaveAs hands them here when the documents of one save
-// are to appear together.
-class HeldDocuments {
-public:
-    void hold(const std::string& path, std::string bytes);
-    // The order they go in place: the last saved first, so that the first saved (the cards)
-    // appears last and new cards never stand without their answers.
-    std::vector<FileContent> inPlaceOrder() const;
-    // Puts them in place together and forgets them; throws DocumentSaveError naming the file
-    // that failed, in which case none of them changed, except as FileWriter says.
-    void commit();
-
-private:
-    std::vector<FileContent> m_held;
-};
-
-// An application object whose documents are RtfDocuments; SaveAs writes the file through the
-// file writer (or hands it to held) and throws DocumentSaveError naming the file and the reason.
-std::unique_ptr<WordApplication> MakeRtfWordApplication(HeldDocuments* held = nullptr);
+// An application object whose documents are RtfDocuments; SaveAs hands the document's bytes
+// to saved under the name it was given.
+std::unique_ptr<WordApplication> MakeRtfWordApplication(SavedDocument saved);
 
 // Makes MakeRtfWordApplication for the ProgID "Word.Application" and refuses any other.
 WordFactory RtfWordFactory();
-// The same, with documents held in held instead of written at once.
-WordFactory RtfWordFactory(HeldDocuments& held);
+
+// The cards or the answers as the RTF document that the save makes of them, through the same
+// calls of the word processor's model.
+class RtfFormat final : public DocumentFormat {
+public:
+    std::string render(std::span<const Card> cards, PaneKind pane,
+                       const DocumentProgress& progress = {}) const override;
+};
 
 }  // namespace quad

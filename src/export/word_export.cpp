@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "export/atomic_file.h"
 #include "export/export_texts.h"
 #include "export/notation_converter.h"
+#include "export/word_typing.h"
 
 namespace quad {
 
@@ -15,10 +15,21 @@ namespace {
 // The application could not be created at all.
 struct NoApplication {};
 
-std::unique_ptr<WordApplication> StartWord(const WordFactory& factory) {
+// A document whose target cannot take it stops the save at once, naming the file.
+void AddToBatch(FileBatch& batch, DocumentRole role, const std::string& fileName, std::string bytes) {
+    FileError error;
+    if (!batch.add(role, fileName, std::move(bytes), error)) {
+        throw DocumentSaveError(fileName, error.reason);
+    }
+}
+
+std::unique_ptr<WordApplication> StartWord(const WordFactory& factory, FileBatch& batch, DocumentRole role) {
     std::unique_ptr<WordApplication> word;
     try {
-        word = factory ? factory(kWordProgId) : nullptr;
+        const SavedDocument saved = [&batch, role](const std::string& fileName, std::string bytes) {
+            AddToBatch(batch, role, fileName, std::move(bytes));
+        };
+        word = factory ? factory(kWordProgId, saved) : nullptr;
     } catch (const std::exception&) {
         throw NoApplication{};
     }
@@ -35,105 +46,72 @@ void SaveAndQuit(WordApplication& word, const std::string& fileName) {
     word.Quit();
 }
 
-}  // namespace
+// Where the two documents come from: the panes' lines for the word processor, and the cards
+// themselves for another format.
+struct Panes {
+    std::span<const Card> cards;
+    const std::vector<std::string>& cardLines;
+    const std::vector<std::string>& answerLines;
+    const DocumentFormat* pdf = nullptr;
+};
 
-ExportChoices ChoicesOf(const RunOptions& run) {
-    return ExportChoices{run.equationKind, run.rootKind, run.varyOrder, run.first, run.last};
+// The document of a pane in the other format, with the progress counted in the pane's lines
+// as the word processor's is.
+void RenderOther(const Panes& panes, PaneKind pane, const std::string& fileName, ExportUi& ui,
+                 FileBatch& batch) {
+    const auto lines =
+        static_cast<int64_t>((pane == PaneKind::Cards ? panes.cardLines : panes.answerLines).size());
+    ui.setStatus(pane == PaneKind::Cards ? export_texts::kCardsStatus : export_texts::kAnswersStatus);
+    ui.setProgress(0);
+    ui.setProgressMaximum(lines);
+    std::string bytes;
+    try {
+        bytes = panes.pdf->render(panes.cards, pane, [&](int64_t done, int64_t whole) {
+            ui.setProgress(whole == 0 ? lines : lines * done / whole);
+        });
+    } catch (const DocumentError& e) {
+        throw DocumentSaveError(fileName, e.what());
+    }
+    AddToBatch(batch, pane == PaneKind::Cards ? DocumentRole::Cards : DocumentRole::Answers, fileName,
+               std::move(bytes));
+    ui.setProgress(lines);
 }
 
-std::string FileStem(const ExportChoices& c) {
-    std::string stem = "Зелк_";
-    // In the order of the enumerations.
-    static constexpr const char* kKindPieces[] = {"НеПолн_", "Полные_", "Привед_", "ВсеВиды_"};
-    static constexpr const char* kRootPieces[] = {"цел", "рац", "вещ"};
-    if (c.equationKind) {
-        stem += kKindPieces[static_cast<size_t>(*c.equationKind)];
-    }
-    if (c.rootKind) {
-        stem += kRootPieces[static_cast<size_t>(*c.rootKind)];
-    }
-    if (c.vary) {
-        stem += "_v";
-    }
-    stem += "_" + std::to_string(c.first) + "-" + std::to_string(c.last);
-    return stem;
-}
-
-std::string ProposedCardsName(const std::string& stem) { return stem + export_texts::kCardsSuffix; }
-
-std::string ProposedAnswersName(const std::string& stem) { return stem + export_texts::kAnswersSuffix; }
-
-bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
-                           const std::vector<std::string>& answerLines, const ExportChoices& choices,
-                           const WordFactory& factory, ExportUi& ui, const SheetsWriter& pdf,
-                           const std::function<void()>& commitSaved) {
-    const std::string stem = FileStem(choices);
-    // Both instances live until the export returns, saved or not, as the automation
-    // references of the original did.
+bool Export(const Panes& panes, const RunOptions& run, const WordFactory& factory, ExportUi& ui,
+            FileBatch& batch) {
+    const std::string stem = FileStem(run);
+    // Both instances live until the export returns, saved or not.
     std::unique_ptr<WordApplication> cardsWord;
     std::unique_ptr<WordApplication> answersWord;
+    const auto commit = [&batch] {
+        FileError error;
+        if (!batch.commit(error)) {
+            throw DocumentSaveError(error.path, error.reason);
+        }
+    };
     try {
-        cardsWord = StartWord(factory);
+        cardsWord = StartWord(factory, batch, DocumentRole::Cards);
         std::string fileName;
-        const bool cardsChosen = ui.chooseFile(export_texts::kCardsTitle, ProposedCardsName(stem), fileName);
-        if (cardsChosen && pdf && IsPdfName(fileName)) {
-            ui.setStatus(export_texts::kCardsStatus);
-            ui.setProgress(0);
-            ui.setProgressMaximum(static_cast<int64_t>(cardLines.size()));
-            pdf(false, cardLines, fileName, ui);
-        } else if (cardsChosen) {
-            ui.setStatus(export_texts::kCardsStatus);
-            const auto count = static_cast<int64_t>(cardLines.size());
-            ui.setProgress(0);
-            ui.setProgressMaximum(count);
-            // No page breaks inside a card: every paragraph whole, each of its lines but the
-            // last kept with the line after it.
-            cardsWord->Selection().ParagraphFormat().setKeepTogether(true);
-            const auto lineAt = [&](size_t i) { return i < cardLines.size() ? cardLines[i] : std::string(); };
-            // One pass more than there are lines: the last reads as an empty line.
-            for (size_t i = 0; i <= cardLines.size(); ++i) {
-                cardsWord->Selection().ParagraphFormat().setKeepWithNext(!lineAt(i).empty() &&
-                                                                         !lineAt(i + 1).empty());
-                ConvertCardLine(*cardsWord, lineAt(i));
-                cardsWord->Selection().TypeText("\r");
-                ui.setProgress(static_cast<int64_t>(i));
+        if (ui.chooseFile(export_texts::kCardsTitle, ProposedName(stem, PaneKind::Cards), fileName)) {
+            if (panes.pdf != nullptr && IsPdfName(fileName)) {
+                RenderOther(panes, PaneKind::Cards, fileName, ui, batch);
+            } else {
+                TypeCardsDocument(*cardsWord, panes.cardLines, ui);
+                SaveAndQuit(*cardsWord, fileName);
             }
-            SaveAndQuit(*cardsWord, fileName);
         }
-
-        answersWord = StartWord(factory);
-        if (!ui.chooseFile(export_texts::kAnswersTitle, ProposedAnswersName(stem), fileName)) {
-            if (commitSaved) {
-                commitSaved();
-            }
+        answersWord = StartWord(factory, batch, DocumentRole::Answers);
+        if (!ui.chooseFile(export_texts::kAnswersTitle, ProposedName(stem, PaneKind::Answers), fileName)) {
+            commit();
             return true;
         }
-        if (pdf && IsPdfName(fileName)) {
-            ui.setStatus(export_texts::kAnswersStatus);
-            ui.setProgress(0);
-            ui.setProgressMaximum(static_cast<int64_t>(answerLines.size()));
-            pdf(true, answerLines, fileName, ui);
-            if (commitSaved) {
-                commitSaved();
-            }
-            ui.setStatus(export_texts::kDone);
-            return true;
+        if (panes.pdf != nullptr && IsPdfName(fileName)) {
+            RenderOther(panes, PaneKind::Answers, fileName, ui, batch);
+        } else {
+            TypeAnswersDocument(*answersWord, panes.answerLines, ui);
+            SaveAndQuit(*answersWord, fileName);
         }
-        answersWord->Selection().Font().setBold(true);
-        answersWord->Selection().Font().setItalic(true);
-        answersWord->Selection().ParagraphFormat().setKeepTogether(true);
-        AnswerLines answers(*answersWord);
-        ui.setStatus(export_texts::kAnswersStatus);
-        ui.setProgress(0);
-        ui.setProgressMaximum(static_cast<int64_t>(answerLines.size()));
-        for (size_t i = 0; i <= answerLines.size(); ++i) {
-            answers.step(i, i < answerLines.size() ? answerLines[i] : std::string());
-            ui.setProgress(static_cast<int64_t>(i));
-        }
-        SaveAndQuit(*answersWord, fileName);
-        if (commitSaved) {
-            commitSaved();
-        }
+        commit();
         ui.setStatus(export_texts::kDone);
         return true;
     } catch (const NoApplication&) {
@@ -147,22 +125,57 @@ bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
     return false;
 }
 
-bool ExportCardsAndAnswers(const std::vector<Card>& cards, const ExportChoices& choices,
-                           const WordFactory& factory, ExportUi& ui, const SheetsWriter& pdf,
-                           const std::function<void()>& commitSaved) {
-    std::vector<std::string> cardLines;
-    std::vector<std::string> answerLines;
-    cardLines.reserve(cards.size() * (kCardLines + 2));
-    answerLines.reserve(cards.size() * 3);
+}  // namespace
+
+std::string FileStem(const RunOptions& run) {
+    std::string stem = "Зелк_";
+    // In the order of the enumerations.
+    static constexpr const char* kKindPieces[] = {"НеПолн_", "Полные_", "Привед_", "ВсеВиды_"};
+    static constexpr const char* kRootPieces[] = {"цел", "рац", "вещ"};
+    if (run.equationKind) {
+        stem += kKindPieces[static_cast<size_t>(*run.equationKind)];
+    }
+    if (run.rootKind) {
+        stem += kRootPieces[static_cast<size_t>(*run.rootKind)];
+    }
+    if (run.varyOrder) {
+        stem += "_v";
+    }
+    stem += "_" + std::to_string(run.first) + "-" + std::to_string(run.last);
+    return stem;
+}
+
+std::string ProposedName(const std::string& stem, PaneKind pane) {
+    return stem + (pane == PaneKind::Cards ? export_texts::kCardsSuffix : export_texts::kAnswersSuffix);
+}
+
+std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind pane) {
+    std::vector<std::string> lines;
+    lines.reserve(cards.size() * (pane == PaneKind::Cards ? kCardLines + 2 : 3));
     for (const Card& card : cards) {
-        for (std::string& line : CardPaneLines(card)) {
-            cardLines.push_back(std::move(line));
-        }
-        for (std::string& line : AnswerPaneLines(card)) {
-            answerLines.push_back(std::move(line));
+        if (pane == PaneKind::Cards) {
+            for (std::string& line : CardPaneLines(card)) {
+                lines.push_back(std::move(line));
+            }
+        } else {
+            for (std::string& line : AnswerPaneLines(card)) {
+                lines.push_back(std::move(line));
+            }
         }
     }
-    return ExportCardsAndAnswers(cardLines, answerLines, choices, factory, ui, pdf, commitSaved);
+    return lines;
+}
+
+bool ExportCardsAndAnswers(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory,
+                           ExportUi& ui, FileBatch& batch, const DocumentFormat* pdf) {
+    const std::vector<std::string> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
+    const std::vector<std::string> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
+    return Export(Panes{cards, cardLines, answerLines, pdf}, run, factory, ui, batch);
+}
+
+bool ExportPaneLines(const std::vector<std::string>& cardLines, const std::vector<std::string>& answerLines,
+                     const RunOptions& run, const WordFactory& factory, ExportUi& ui, FileBatch& batch) {
+    return Export(Panes{{}, cardLines, answerLines, nullptr}, run, factory, ui, batch);
 }
 
 bool IsPdfName(const std::string& fileName) {
@@ -173,21 +186,6 @@ bool IsPdfName(const std::string& fileName) {
     std::transform(suffix.begin(), suffix.end(), suffix.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return suffix == ".pdf";
-}
-
-std::vector<std::string> PaneLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 }  // namespace quad

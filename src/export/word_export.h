@@ -1,37 +1,24 @@
-// The save button's work: both panes into two documents through the word processor's model.
+// The save button's work: the cards and their answers as two documents, through the word
+// processor's model or another document format, handed to the run's file batch.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "export/document_format.h"
 #include "export/word_model.h"
 #include "gen/card_run.h"
-#include "gen/kinds.h"
 #include "gen/notation.h"
+#include "io/file_batch.h"
 
 namespace quad {
 
-// The option controls as they stand when saving is asked for.
-struct ExportChoices {
-    // The selected kind and roots buttons; none when no button of the group is selected.
-    std::optional<EquationKind> equationKind;
-    std::optional<RootKind> rootKind;
-    // "варьировать записи" as ticked now, which may differ from the run's setting.
-    bool vary = false;
-    int64_t first = 1;
-    int64_t last = 1;
-};
-
-// The choices of the run the cards were made with: the documents are named after them.
-ExportChoices ChoicesOf(const RunOptions& run);
-
-// "Зелк_" kind piece, roots piece, "_v" when varied, "_" first "-" last.
-std::string FileStem(const ExportChoices& choices);
-std::string ProposedCardsName(const std::string& stem);
-std::string ProposedAnswersName(const std::string& stem);
+// "Зелк_" kind piece, roots piece, "_v" when varied, "_" first "-" last: the options the cards
+// were made with.
+std::string FileStem(const RunOptions& run);
+std::string ProposedName(const std::string& stem, PaneKind pane);
 
 // What the export needs from the window: the save dialog, the status text, the progress bar
 // and the error message box.
@@ -47,33 +34,26 @@ public:
     virtual void showError(const std::string& message) = 0;
 };
 
-// Writes one document of a pane's lines in a format of its own (the typeset PDF sheets):
-// answers tells the answers pane from the cards pane. Shows its progress through ui, counted
-// in lines as the conversion does; throws DocumentSaveError when the file cannot be written.
-using SheetsWriter = std::function<void(bool answers, const std::vector<std::string>& lines,
-                                        const std::string& fileName, ExportUi& ui)>;
-
 // Whether a chosen file name asks for the PDF sheets (its extension is .pdf in any case).
 bool IsPdfName(const std::string& fileName);
 
+// The lines of a pane's document, as the panes show them: for the cards, each card's header,
+// its eight numbered equations and an empty line; for the answers, each card's header, its
+// answer line and an empty line.
+std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind pane);
+
 // Saves the cards and the answers as two documents, each through its own application object
-// made by factory; a file chosen with the extension .pdf is written by pdf instead, when given.
-// Cancelling a dialog skips that document. The first failure stops everything and is reported
-// once: the application could not be created, a file could not be written (its name and the
-// system's reason), or the engine failed otherwise. Returns true when nothing failed.
-// commitSaved, when given, runs once both documents are done (or the second was cancelled) and
-// before "Готово!": it puts held documents in place and throws DocumentSaveError when it cannot.
-bool ExportCardsAndAnswers(const std::vector<std::string>& cardLines,
-                           const std::vector<std::string>& answerLines, const ExportChoices& choices,
-                           const WordFactory& factory, ExportUi& ui, const SheetsWriter& pdf = {},
-                           const std::function<void()>& commitSaved = {});
+// made by factory; a file chosen with the extension .pdf is made by pdf instead, when given.
+// Cancelling a dialog skips that document. Every document goes to batch, which puts them in
+// place together once both are done and before "Готово!". The first failure stops everything
+// and is reported once: the application could not be created, a file could not be written
+// (its name and the system's reason), or the engine failed otherwise. True when nothing failed.
+bool ExportCardsAndAnswers(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory,
+                           ExportUi& ui, FileBatch& batch, const DocumentFormat* pdf = nullptr);
 
-// The same for the cards of a run, read in their lines as the panes show them.
-bool ExportCardsAndAnswers(const std::vector<Card>& cards, const ExportChoices& choices,
-                           const WordFactory& factory, ExportUi& ui, const SheetsWriter& pdf = {},
-                           const std::function<void()>& commitSaved = {});
-
-// The lines of a pane's text ("\n" ends a line; a last line without it counts too).
-std::vector<std::string> PaneLines(const std::string& text);
+// The same over the two panes' lines, without a PDF choice: the word processor's calls for a
+// document are those of its lines.
+bool ExportPaneLines(const std::vector<std::string>& cardLines, const std::vector<std::string>& answerLines,
+                     const RunOptions& run, const WordFactory& factory, ExportUi& ui, FileBatch& batch);
 
 }  // namespace quad

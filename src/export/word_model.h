@@ -106,9 +106,14 @@ public:
     virtual void Quit() = 0;
 };
 
+// Where the documents that an application saves go, as the file name SaveAs was given and the
+// document's bytes: our engine writes no file itself. May throw DocumentSaveError.
+using SavedDocument = std::function<void(const std::string& fileName, std::string bytes)>;
+
 // Stands in for creating an object from a ProgID; throws AutomationError (or returns null)
-// when no such application can be started.
-using WordFactory = std::function<std::unique_ptr<WordApplication>(const std::string& progId)>;
+// when no such application can be started. The application's saved documents go to saved.
+using WordFactory =
+    std::function<std::unique_ptr<WordApplication>(const std::string& progId, const SavedDocument& saved)>;
 
 inline constexpr const char* kWordProgId = "Word.Application";
 

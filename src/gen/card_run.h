@@ -13,6 +13,10 @@
 
 namespace quad {
 
+// The card numbers a run may ask for.
+inline constexpr int32_t kMinCard = 1;
+inline constexpr int32_t kMaxCard = 9999;
+
 struct RunOptions {
     int32_t first = 1;
     int32_t last = 1;

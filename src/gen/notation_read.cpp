@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "gen/notation.h"
-#include "gen/utf8_text.h"
+#include "text/utf8_text.h"
 
 namespace quad {
 

@@ -1,7 +1,6 @@
 // The program's seeded random source and the u(a..b) draw.
 #include "gen/random_source.h"
 
-#include <chrono>
 #include <stdexcept>
 
 namespace quad {
@@ -50,11 +49,6 @@ int32_t SeededRandomSource::RandomBelow(int32_t n) {
         }
     }
     return static_cast<int32_t>(product >> 32);
-}
-
-uint64_t ClockSeed() {
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return static_cast<uint64_t>(now);
 }
 
 }  // namespace quad

@@ -30,9 +30,6 @@ private:
     uint64_t m_increment = 0;
 };
 
-// A seed taken from the clock, for a run that was given none.
-uint64_t ClockSeed();
-
 // u(a..b): a + RandomBelow(b - a + 1), a uniform integer from a to b inclusive.
 inline int32_t u(RandomSource& rng, int32_t a, int32_t b) { return a + rng.RandomBelow(b - a + 1); }
 

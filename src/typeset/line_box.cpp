@@ -292,40 +292,6 @@ LineBox Typesetter::text(std::string_view text, bool bold) const {
     return box;
 }
 
-std::vector<std::string> AnswerItems(std::string_view answers) {
-    std::vector<std::string> items;
-    size_t start = 0;
-    const auto push = [&](size_t end) {
-        std::string_view item = answers.substr(start, end - start);
-        while (!item.empty() && item.front() == ' ') {
-            item.remove_prefix(1);
-        }
-        if (!item.empty()) {
-            items.emplace_back(item);
-        }
-    };
-    for (size_t i = 0; i < answers.size(); ++i) {
-        if (answers[i] != ';') {
-            continue;
-        }
-        // A numbered answer starts where "; " is followed by digits and ")".
-        size_t j = i + 1;
-        while (j < answers.size() && answers[j] == ' ') {
-            ++j;
-        }
-        size_t k = j;
-        while (k < answers.size() && answers[k] >= '0' && answers[k] <= '9') {
-            ++k;
-        }
-        if (k > j && k < answers.size() && answers[k] == ')') {
-            push(i + 1);
-            start = i + 1;
-        }
-    }
-    push(answers.size());
-    return items;
-}
-
 void DrawLine(QPainter& painter, const LineBox& box, QPointF origin) {
     for (const GlyphRun& run : box.runs) {
         if (run.glyphs.isEmpty()) {

@@ -80,10 +80,6 @@ private:
     std::shared_ptr<Shaper> m_shaper;
 };
 
-// The answers of one card cut into its numbered answers ("1) ...;", "2) ...;"), each to be
-// kept on one line when the answers wrap.
-std::vector<std::string> AnswerItems(std::string_view answers);
-
 // Draws box with its origin (left end of the baseline) at origin.
 void DrawLine(QPainter& painter, const LineBox& box, QPointF origin);
 

@@ -1,4 +1,4 @@
-// Sheets of cards or answers as a PDF document with its fonts embedded, saved safely.
+// Sheets of cards or answers as a PDF document with its fonts embedded.
 #include "typeset/pdf_sheets.h"
 
 #include <QBuffer>
@@ -10,21 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "export/atomic_file.h"
+#include "export/export_texts.h"
+#include "typeset/sheets.h"
 
 namespace quad {
 
-namespace {
-
-// The documents' titles, as a PDF reader shows them.
-constexpr const char* kCardsTitle = "Карточки";
-constexpr const char* kAnswersTitle = "Ответы";
-
-}  // namespace
-
-bool RenderSheetsPdf(const std::vector<std::string>& paneLines, SheetKind kind, const std::string& title,
-                     std::string& pdf, std::string& error,
-                     const std::function<void(size_t, size_t)>& progress) {
+std::string PdfFormat::render(std::span<const Card> cards, PaneKind pane, const DocumentProgress& progress) const {
     const std::unique_ptr<QGuiApplication> application = PaintingApplication();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -34,75 +25,34 @@ bool RenderSheetsPdf(const std::vector<std::string>& paneLines, SheetKind kind, 
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setResolution(1200);
-        writer.setTitle(QString::fromStdString(title));
+        writer.setTitle(QString::fromUtf8(pane == PaneKind::Cards ? export_texts::kCardsName
+                                                                  : export_texts::kAnswersName));
         writer.setCreator(QStringLiteral("quadcards"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            error = "не удалось начать документ PDF";
-            return false;
+            throw DocumentError("не удалось начать документ PDF");
         }
-        const Typesetter typesetter(SheetFont(), &writer);
         // Laying out and painting each take about half the time: the blocks, then the pages.
-        const std::vector<SheetBlock> blocks = SheetBlocks(paneLines);
+        const auto whole = static_cast<int64_t>(2 * cards.size());
+        const Typesetter typesetter(SheetFont(), &writer);
         const SheetLayout layout = LayoutSheets(
-            blocks, kind, typesetter, QRectF(0, 0, writer.width(), writer.height()), [&](size_t done) {
+            cards, pane, typesetter, QRectF(0, 0, writer.width(), writer.height()), [&](size_t done) {
                 if (progress) {
-                    progress(done, 2 * blocks.size());
+                    progress(static_cast<int64_t>(done), whole);
                 }
             });
         const size_t pages = layout.pages.size();
-        const bool painted = PaintSheets(painter, writer, layout, kind, [&](size_t done) {
+        const bool painted = PaintSheets(painter, writer, layout, pane, [&](size_t done) {
             if (progress) {
-                progress(blocks.size() + blocks.size() * done / std::max<size_t>(pages, 1),
-                         2 * blocks.size());
+                progress(static_cast<int64_t>(cards.size() + cards.size() * done / std::max<size_t>(pages, 1)),
+                         whole);
             }
         });
         if (!painter.end() || !painted) {
-            error = "не удалось построить документ PDF";
-            return false;
+            throw DocumentError("не удалось построить документ PDF");
         }
     }
-    pdf.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
-    return true;
-}
-
-bool SaveSheetsPdf(const std::string& path, const std::vector<std::string>& paneLines, SheetKind kind,
-                   const std::string& title, std::string& error,
-                   const std::function<void(size_t, size_t)>& progress) {
-    std::string pdf;
-    return RenderSheetsPdf(paneLines, kind, title, pdf, error, progress) &&
-           WriteFileAtomically(path, pdf, error);
-}
-
-SheetsWriter PdfSheetsWriter(HeldDocuments* held) {
-    return [held](bool answers, const std::vector<std::string>& lines, const std::string& fileName,
-                  ExportUi& ui) {
-        const auto count = static_cast<int64_t>(lines.size());
-        if (held != nullptr) {
-            // A file that cannot be written is known now, before the next document is begun.
-            FileError targetError;
-            if (!CheckTarget(fileName, targetError)) {
-                throw DocumentSaveError(fileName, targetError.reason);
-            }
-        }
-        std::string error;
-        std::string pdf;
-        const bool rendered = RenderSheetsPdf(
-            lines, answers ? SheetKind::Answers : SheetKind::Cards, answers ? kAnswersTitle : kCardsTitle, pdf,
-            error, [&](size_t done, size_t whole) {
-                ui.setProgress(whole == 0 ? count
-                                          : count * static_cast<int64_t>(done) / static_cast<int64_t>(whole));
-            });
-        if (!rendered) {
-            throw DocumentSaveError(fileName, error);
-        }
-        if (held != nullptr) {
-            held->hold(fileName, std::move(pdf));
-        } else if (!WriteFileAtomically(fileName, pdf, error)) {
-            throw DocumentSaveError(fileName, error);
-        }
-        ui.setProgress(count);
-    };
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 std::unique_ptr<QGuiApplication> PaintingApplication() {

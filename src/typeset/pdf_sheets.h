@@ -1,34 +1,24 @@
-// Sheets of cards or answers as a PDF document with its fonts embedded, saved safely.
+// Sheets of cards or answers as a PDF document with its fonts embedded.
 #pragma once
 
 #include <QGuiApplication>
-#include <functional>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
-#include "export/rtf_engine.h"
-#include "export/word_export.h"
-#include "typeset/sheets.h"
+#include "export/document_format.h"
+#include "gen/notation.h"
 
 namespace quad {
 
-// The PDF of a pane's lines: A4 portrait, margins of 15 mm, Liberation Serif embedded.
-// progress receives the work done so far and the whole work, in steps of its own. Returns
-// false and the reason in error when the document could not be painted.
-bool RenderSheetsPdf(const std::vector<std::string>& paneLines, SheetKind kind, const std::string& title,
-                     std::string& pdf, std::string& error,
-                     const std::function<void(size_t, size_t)>& progress = {});
-
-// Renders to memory, then writes the file through the safe writer: a reader sees the old
-// file or the whole new one.
-bool SaveSheetsPdf(const std::string& path, const std::vector<std::string>& paneLines, SheetKind kind,
-                   const std::string& title, std::string& error,
-                   const std::function<void(size_t, size_t)>& progress = {});
-
-// The save button's writer of PDF sheets: the cards in frames, the answers in blocks. With
-// held, a document whose target can take it is handed there, to go in place with its partner.
-SheetsWriter PdfSheetsWriter(HeldDocuments* held = nullptr);
+// The PDF of a pane of cards: A4 portrait, margins of 15 mm, Liberation Serif embedded, the
+// pane's name as the document's title. progress receives the work done so far and the whole
+// work, in steps of its own. Throws DocumentError when the document could not be painted.
+class PdfFormat final : public DocumentFormat {
+public:
+    std::string render(std::span<const Card> cards, PaneKind pane,
+                       const DocumentProgress& progress = {}) const override;
+};
 
 // Fonts and painting need a GUI application object: a program without a window gets one
 // that draws offscreen, to keep while it paints (null where one exists already).

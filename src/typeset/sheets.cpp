@@ -39,25 +39,23 @@ void Append(LineBox& line, const LineBox& item, qreal gap) {
     line.descent = std::max(line.descent, item.descent);
 }
 
-// The answers of a card wrapped at width, never inside a numbered answer.
-std::vector<LineBox> WrapAnswers(const Typesetter& ts, const std::vector<std::string>& lines, qreal width) {
+// The numbered answers of a card wrapped at width, never inside a numbered answer.
+std::vector<LineBox> WrapAnswers(const Typesetter& ts, const std::vector<std::string>& items, qreal width) {
     const qreal gap = QFontMetricsF(ts.font(), ts.device()).horizontalAdvance(QLatin1Char(' '));
     std::vector<LineBox> out;
-    for (const std::string& line : lines) {
-        LineBox current;
-        bool empty = true;
-        for (const std::string& item : AnswerItems(line)) {
-            const LineBox box = ts.answers(item);
-            if (!empty && current.width + gap + box.width > width) {
-                out.push_back(std::move(current));
-                current = LineBox{};
-                empty = true;
-            }
-            Append(current, box, empty ? 0 : gap);
-            empty = false;
+    LineBox current;
+    bool empty = true;
+    for (const std::string& item : items) {
+        const LineBox box = ts.answers(item);
+        if (!empty && current.width + gap + box.width > width) {
+            out.push_back(std::move(current));
+            current = LineBox{};
+            empty = true;
         }
-        out.push_back(std::move(current));
+        Append(current, box, empty ? 0 : gap);
+        empty = false;
     }
+    out.push_back(std::move(current));
     return out;
 }
 
@@ -74,20 +72,27 @@ qreal Stack(std::vector<std::pair<LineBox, QPointF>>& lines, const QFontMetricsF
 
 }  // namespace
 
-std::vector<SheetBlock> SheetBlocks(const std::vector<std::string>& paneLines) {
-    std::vector<SheetBlock> blocks;
-    bool open = false;
-    for (const std::string& line : paneLines) {
-        if (line.empty()) {
-            open = false;
-        } else if (!open) {
-            blocks.push_back(SheetBlock{line, {}});
-            open = true;
-        } else {
-            blocks.back().lines.push_back(line);
+SheetBlock SheetBlockOf(const Card& card, PaneKind pane) {
+    SheetBlock block;
+    block.lines.reserve(kCardLines);
+    if (pane == PaneKind::Cards) {
+        block.header = CardHeader(card.number, card.stamp);
+        for (int32_t i = 0; i < kCardLines; ++i) {
+            block.lines.push_back(CardLine(i + 1, card.equations[static_cast<size_t>(i)], i + 1 == kCardLines));
         }
+        return block;
     }
-    return blocks;
+    block.header = AnswerHeader(card.number, card.stamp);
+    for (int32_t i = 0; i < kCardLines; ++i) {
+        std::string item;
+        AppendAnswer(item, i + 1, card.answers[static_cast<size_t>(i)], i + 1 == kCardLines);
+        // The blank that parts it from the next answer is the wrapping's to give.
+        while (!item.empty() && item.back() == ' ') {
+            item.pop_back();
+        }
+        block.lines.push_back(std::move(item));
+    }
+    return block;
 }
 
 QFont SheetFont() {
@@ -97,32 +102,33 @@ QFont SheetFont() {
     return font;
 }
 
-SheetLayout LayoutSheets(const std::vector<SheetBlock>& blocks, SheetKind kind, const Typesetter& ts,
+SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Typesetter& ts,
                          const QRectF& body, const std::function<void(size_t)>& progress) {
     SheetLayout layout;
     layout.body = body;
     const QFontMetricsF fm(ts.font(), ts.device());
     // Neighbouring cards share their cut lines; answer blocks stand apart by their padding.
-    const qreal pad = (kind == SheetKind::Cards ? 0.4 : 0.25) * fm.lineSpacing();
+    const qreal pad = (kind == PaneKind::Cards ? 0.4 : 0.25) * fm.lineSpacing();
     const qreal footer = 1.5 * fm.lineSpacing();
     const qreal usable = std::max<qreal>(body.height() - footer, 1);
     layout.content = QRectF(body.left(), body.top(), body.width(), usable);
 
-    std::vector<PlacedBlock> placed(blocks.size());
-    std::vector<qreal> heights(blocks.size());
+    std::vector<PlacedBlock> placed(cards.size());
+    std::vector<qreal> heights(cards.size());
     qreal widest = 0;
-    for (size_t i = 0; i < blocks.size(); ++i) {
+    for (size_t i = 0; i < cards.size(); ++i) {
         PlacedBlock& p = placed[i];
         p.block = i;
-        LineBox header = ts.text(blocks[i].header, true);
-        if (kind == SheetKind::Cards) {
+        const SheetBlock block = SheetBlockOf(cards[i], kind);
+        LineBox header = ts.text(block.header, true);
+        if (kind == PaneKind::Cards) {
             p.lines.emplace_back(std::move(header), QPointF());
-            for (const std::string& line : blocks[i].lines) {
+            for (const std::string& line : block.lines) {
                 p.lines.emplace_back(ts.cardLine(line), QPointF());
             }
         } else {
             p.lines.emplace_back(std::move(header), QPointF());
-            for (LineBox& box : WrapAnswers(ts, blocks[i].lines, body.width() - 2 * pad)) {
+            for (LineBox& box : WrapAnswers(ts, block.lines, body.width() - 2 * pad)) {
                 p.lines.emplace_back(std::move(box), QPointF());
             }
         }
@@ -135,7 +141,7 @@ SheetLayout LayoutSheets(const std::vector<SheetBlock>& blocks, SheetKind kind, 
         }
     }
 
-    if (kind == SheetKind::Cards) {
+    if (kind == PaneKind::Cards) {
         const qreal frameWidthNeeded = widest + 2 * pad;
         layout.columns = 2 * frameWidthNeeded <= body.width() ? 2 : 1;
         const qreal frameWidth = body.width() / layout.columns;
@@ -171,7 +177,7 @@ SheetLayout LayoutSheets(const std::vector<SheetBlock>& blocks, SheetKind kind, 
     return layout;
 }
 
-bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout, SheetKind kind,
+bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout, PaneKind kind,
                  const std::function<void(size_t)>& progress) {
     const QFont footerFont = [&] {
         QFont f = SheetFont();
@@ -188,7 +194,7 @@ bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout
             return false;
         }
         for (const PlacedBlock& block : layout.pages[page].blocks) {
-            if (kind == SheetKind::Cards) {
+            if (kind == PaneKind::Cards) {
                 painter.setPen(cut);
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(block.frame);

@@ -4,9 +4,12 @@
 #include <QFont>
 #include <QRectF>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "export/document_format.h"
+#include "gen/notation.h"
 #include "typeset/line_box.h"
 
 class QPagedPaintDevice;
@@ -14,16 +17,14 @@ class QPainter;
 
 namespace quad {
 
-// One card, or one card's answers: the header line and the lines below it.
+// One card, or one card's answers: the header line and the lines below it (the numbered
+// equations, or the numbered answers, each kept whole on a line).
 struct SheetBlock {
     std::string header;
     std::vector<std::string> lines;
 };
 
-// The blocks of a pane's lines: each runs from a header to the next empty line.
-std::vector<SheetBlock> SheetBlocks(const std::vector<std::string>& paneLines);
-
-enum class SheetKind { Cards, Answers };
+SheetBlock SheetBlockOf(const Card& card, PaneKind pane);
 
 // A block placed on a page: its frame and its lines, each with its baseline origin.
 struct PlacedBlock {
@@ -48,17 +49,17 @@ struct SheetLayout {
 // The sheets' font: Liberation Serif (the metric twin of Times New Roman), 12 pt.
 QFont SheetFont();
 
-// Lays blocks out on pages of size body (device units of device). Cards sit in a grid of
+// Lays the cards' blocks out on pages of size body (device units of device). Cards sit in a grid of
 // equal frames, as many columns as the widest line allows (one or two), never split; the
 // answers are blocks in order, each whole on one page, wrapped between numbered answers.
 // progress, when given, receives the number of blocks laid out now and then.
-SheetLayout LayoutSheets(const std::vector<SheetBlock>& blocks, SheetKind kind, const Typesetter& typesetter,
+SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Typesetter& typesetter,
                          const QRectF& body, const std::function<void(size_t)>& progress = {});
 
 // Paints the layout on device, starting a new page for every page after the first, with
 // cut lines around the cards and the page number in every footer. progress receives the
 // number of pages painted. Returns false when the device refused a new page.
-bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout, SheetKind kind,
+bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout, PaneKind kind,
                  const std::function<void(size_t)>& progress = {});
 
 }  // namespace quad

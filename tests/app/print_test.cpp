@@ -4,12 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QProgressBar>
-#include <QTextDocument>
 
 #include "app/card_panes.h"
 #include "app/printing.h"
-#include "export/export_texts.h"
+#include "io/file_writer.h"
+#include "io/io_texts.h"
 #include "typeset/pdf_sheets.h"
 #include "window_fixture.h"
 
@@ -50,19 +49,16 @@ TEST_F(PrintTest, CardsAndAnswersPrintAsTheSavedSheetsInTwoJobs) {
     ASSERT_TRUE(QFile::exists(answersPdf));
 
     // The same sheets as the PDF documents of the save button, on the same paper.
-    const auto saved = [&](const char* pane, SheetKind kind, const QString& name) {
-        std::vector<std::string> lines;
-        for (const QString& line : PaneLines(*child<QPlainTextEdit>(pane)->document())) {
-            lines.push_back(line.toStdString());
-        }
-        std::string error;
-        EXPECT_TRUE(SaveSheetsPdf(path(name).toStdString(), lines, kind, "t", error)) << error;
+    const auto saved = [&](PaneKind kind, const QString& name) {
+        FileError error;
+        EXPECT_TRUE(WriteFile(path(name).toStdString(), PdfFormat().render(m_window->shownRun()->cards, kind),
+                              error))
+            << error.reason;
         return PdfText(path(name));
     };
     const QString cards = PdfText(pdf);
-    EXPECT_EQ(cards, saved("RichEdit1", SheetKind::Cards, QStringLiteral("saved-cards.pdf")));
-    EXPECT_EQ(PdfText(answersPdf),
-              saved("RichEdit2", SheetKind::Answers, QStringLiteral("saved-answers.pdf")));
+    EXPECT_EQ(cards, saved(PaneKind::Cards, QStringLiteral("saved-cards.pdf")));
+    EXPECT_EQ(PdfText(answersPdf), saved(PaneKind::Answers, QStringLiteral("saved-answers.pdf")));
     EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 1. (14.12.2026 10:15:30)")));
     EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 2. (14.12.2026 10:15:30)")));
     EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("2. (14.12.2026 10:15:30)")));
@@ -155,7 +151,7 @@ TEST_F(PrintTest, PrintedFilesAppearTogetherOrNotAtAll) {
     m_window->BitBtn3Click();
     ASSERT_EQ(m_errors.size(), 1);
     EXPECT_EQ(m_errors[0], QStringLiteral("Не удалось напечатать текст ответов: ") + answersPdf +
-                               QStringLiteral(": ") + QString::fromUtf8(export_texts::kReadOnlyFile));
+                               QStringLiteral(": ") + QString::fromUtf8(io_texts::kReadOnlyFile));
     QFile cards(pdf);
     ASSERT_TRUE(cards.open(QIODevice::ReadOnly));
     EXPECT_EQ(cards.readAll(), QByteArray("old cards"));
@@ -179,22 +175,16 @@ TEST_F(PrintTest, PrintingThroughALinkKeepsTheLink) {
 }
 
 TEST(PrintSheets, PrintedCardsAreTypesetNotPlainText) {
-    QProgressBar gauge;
-    PaneRunSink sink(gauge);
     Card card{.number = 1, .stamp = "(t)"};
     card.equations.fill("x^ = 0");
     card.equations[0] = "1/3x^ - 4 = 0";
     card.equations[1] = "- 2 1/2x^ = 0";
     card.answers.fill("0");
-    sink.appendCard(card);
-    QTextDocument cards;
-    QTextDocument answers;
-    sink.fill(cards, answers);
     QTemporaryDir dir;
     QPrinter printer;
     ToPdf(printer, dir.filePath(QStringLiteral("typeset.pdf")));
     QString error;
-    ASSERT_TRUE(PrintSheets(printer, PaneLines(cards), SheetKind::Cards, error)) << error.toStdString();
+    ASSERT_TRUE(PrintSheets(printer, std::span(&card, 1), PaneKind::Cards, error)) << error.toStdString();
     const QString printed = PdfText(printer.outputFileName());
     EXPECT_TRUE(printed.contains(QStringLiteral("Вариант 1. (t)")));
     // Built-up fractions and real minus signs, where plain text has "/" and "-".
@@ -208,9 +198,11 @@ TEST(PrintSheets, PrinterMarginsOfAtLeastFifteenMillimetres) {
     QPrinter printer;
     ToPdf(printer, dir.filePath(QStringLiteral("margins.pdf")));
     printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    Card card{.number = 1, .stamp = "(t)"};
+    card.equations.fill("x^ = 0");
+    card.answers.fill("0");
     QString error;
-    ASSERT_TRUE(PrintSheets(printer, {QStringLiteral("Вариант 1. (t)"), QStringLiteral("1) x2 = 0.")},
-                            SheetKind::Cards, error));
+    ASSERT_TRUE(PrintSheets(printer, std::span(&card, 1), PaneKind::Cards, error));
     const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
     EXPECT_GE(margins.left(), 15 - 1e-6);
     EXPECT_GE(margins.top(), 15 - 1e-6);

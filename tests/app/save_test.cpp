@@ -16,6 +16,7 @@
 #include "app/save_dialog.h"
 #include "cli/cli_app.h"
 #include "export/export_texts.h"
+#include "io/io_texts.h"
 #include "export/rtf_document.h"
 #include "window_fixture.h"
 
@@ -257,7 +258,9 @@ TEST_F(SaveTest, CancellingAnswersAfterCardsSaysWhatWasSaved) {
 
 TEST_F(SaveTest, MissingEngineReportedOnceBeforeAnyDialog) {
     answerDialogs({QStringLiteral("карточки.rtf"), QStringLiteral("ответы.rtf")});
-    m_services.wordFactory = [](const std::string&) -> std::unique_ptr<WordApplication> { return nullptr; };
+    m_services.wordFactory = [](const std::string&, const SavedDocument&) -> std::unique_ptr<WordApplication> {
+        return nullptr;
+    };
     MainWindow& window = runCards();
     window.BitBtn2Click();
     EXPECT_TRUE(m_shown.empty());
@@ -292,9 +295,9 @@ TEST_F(SaveTest, AnswersThatCannotBeWrittenLeaveTheCardsFileAsItWas) {
              std::ofstream(answers.toStdString()) << "old answers";
              QFile::setPermissions(answers, QFile::ReadOwner);
          },
-         QString::fromUtf8(export_texts::kReadOnlyFile)},
+         QString::fromUtf8(io_texts::kReadOnlyFile)},
         {"the cards file chosen again", QStringLiteral("карточки.rtf"), [](const QString&) {},
-         QString::fromUtf8(export_texts::kSameFileTwice)},
+         QString::fromUtf8(io_texts::kSameFileTwice)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,7 +423,7 @@ TEST_F(SaveTest, PdfFilterCompletesTypedNamesWithPdf) {
     EXPECT_EQ(ReadWhole(path(QStringLiteral("о.pdf"))).rfind("%PDF-", 0), 0u);
 }
 
-TEST(SaveDialogFilters, OriginalFilterBecomesQtFilters) {
+TEST(SaveDialogFilters, PipeSeparatedFilterBecomesQtFilters) {
     EXPECT_EQ(QtNameFilters(QStringLiteral("Текст в формате RTF|*.rtf|Все файлы|*.*")),
               QStringList({QStringLiteral("Текст в формате RTF (*.rtf)"), QStringLiteral("Все файлы (*)")}));
     EXPECT_EQ(QtNameFilters(QStringLiteral("Документы|*.rtf;*.doc")),

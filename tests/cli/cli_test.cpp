@@ -9,6 +9,7 @@
 
 #include "cli/cli_app.h"
 #include "run_tool.h"
+#include "support/temp_files.h"
 
 namespace quad {
 namespace {
@@ -18,24 +19,13 @@ namespace fs = std::filesystem;
 using Result = test::ToolResult;
 using test::RunTool;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::ReadWhole;
+const auto& ReadFile = ReadWhole;
 
 class CliFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("quadcards-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    fs::path m_dir;
+    test::TempFolder m_folder{"quadcards-cli"};
+    fs::path m_dir = m_folder.path();
 };
 
 TEST(Cli, BadInputNamesTheOptionAndExitsWithTwo) {

@@ -62,18 +62,13 @@ using test::RunTool;
 
 class CliSafety : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quadcards-safety-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        ::umount(dir.c_str());
-        fs::remove_all(dir);
-    }
+    // A test that mounts something on the folder leaves it mounted; the folder goes once it is
+    // let go.
+    void TearDown() override { ::umount(dir.c_str()); }
     std::string at(const std::string& name) const { return (dir / name).string(); }
 
-    fs::path dir;
+    test::TempFolder m_folder{"quadcards-safety"};
+    fs::path dir = m_folder.path();
 };
 
 TEST_F(CliSafety, BadInputRefusedBeforeAnythingIsWritten) {

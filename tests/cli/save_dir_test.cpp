@@ -1,12 +1,12 @@
 // --save-dir: both documents under the proposed names, each path reported, failures in words.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "support/temp_files.h"
 
 namespace quad {
 namespace {
@@ -15,22 +15,11 @@ namespace fs = std::filesystem;
 
 class SaveDir : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quadcards-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     int run(std::vector<std::string> args) { return RunCli(args, out, err); }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Read(const fs::path& path) { return test::ReadWhole(path); }
 
-    fs::path dir;
+    test::TempFolder folder{"quadcards-cli"};
+    fs::path dir = folder.path();
     std::ostringstream out;
     std::ostringstream err;
 };

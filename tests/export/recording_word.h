@@ -100,7 +100,7 @@ private:
 
 // A factory making RecordingWords into log; failOn is passed on to each.
 inline WordFactory RecordingFactory(std::vector<std::string>& log, std::string failOn = {}) {
-    return [&log, failOn](const std::string& progId) -> std::unique_ptr<WordApplication> {
+    return [&log, failOn](const std::string& progId, const SavedDocument&) -> std::unique_ptr<WordApplication> {
         log.push_back("create " + progId);
         auto word = std::make_unique<RecordingWord>(log);
         word->failOn = failOn;

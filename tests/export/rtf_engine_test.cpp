@@ -2,44 +2,21 @@
 #include "export/rtf_engine.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "export/eq_field.h"
 #include "export/rtf_document.h"
+#include "support/temp_files.h"
 
 namespace quad {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "quadcards-rtf-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp");
-        }
-        m_path = pattern;
-    }
-    ~TempDir() { fs::remove_all(m_path); }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 void Field(WordApplication& word, const std::string& code) {
     const WordRange range = word.Selection().Range();
@@ -78,64 +55,37 @@ void TypeSmallDocument(WordApplication& word) {
     s.TypeText("{\\}");
 }
 
+// An engine whose saved documents land in saved, by the name SaveAs was given.
+std::unique_ptr<WordApplication> CapturingEngine(std::map<std::string, std::string>& saved) {
+    return MakeRtfWordApplication([&saved](const std::string& name, std::string bytes) { saved[name] = std::move(bytes); });
+}
+
 TEST(RtfEngine, SmallDocumentMatchesHandWrittenRtf) {
-    TempDir dir;
-    auto word = MakeRtfWordApplication();
+    std::map<std::string, std::string> saved;
+    auto word = CapturingEngine(saved);
     TypeSmallDocument(*word);
-    const fs::path file = dir.path() / "small.rtf";
-    word->ActiveDocument().SaveAs(file.string());
+    word->ActiveDocument().SaveAs("small.rtf");
     word->ActiveDocument().Close();
     word->Quit();
-    EXPECT_EQ(ReadFile(file), ReadFile(fs::path(QUADCARDS_EXPORT_TESTS) / "golden" / "small.rtf"));
+    EXPECT_EQ(saved["small.rtf"], test::ReadWhole(fs::path(QUADCARDS_EXPORT_TESTS) / "golden" / "small.rtf"));
 }
 
-TEST(RtfEngine, SaveIntoMissingFolderNamesFileAndReason) {
-    TempDir dir;
-    auto word = MakeRtfWordApplication();
+TEST(RtfEngine, EverySaveHandsOverTheWholeDocumentAsItStandsThen) {
+    std::map<std::string, std::string> saved;
+    auto word = CapturingEngine(saved);
     word->Documents().Add();
-    const std::string file = (dir.path() / "нет" / "карточки.rtf").string();
-    try {
-        word->ActiveDocument().SaveAs(file);
-        FAIL() << "saved into a missing folder";
-    } catch (const DocumentSaveError& e) {
-        EXPECT_EQ(e.file(), file);
-        EXPECT_EQ(e.reason(), "No such file or directory");
-    }
-}
-
-TEST(RtfEngine, FailedSaveLeavesExistingFileAndNoLeftovers) {
-    TempDir dir;
-    // A folder where the file should go cannot be replaced by it.
-    const fs::path target = dir.path() / "answers.rtf";
-    fs::create_directory(target);
-    std::ofstream(target / "keep.txt") << "old";
-    auto word = MakeRtfWordApplication();
-    word->Documents().Add();
-    word->Selection().TypeText("new");
-    EXPECT_THROW(word->ActiveDocument().SaveAs(target.string()), DocumentSaveError);
-    EXPECT_EQ(ReadFile(target / "keep.txt"), "old");
-    size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1u);
-}
-
-TEST(RtfEngine, SaveReplacesExistingFileWhole) {
-    TempDir dir;
-    const fs::path target = dir.path() / "cards.rtf";
-    std::ofstream(target) << std::string(100000, 'x');
-    auto word = MakeRtfWordApplication();
-    word->Documents().Add();
-    word->Selection().TypeText("короткий");
-    word->ActiveDocument().SaveAs(target.string());
-    const std::string text = ReadFile(target);
-    EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u);
-    EXPECT_EQ(text.find('x'), std::string::npos);
+    word->Selection().TypeText("один");
+    word->ActiveDocument().SaveAs("one.rtf");
+    word->Selection().TypeText(" и два");
+    word->ActiveDocument().SaveAs("two.rtf");
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved["one.rtf"].rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(saved["one.rtf"].find("\\u1074"), std::string::npos) << "the later text is not in the first save";
+    EXPECT_NE(saved["two.rtf"].find("\\u1074"), std::string::npos);
 }
 
 TEST(RtfEngine, FieldOnlyAtTheInsertionPoint) {
-    auto word = MakeRtfWordApplication();
+    auto word = MakeRtfWordApplication({});
     word->Documents().Add();
     const WordRange stale = word->Selection().Range();
     word->Selection().TypeText("1) ");
@@ -147,7 +97,7 @@ TEST(RtfEngine, FieldOnlyAtTheInsertionPoint) {
 }
 
 TEST(RtfEngine, RangeOfAnotherDocumentRefused) {
-    auto word = MakeRtfWordApplication();
+    auto word = MakeRtfWordApplication({});
     word->Documents().Add();
     const WordRange first = word->Selection().Range();
     word->Documents().Add();
@@ -156,7 +106,7 @@ TEST(RtfEngine, RangeOfAnotherDocumentRefused) {
 }
 
 TEST(RtfEngine, CallsWithoutDocumentOrAfterQuitFail) {
-    auto word = MakeRtfWordApplication();
+    auto word = MakeRtfWordApplication({});
     EXPECT_THROW(word->Selection(), AutomationError);
     word->Documents().Add();
     word->ActiveDocument().Close();
@@ -166,7 +116,8 @@ TEST(RtfEngine, CallsWithoutDocumentOrAfterQuitFail) {
 }
 
 TEST(RtfEngine, SuperscriptTakesOnlyWordValues) {
-    auto word = MakeRtfWordApplication();
+    std::map<std::string, std::string> saved;
+    auto word = CapturingEngine(saved);
     word->Documents().Add();
     EXPECT_THROW(word->Selection().Font().setSuperscript(1), AutomationError);
     word->Selection().Font().setSuperscript(kWordTrue);
@@ -178,17 +129,15 @@ TEST(RtfEngine, SuperscriptTakesOnlyWordValues) {
     word->Selection().Font().setSuperscript(kWordFalse);
     word->Selection().TypeText("d");
     std::string body;
-    // Reaching the text through a file keeps the test on the public surface.
-    TempDir dir;
-    word->ActiveDocument().SaveAs((dir.path() / "s.rtf").string());
-    body = ReadFile(dir.path() / "s.rtf");
+    word->ActiveDocument().SaveAs("s.rtf");
+    body = saved["s.rtf"];
     EXPECT_NE(body.find("{\\super a}b{\\super c}d"), std::string::npos) << body;
 }
 
 TEST(RtfWordFactory, OnlyWordApplicationIsKnown) {
     const WordFactory factory = RtfWordFactory();
-    EXPECT_NE(factory("Word.Application"), nullptr);
-    EXPECT_THROW(factory("Excel.Application"), AutomationError);
+    EXPECT_NE(factory("Word.Application", {}), nullptr);
+    EXPECT_THROW(factory("Excel.Application", {}), AutomationError);
 }
 
 struct EscapeCase {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 
 #include "recording_word.h"
+#include "support/temp_files.h"
 
 namespace quad {
 namespace {
@@ -23,39 +26,44 @@ constexpr RootKind kRational = RootKind::Rational;
 constexpr RootKind kReal = RootKind::Real;
 
 struct StemCase {
-    ExportChoices choices;
+    RunOptions run;
     std::string stem;
 };
 
 class FileStemTable : public testing::TestWithParam<StemCase> {};
 
-TEST_P(FileStemTable, PiecesInOrder) { EXPECT_EQ(FileStem(GetParam().choices), GetParam().stem); }
+TEST_P(FileStemTable, PiecesInOrder) { EXPECT_EQ(FileStem(GetParam().run), GetParam().stem); }
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, FileStemTable,
-    testing::Values(StemCase{{kIncomplete, kInteger, false, 1, 10}, "Зелк_НеПолн_цел_1-10"},
-                    StemCase{{kAllKinds, kReal, true, 5, 5}, "Зелк_ВсеВиды_вещ_v_5-5"},
-                    StemCase{{kComplete, kRational, false, 9999, 9999}, "Зелк_Полные_рац_9999-9999"},
-                    StemCase{{kReduced, kRational, false, 3, 7}, "Зелк_Привед_рац_3-7"},
-                    StemCase{{kReduced, kInteger, true, 7, 3}, "Зелк_Привед_цел_v_7-3"},
-                    // No button of a group selected: that piece is simply absent.
-                    StemCase{{std::nullopt, std::nullopt, false, 1, 1}, "Зелк__1-1"},
-                    StemCase{{std::nullopt, kReal, true, 2, 4}, "Зелк_вещ_v_2-4"}));
+    testing::Values(
+        StemCase{{.first = 1, .last = 10, .equationKind = kIncomplete, .rootKind = kInteger},
+                 "Зелк_НеПолн_цел_1-10"},
+        StemCase{{.first = 5, .last = 5, .equationKind = kAllKinds, .rootKind = kReal, .varyOrder = true},
+                 "Зелк_ВсеВиды_вещ_v_5-5"},
+        StemCase{{.first = 9999, .last = 9999, .equationKind = kComplete, .rootKind = kRational},
+                 "Зелк_Полные_рац_9999-9999"},
+        StemCase{{.first = 3, .last = 7, .equationKind = kReduced, .rootKind = kRational}, "Зелк_Привед_рац_3-7"},
+        StemCase{{.first = 7, .last = 3, .equationKind = kReduced, .rootKind = kInteger, .varyOrder = true},
+                 "Зелк_Привед_цел_v_7-3"},
+        // No button of a group selected: that piece is simply absent.
+        StemCase{{.first = 1, .last = 1}, "Зелк__1-1"},
+        StemCase{{.first = 2, .last = 4, .rootKind = kReal, .varyOrder = true}, "Зелк_вещ_v_2-4"}));
 
 TEST(ProposedNames, CardsAndAnswersFollowTheStem) {
-    EXPECT_EQ(ProposedCardsName("Зелк_Привед_рац_3-7"), "Зелк_Привед_рац_3-7_карточки");
-    EXPECT_EQ(ProposedAnswersName("Зелк_Привед_рац_3-7"), "Зелк_Привед_рац_3-7_ответы");
+    EXPECT_EQ(ProposedName("Зелк_Привед_рац_3-7", PaneKind::Cards), "Зелк_Привед_рац_3-7_карточки");
+    EXPECT_EQ(ProposedName("Зелк_Привед_рац_3-7", PaneKind::Answers), "Зелк_Привед_рац_3-7_ответы");
 }
 
-TEST(PaneLines, SplitsAtLineEndsOnly) {
-    EXPECT_EQ(PaneLines("a\n\nb\n"), (Log{"a", "", "b"}));
-    EXPECT_EQ(PaneLines("a\nb"), (Log{"a", "b"}));
-    EXPECT_EQ(PaneLines(""), Log{});
-}
-
-const ExportChoices kChoices{kReduced, kRational, false, 3, 3};
+const RunOptions kRun{.first = 3, .last = 3, .equationKind = kReduced, .rootKind = kRational};
 const Log kCards = {"Вариант 3. (t)", "1) 1/2x2 = 0.", ""};
 const Log kAnswers = {"3. (t)", "1) 0.", ""};
+
+// The save over the panes' lines, with a batch of its own.
+bool Save(const Log& cards, const Log& answers, const WordFactory& factory, RecordingUi& ui) {
+    FileBatch batch;
+    return ExportPaneLines(cards, answers, kRun, factory, ui, batch);
+}
 
 const Log kCardsRun = {
     "status Идет преобразование и сохранение карточек...", "progress 0", "maximum 3", "KeepTogether=-1",
@@ -113,7 +121,7 @@ TEST(WordExport, BothDocumentsSavedEachThroughItsOwnInstance) {
     Log log;
     RecordingUi ui(log);
     ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
-    EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
+    EXPECT_TRUE(Save(kCards, kAnswers, RecordingFactory(log), ui));
     const Log expected = Join({
         {"create Word.Application", "Documents.Add",
          "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки"},
@@ -131,7 +139,7 @@ TEST(WordExport, CancellingCardsDialogStillOffersAnswers) {
     Log log;
     RecordingUi ui(log);
     ui.answers = {"", "/k/answers.rtf"};
-    EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
+    EXPECT_TRUE(Save(kCards, kAnswers, RecordingFactory(log), ui));
     const Log expected = Join({
         {"create Word.Application", "Documents.Add",
          "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки"},
@@ -146,7 +154,7 @@ TEST(WordExport, CancellingCardsDialogStillOffersAnswers) {
 TEST(WordExport, CancellingBothDialogsConvertsAndSavesNothing) {
     Log log;
     RecordingUi ui(log);
-    EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
+    EXPECT_TRUE(Save(kCards, kAnswers, RecordingFactory(log), ui));
     const Log expected = {
         "create Word.Application",
         "Documents.Add",
@@ -162,7 +170,7 @@ TEST(WordExport, CancellingAnswersDialogEndsAfterCards) {
     Log log;
     RecordingUi ui(log);
     ui.answers = {"/k/cards.rtf", ""};
-    EXPECT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui));
+    EXPECT_TRUE(Save(kCards, kAnswers, RecordingFactory(log), ui));
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(Log(log.end() - 3, log.end()), (Log{"create Word.Application", "Documents.Add",
                                                   "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"}));
@@ -174,15 +182,15 @@ TEST(WordExport, MissingWordReportedOnceBeforeAnyDialog) {
         Log log;
         RecordingUi ui(log);
         ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
-        const WordFactory factory = [&log,
-                                     throws](const std::string& progId) -> std::unique_ptr<WordApplication> {
+        const WordFactory factory = [&log, throws](const std::string& progId,
+                                             const SavedDocument&) -> std::unique_ptr<WordApplication> {
             log.push_back("create " + progId);
             if (throws) {
                 throw AutomationError("класс не зарегистрирован");
             }
             return nullptr;
         };
-        EXPECT_FALSE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, factory, ui));
+        EXPECT_FALSE(Save(kCards, kAnswers, factory, ui));
         EXPECT_EQ(log, (Log{"create Word.Application", "error Microsoft Word не установлен!"}));
     }
 }
@@ -191,7 +199,7 @@ TEST(WordExport, FailingCallStopsEverythingWithOneMessage) {
     Log log;
     RecordingUi ui(log);
     ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
-    EXPECT_FALSE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log, "Field"), ui));
+    EXPECT_FALSE(Save(kCards, kAnswers, RecordingFactory(log, "Field"), ui));
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log.back(), "error Не удалось подготовить документ: отказ в вызове Field");
     EXPECT_EQ(log[log.size() - 2], "Range");
@@ -220,15 +228,36 @@ private:
     Log& m_log;
 };
 
+// A recording word processor whose SaveAs hands its file name, as the document, to saved.
+class SavingWord final : public WordApplication, private WordDocument {
+public:
+    SavingWord(Log& log, SavedDocument saved) : m_inner(log), m_log(log), m_saved(std::move(saved)) {}
+    WordDocuments& Documents() override { return m_inner.Documents(); }
+    WordSelection& Selection() override { return m_inner.Selection(); }
+    WordDocument& ActiveDocument() override { return *this; }
+    void Quit() override { m_inner.Quit(); }
+
+private:
+    void SaveAs(const std::string& name) override {
+        m_log.push_back("SaveAs " + name);
+        m_saved(name, name);
+    }
+    void Close() override { m_log.push_back("Close"); }
+    test::RecordingWord m_inner;
+    Log& m_log;
+    SavedDocument m_saved;
+};
+
 TEST(WordExport, FailedSaveNamesFileAndReasonNotMissingWord) {
     Log log;
     RecordingUi ui(log);
     ui.answers = {"/k/cards.rtf", "/k/answers.rtf"};
-    const WordFactory factory = [&log](const std::string& progId) -> std::unique_ptr<WordApplication> {
+    const WordFactory factory = [&log](const std::string& progId,
+                                      const SavedDocument&) -> std::unique_ptr<WordApplication> {
         log.push_back("create " + progId);
         return std::make_unique<FailingSaveWord>(log);
     };
-    EXPECT_FALSE(ExportCardsAndAnswers(kCards, kAnswers, kChoices, factory, ui));
+    EXPECT_FALSE(Save(kCards, kAnswers, factory, ui));
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(Log(log.end() - 2, log.end()),
               (Log{"SaveAs /k/cards.rtf",
@@ -241,7 +270,7 @@ TEST(WordExport, HeaderStampTypedAsItStands) {
     RecordingUi ui(log);
     ui.answers = {"/k/cards.rtf", ""};
     const std::string header = "Вариант 3. (x2 - 1/2 KK(3) x^)";
-    EXPECT_TRUE(ExportCardsAndAnswers({header, ""}, kAnswers, kChoices, RecordingFactory(log), ui));
+    EXPECT_TRUE(Save({header, ""}, kAnswers, RecordingFactory(log), ui));
     const auto typed = std::find(log.begin(), log.end(), "Type ⟨" + header + "⟩");
     ASSERT_NE(typed, log.end());
     EXPECT_EQ(*(typed - 2), "Bold=-1");
@@ -253,44 +282,69 @@ TEST(WordExport, HeaderStampTypedAsItStands) {
               0);
 }
 
-// Held documents go in place after both are done and before "Готово!"; a failure then is
-// reported like any failed save, and "Готово!" does not follow.
-TEST(WordExport, HeldDocumentsCommittedBeforeDone) {
+// The saved documents go in place together after both are done and before "Готово!", the
+// answers first; a failure then is reported like any failed save, and "Готово!" does not follow.
+TEST(WordExport, SavedDocumentsCommittedTogetherBeforeDone) {
     const struct {
         const char* name;
         std::vector<std::string> dialogs;
-        bool commitFails;
-        Log tail;
+        // The rename that fails, by file name; none when empty.
+        std::string failRename;
+        std::vector<std::string> written;
+        std::string tail;
     } cases[] = {
-        {"both saved",
-         {"/k/c.rtf", "/k/a.rtf"},
-         false,
-         {"SaveAs /k/a.rtf", "Close", "Quit", "commit", "status Готово!"}},
-        {"answers cancelled",
-         {"/k/c.rtf", ""},
-         false,
-         {"dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы", "commit"}},
-        {"commit fails",
-         {"/k/c.rtf", "/k/a.rtf"},
-         true,
-         {"SaveAs /k/a.rtf", "Close", "Quit", "commit",
-          "error Не удалось сохранить файл /k/c\\nx.rtf: full"}},
+        {.name = "both saved", .dialogs = {"c.rtf", "a.rtf"}, .written = {"a.rtf", "c.rtf"}, .tail = "status Готово!"},
+        {.name = "answers cancelled",
+         .dialogs = {"c.rtf", ""},
+         .written = {"c.rtf"},
+         .tail = "dialog Сохранение ответов | Зелк_Привед_рац_3-3_ответы"},
+        {.name = "answers fail first",
+         .dialogs = {"c.rtf", "a.rtf"},
+         .failRename = "a.rtf",
+         .tail = "error Не удалось сохранить файл {dir}/a.rtf: Input/output error"},
     };
     for (const auto& c : cases) {
+        const test::TempFolder dir;
+        const std::string folder = dir.path().string();
         Log log;
         RecordingUi ui(log);
-        ui.answers = c.dialogs;
-        const bool saved =
-            ExportCardsAndAnswers(kCards, kAnswers, kChoices, RecordingFactory(log), ui, {}, [&] {
-                log.push_back("commit");
-                if (c.commitFails) {
-                    throw DocumentSaveError("/k/c\nx.rtf", "full");
-                }
-            });
-        EXPECT_EQ(saved, !c.commitFails) << c.name;
-        ASSERT_GE(log.size(), c.tail.size()) << c.name;
-        EXPECT_EQ(Log(log.end() - static_cast<std::ptrdiff_t>(c.tail.size()), log.end()), c.tail) << c.name;
-        EXPECT_EQ(std::count(log.begin(), log.end(), "commit"), 1) << c.name;
+        for (const std::string& name : c.dialogs) {
+            ui.answers.push_back(name.empty() ? name : folder + "/" + name);
+        }
+        // Our engine behind the recording: what it saves is its own file name.
+        const WordFactory factory = [&log](const std::string& progId, const SavedDocument& saved) {
+            log.push_back("create " + progId);
+            return std::unique_ptr<WordApplication>(std::make_unique<SavingWord>(log, saved));
+        };
+        std::vector<std::string> renamed;
+        FileBatch batch(FileWriter([&](FileStep step, const std::string& path) {
+            // A file goes in place by a link of its new name or a rename onto the old one.
+            if (step != FileStep::Rename && step != FileStep::Link) {
+                return 0;
+            }
+            const std::string name = std::filesystem::path(path).filename().string();
+            if (std::find(renamed.begin(), renamed.end(), name) == renamed.end()) {
+                renamed.push_back(name);
+            }
+            return name == c.failRename ? EIO : 0;
+        }));
+        const bool saved = ExportPaneLines(kCards, kAnswers, kRun, factory, ui, batch);
+        EXPECT_EQ(saved, c.failRename.empty()) << c.name;
+        std::string tail = c.tail;
+        if (const size_t at = tail.find("{dir}"); at != std::string::npos) {
+            tail.replace(at, 5, folder);
+        }
+        EXPECT_EQ(log.back(), tail) << c.name;
+        std::vector<std::string> written;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            written.push_back(entry.path().filename().string());
+            EXPECT_EQ(test::ReadWhole(entry.path()), entry.path().string()) << c.name;
+        }
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, c.written) << c.name;
+        if (c.failRename.empty()) {
+            EXPECT_EQ(renamed, c.written) << c.name << ": the answers go in place first";
+        }
     }
 }
 
@@ -298,7 +352,7 @@ TEST(WordExport, EmptyPanesStillGiveOneParagraphEach) {
     Log log;
     RecordingUi ui(log);
     ui.answers = {"/k/c.rtf", "/k/a.rtf"};
-    EXPECT_TRUE(ExportCardsAndAnswers({}, {}, kChoices, RecordingFactory(log), ui));
+    EXPECT_TRUE(Save({}, {}, RecordingFactory(log), ui));
     const Log expected = Join({
         {"create Word.Application", "Documents.Add",
          "dialog Сохранение карточек | Зелк_Привед_рац_3-3_карточки",

@@ -187,12 +187,5 @@ TEST(Typesetter, HeaderIsBoldTextAsItStands) {
     EXPECT_TRUE(box.rules.empty());
 }
 
-TEST(AnswerItems, CutBetweenNumberedAnswersOnly) {
-    EXPECT_EQ(AnswerItems("1) ±7; 2) -7; 40; 3) корней нет; 10) (3 ± KK(5))/2."),
-              (std::vector<std::string>{"1) ±7;", "2) -7; 40;", "3) корней нет;", "10) (3 ± KK(5))/2."}));
-    EXPECT_EQ(AnswerItems("1) 0"), std::vector<std::string>{"1) 0"});
-    EXPECT_TRUE(AnswerItems("").empty());
-}
-
 }  // namespace
 }  // namespace quad

@@ -2,13 +2,14 @@
 #include "typeset/pdf_sheets.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QProcess>
 #include <QString>
 #include <filesystem>
 
-#include "run_panes.h"
+#include "io/file_writer.h"
+#include "run_cards.h"
+#include "support/temp_files.h"
 
 namespace quad {
 namespace {
@@ -17,13 +18,6 @@ namespace fs = std::filesystem;
 
 class PdfSheets : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quadcards-pdf-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     static QString Tool(const QString& program, const QStringList& args) {
         QProcess tool;
         tool.start(program, args);
@@ -35,14 +29,14 @@ protected:
         return Tool(QStringLiteral("pdftotext"),
                     {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
     }
-    fs::path save(const std::vector<std::string>& lines, SheetKind kind, const char* name) {
-        const fs::path file = dir / name;
-        std::string error;
-        EXPECT_TRUE(SaveSheetsPdf(file.string(), lines, kind, name, error)) << error;
+    fs::path save(std::span<const Card> cards, PaneKind kind, const char* name) {
+        const fs::path file = folder.path() / name;
+        FileError error;
+        EXPECT_TRUE(WriteFile(file.string(), PdfFormat().render(cards, kind), error)) << error.reason;
         return file;
     }
 
-    fs::path dir;
+    test::TempFolder folder;
 };
 
 // Where each text is found in order, or -1 at the first one missing or out of order.
@@ -56,9 +50,9 @@ void ExpectInOrder(const QString& text, const QStringList& wanted) {
 }
 
 TEST_F(PdfSheets, HeadersAndAnswersReadBackInOrder) {
-    const test::RunLines run = test::RunPaneLines(4, 3, 12);
-    const QString cards = Text(save(run.cards, SheetKind::Cards, "cards.pdf"));
-    const QString answers = Text(save(run.answers, SheetKind::Answers, "answers.pdf"));
+    const std::vector<Card> run = test::RunCardsOf(EquationKind::AllKinds, RootKind::Real, 12);
+    const QString cards = Text(save(run, PaneKind::Cards, "cards.pdf"));
+    const QString answers = Text(save(run, PaneKind::Answers, "answers.pdf"));
     QStringList cardHeaders;
     QStringList answerHeaders;
     for (int n = 1; n <= 12; ++n) {
@@ -84,25 +78,23 @@ TEST_F(PdfSheets, HeadersAndAnswersReadBackInOrder) {
 
 TEST_F(PdfSheets, CardsOfOneColumnReadBackInOrder) {
     // One card per page width: the texts come back strictly in order.
-    std::vector<std::string> lines;
+    std::vector<Card> cards;
     QStringList wanted;
-    for (int n = 1; n <= 9; ++n) {
-        lines.push_back("Вариант " + std::to_string(n) + ". (" + std::string(50, '0') + ")");
+    for (int32_t n = 1; n <= 9; ++n) {
+        Card& card = cards.emplace_back(Card{.number = n, .stamp = "(" + std::string(50, '0') + ")"});
         wanted << QStringLiteral("Вариант %1.").arg(n);
-        for (int k = 1; k <= 8; ++k) {
-            lines.push_back(std::to_string(k) + ") " + std::to_string(n * 10 + k) + "x^ - 1/3x = 0;");
+        for (int32_t k = 1; k <= 8; ++k) {
+            card.equations[static_cast<size_t>(k - 1)] = std::to_string(n * 10 + k) + "x^ - 1/3x = 0";
             wanted << QStringLiteral("%1) %2x").arg(k).arg(n * 10 + k);
         }
-        lines.emplace_back();
     }
-    ExpectInOrder(Text(save(lines, SheetKind::Cards, "one-column.pdf")), wanted);
+    ExpectInOrder(Text(save(cards, PaneKind::Cards, "one-column.pdf")), wanted);
 }
 
 TEST_F(PdfSheets, FontsAreEmbedded) {
-    const test::RunLines run = test::RunPaneLines(4, 2, 3);
-    const QString fonts =
-        Tool(QStringLiteral("pdffonts"),
-             {QString::fromStdString(save(run.cards, SheetKind::Cards, "fonts.pdf").string())});
+    const std::vector<Card> run = test::RunCardsOf(EquationKind::AllKinds, RootKind::Rational, 3);
+    const QString fonts = Tool(QStringLiteral("pdffonts"),
+                               {QString::fromStdString(save(run, PaneKind::Cards, "fonts.pdf").string())});
     const QStringList rows = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(rows.isEmpty()) << fonts.toStdString();
     for (const QString& row : rows) {
@@ -115,8 +107,8 @@ TEST_F(PdfSheets, FontsAreEmbedded) {
 }
 
 TEST_F(PdfSheets, PagesNumberedInTheFooter) {
-    const test::RunLines run = test::RunPaneLines(2, 3, 30);
-    const QString text = Text(save(run.cards, SheetKind::Cards, "pages.pdf"));
+    const std::vector<Card> run = test::RunCardsOf(EquationKind::Complete, RootKind::Real, 30);
+    const QString text = Text(save(run, PaneKind::Cards, "pages.pdf"));
     QStringList pages = text.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
         pages.removeLast();
@@ -128,28 +120,13 @@ TEST_F(PdfSheets, PagesNumberedInTheFooter) {
     }
 }
 
-TEST_F(PdfSheets, UnwritableFileGivesReasonAndLeavesNothing) {
-    const fs::path file = dir / "нет" / "cards.pdf";
-    std::string error;
-    EXPECT_FALSE(
-        SaveSheetsPdf(file.string(), {"Вариант 1. (t)", "1) x^ = 0."}, SheetKind::Cards, "t", error));
-    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
-    EXPECT_FALSE(fs::exists(file));
-}
-
-TEST_F(PdfSheets, ExistingFileReplacedWhole) {
-    const fs::path file = dir / "cards.pdf";
-    fs::create_directories(dir);
-    {
-        std::string error;
-        ASSERT_TRUE(
-            SaveSheetsPdf(file.string(), {"Вариант 1. (old)", "1) x^ = 0."}, SheetKind::Cards, "t", error));
-        ASSERT_TRUE(
-            SaveSheetsPdf(file.string(), {"Вариант 1. (new)", "1) x^ = 4."}, SheetKind::Cards, "t", error));
+TEST_F(PdfSheets, DocumentTitledAfterItsPane) {
+    const std::vector<Card> run = test::RunCardsOf(EquationKind::Reduced, RootKind::Integer, 2);
+    for (const auto& [kind, title] : {std::pair{PaneKind::Cards, "Карточки"}, std::pair{PaneKind::Answers, "Ответы"}}) {
+        const QString info = Tool(QStringLiteral("pdfinfo"),
+                                  {QString::fromStdString(save(run, kind, "titled.pdf").string())});
+        EXPECT_TRUE(info.contains(QStringLiteral("Title:           ") + QString::fromUtf8(title))) << info.toStdString();
     }
-    const QString text = Text(file);
-    EXPECT_TRUE(text.contains(QStringLiteral("(new)")));
-    EXPECT_FALSE(text.contains(QStringLiteral("(old)")));
 }
 
 }  // namespace

@@ -5,29 +5,30 @@
 #include <gtest/gtest.h>
 
 #include "pdf_device.h"
-#include "run_panes.h"
+#include "run_cards.h"
 
 namespace quad {
 namespace {
 
 struct RunCase {
-    int32_t kind;
-    int32_t roots;
+    EquationKind kind;
+    RootKind roots;
     int32_t count;
 };
 
 std::string Name(const testing::TestParamInfo<RunCase>& info) {
-    static const char* const kinds[] = {"", "Incomplete", "Complete", "Reduced", "All"};
-    static const char* const roots[] = {"", "Integer", "Rational", "Real"};
-    return std::string(kinds[info.param.kind]) + roots[info.param.roots] + std::to_string(info.param.count);
+    static const char* const kinds[] = {"Incomplete", "Complete", "Reduced", "All"};
+    static const char* const roots[] = {"Integer", "Rational", "Real"};
+    return std::string(kinds[static_cast<size_t>(info.param.kind)]) + roots[static_cast<size_t>(info.param.roots)] +
+           std::to_string(info.param.count);
 }
 
 std::vector<RunCase> AllRuns() {
     std::vector<RunCase> runs;
-    for (int32_t kind = 1; kind <= 4; ++kind) {
-        for (int32_t roots = 2; roots <= 3; ++roots) {
+    for (const EquationKind kind : kEquationKinds) {
+        for (const RootKind roots : {RootKind::Rational, RootKind::Real}) {
             for (int32_t count : {1, 7, 12, 100}) {
-                runs.push_back({kind, roots, count});
+                runs.push_back({.kind = kind, .roots = roots, .count = count});
             }
         }
     }
@@ -54,12 +55,12 @@ bool Inside(const QRectF& inner, const QRectF& outer) {
 class RunSheets : public testing::TestWithParam<RunCase> {
 protected:
     test::PdfDevice device;
-    test::RunLines run = test::RunPaneLines(GetParam().kind, GetParam().roots, GetParam().count);
+    std::vector<Card> cards = test::RunCardsOf(GetParam().kind, GetParam().roots, GetParam().count);
 };
 
 TEST_P(RunSheets, EveryCardInOneFrameOfOneColumnOfOnePage) {
     const Typesetter ts(SheetFont(), &device.writer());
-    const SheetLayout layout = LayoutSheets(SheetBlocks(run.cards), SheetKind::Cards, ts, device.body());
+    const SheetLayout layout = LayoutSheets(cards, PaneKind::Cards, ts, device.body());
     ASSERT_TRUE(layout.columns == 1 || layout.columns == 2);
     const qreal columnWidth = layout.body.width() / layout.columns;
     size_t next = 0;
@@ -92,7 +93,7 @@ TEST_P(RunSheets, EveryCardInOneFrameOfOneColumnOfOnePage) {
 
 TEST_P(RunSheets, EveryAnswerBlockWholeOnOnePage) {
     const Typesetter ts(SheetFont(), &device.writer());
-    const SheetLayout layout = LayoutSheets(SheetBlocks(run.answers), SheetKind::Answers, ts, device.body());
+    const SheetLayout layout = LayoutSheets(cards, PaneKind::Answers, ts, device.body());
     size_t next = 0;
     for (const SheetPage& page : layout.pages) {
         ASSERT_FALSE(page.blocks.empty());
@@ -111,35 +112,41 @@ TEST_P(RunSheets, EveryAnswerBlockWholeOnOnePage) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunSheets, testing::ValuesIn(AllRuns()), Name);
 
-TEST(SheetBlocks, HeadersOpenBlocksAndEmptyLinesCloseThem) {
-    const auto blocks = SheetBlocks({"Вариант 1. (t)", "1) x^ = 0;", "", "", "Вариант 2. (t)", "1) x^ = 4."});
-    ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_EQ(blocks[0].header, "Вариант 1. (t)");
-    EXPECT_EQ(blocks[0].lines, std::vector<std::string>{"1) x^ = 0;"});
-    EXPECT_EQ(blocks[1].header, "Вариант 2. (t)");
-    EXPECT_EQ(blocks[1].lines, std::vector<std::string>{"1) x^ = 4."});
+TEST(SheetBlocks, CardsAndAnswersAsTheirPanesNumberThem) {
+    Card card{.number = 12, .stamp = "(t)"};
+    card.equations.fill("x^ = 4");
+    card.answers.fill("±2");
+    card.answers[2] = "-1; 3";
+    const SheetBlock equations = SheetBlockOf(card, PaneKind::Cards);
+    EXPECT_EQ(equations.header, "Вариант 12. (t)");
+    ASSERT_EQ(equations.lines.size(), 8u);
+    EXPECT_EQ(equations.lines.front(), "1) x^ = 4;");
+    EXPECT_EQ(equations.lines.back(), "8) x^ = 4.");
+    const SheetBlock answers = SheetBlockOf(card, PaneKind::Answers);
+    EXPECT_EQ(answers.header, "12. (t)");
+    ASSERT_EQ(answers.lines.size(), 8u);
+    // Both roots of one equation stay in its numbered answer.
+    EXPECT_EQ(answers.lines[2], "3) -1; 3;");
+    EXPECT_EQ(answers.lines.back(), "8) ±2.");
 }
 
 TEST(SheetLayoutCards, TwoColumnsAtTwelvePointOnA4) {
     test::PdfDevice device;
     const Typesetter ts(SheetFont(), &device.writer());
-    const test::RunLines run = test::RunPaneLines(4, 3, 12);
-    EXPECT_EQ(LayoutSheets(SheetBlocks(run.cards), SheetKind::Cards, ts, device.body()).columns, 2);
+    std::vector<Card> cards = test::RunCardsOf(EquationKind::AllKinds, RootKind::Real, 12);
+    EXPECT_EQ(LayoutSheets(cards, PaneKind::Cards, ts, device.body()).columns, 2);
     // A line too wide for half the page leaves one column.
-    std::vector<std::string> wide = run.cards;
-    wide[1] = "1) " + std::string(60, '7') + "x^ = 0;";
-    EXPECT_EQ(LayoutSheets(SheetBlocks(wide), SheetKind::Cards, ts, device.body()).columns, 1);
+    cards[0].equations[0] = std::string(60, '7') + "x^ = 0";
+    EXPECT_EQ(LayoutSheets(cards, PaneKind::Cards, ts, device.body()).columns, 1);
 }
 
 TEST(SheetLayoutAnswers, LongAnswersWrapBetweenNumberedAnswers) {
     test::PdfDevice device;
     const Typesetter ts(SheetFont(), &device.writer());
-    std::string line;
-    for (int i = 1; i <= 8; ++i) {
-        line += std::to_string(i) + ") (3 ± 2 KK(5))/2; 1 1/3 ± KK(7)/3" + (i < 8 ? "; " : ".");
-    }
-    const SheetLayout layout =
-        LayoutSheets(SheetBlocks({"1. (t)", line}), SheetKind::Answers, ts, device.body());
+    Card card{.number = 1, .stamp = "(t)"};
+    card.equations.fill("x^ = 0");
+    card.answers.fill("(3 ± 2 KK(5))/2; 1 1/3 ± KK(7)/3");
+    const SheetLayout layout = LayoutSheets(std::span(&card, 1), PaneKind::Answers, ts, device.body());
     ASSERT_EQ(layout.pages.size(), 1u);
     const PlacedBlock& block = layout.pages[0].blocks.at(0);
     EXPECT_GT(block.lines.size(), 2u);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "export/word_export.h"
 #include "gen/card_run.h"
 #include "gen/random_source.h"
+#include "support/temp_files.h"
 
 extern char** environ;
 
@@ -190,15 +192,15 @@ const Lines kAnswers = {
 class OfficeRoundTrip : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string pattern = (fs::temp_directory_path() / "quadcards-office-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        s_dir = pattern;
+        s_folder = std::make_unique<test::TempFolder>("quadcards-office");
+        s_dir = s_folder->path();
         const std::string soffice = FindOnPath("soffice");
         ASSERT_FALSE(soffice.empty()) << "LibreOffice (soffice) is needed: apt-get install "
                                          "libreoffice-writer-nogui libreoffice-math-nogui";
         FixedDialogs ui(s_dir);
-        const ExportChoices choices{EquationKind::AllKinds, RootKind::Real, false, 1, 2};
-        ASSERT_TRUE(ExportCardsAndAnswers(kCards, kAnswers, choices, RtfWordFactory(), ui));
+        const RunOptions run{.first = 1, .last = 2, .equationKind = EquationKind::AllKinds, .rootKind = RootKind::Real};
+        FileBatch batch;
+        ASSERT_TRUE(ExportPaneLines(kCards, kAnswers, run, RtfWordFactory(), ui, batch));
         const std::string cards = (s_dir / "Зелк_ВсеВиды_вещ_1-2_карточки.rtf").string();
         const std::string answers = (s_dir / "Зелк_ВсеВиды_вещ_1-2_ответы.rtf").string();
         const std::string profile = "-env:UserInstallation=file://" + (s_dir / "profile").string();
@@ -210,12 +212,13 @@ protected:
                 << "soffice --convert-to " << format;
         }
     }
-    static void TearDownTestSuite() { fs::remove_all(s_dir); }
+    static void TearDownTestSuite() { s_folder.reset(); }
 
     static fs::path Out(const std::string& document, const std::string& extension) {
         return s_dir / "out" / ("Зелк_ВсеВиды_вещ_1-2_" + document + "." + extension);
     }
 
+    static inline std::unique_ptr<test::TempFolder> s_folder;
     static inline fs::path s_dir;
 };
 
@@ -332,9 +335,8 @@ std::vector<Lines> PdfPages(const fs::path& pdf, const fs::path& text) {
 // Runs that broke inside cards before: LibreOffice's own pages keep every card (header to
 // line 8) and every answer block (header and answers) together.
 TEST(OfficePages, NoCardOrAnswerBlockSplitAcrossPages) {
-    std::string pattern = (fs::temp_directory_path() / "quadcards-pages-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const test::TempFolder folder("quadcards-pages");
+    const fs::path dir = folder.path();
     const std::string soffice = FindOnPath("soffice");
     ASSERT_FALSE(soffice.empty());
     RunOptions options;
@@ -347,7 +349,8 @@ TEST(OfficePages, NoCardOrAnswerBlockSplitAcrossPages) {
     CardList run;
     RunCards(st, rng, options, run);
     FixedDialogs ui(dir);
-    ASSERT_TRUE(ExportCardsAndAnswers(run.cards, ExportChoices{EquationKind::Complete, RootKind::Rational, false, 1, 40}, RtfWordFactory(), ui));
+    FileBatch batch;
+    ASSERT_TRUE(ExportCardsAndAnswers(run.cards, options, RtfWordFactory(), ui, batch));
     const std::string profile = "-env:UserInstallation=file://" + (dir / "profile").string();
     ASSERT_EQ(RunProgram({soffice, profile, "--headless", "--norestore", "--convert-to", "pdf", "--outdir",
                           (dir / "out").string(), (dir / "Зелк_Полные_рац_1-40_карточки.rtf").string(),
@@ -380,7 +383,6 @@ TEST(OfficePages, NoCardOrAnswerBlockSplitAcrossPages) {
         }
         EXPECT_EQ(blocks, 40) << name;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Integers read from typed text: what counts as a number, at the edges of each type.
-#include "gen/integer_text.h"
+#include "text/integer_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The one writer of the program's files: whole files put in place safely, alone or together.
-#include "export/atomic_file.h"
+#include "io/file_writer.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "export/export_texts.h"
+#include "io/io_texts.h"
 
 namespace quad {
 
@@ -70,7 +70,7 @@ bool Classify(const struct stat& info, std::string& reason) {
         return false;
     }
     if (S_ISBLK(info.st_mode)) {
-        reason = export_texts::kBlockDevice;
+        reason = io_texts::kBlockDevice;
         return false;
     }
     return true;
@@ -142,7 +142,7 @@ bool Writable(const Target& t, std::string& reason) {
         return true;
     }
     if ((t.info.st_mode & S_IWUSR) == 0) {
-        reason = export_texts::kReadOnlyFile;
+        reason = io_texts::kReadOnlyFile;
         return false;
     }
     if (::faccessat(AT_FDCWD, t.final.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -521,7 +521,7 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
         if (const auto id = Identity(p.target)) {
             for (const std::string& seen : identities) {
                 if (seen == *id) {
-                    error = {files[i].path, export_texts::kSameFileTwice};
+                    error = {files[i].path, io_texts::kSameFileTwice};
                     return discardAll();
                 }
             }

@@ -1,6 +1,6 @@
 // The converter's character view of UTF-8: "±" and Cyrillic are one character each, and any
 // bytes at all come back exactly as they were.
-#include "gen/utf8_text.h"
+#include "text/utf8_text.h"
 
 #include <gtest/gtest.h>
 

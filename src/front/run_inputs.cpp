@@ -1,7 +1,14 @@
-// The time stamp that every card of a run carries: the date and time the run was made.
-#include "gen/run_stamp.h"
+// A new series and the time stamp of a run, read off the clock.
+#include "front/run_inputs.h"
+
+#include <chrono>
 
 namespace quad {
+
+uint64_t NewSeries() {
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    return static_cast<uint64_t>(now) % 1'000'000'000;
+}
 
 std::string StampText(const std::tm& moment) {
     char date[128];

@@ -1,5 +1,5 @@
 // Lossless conversion between UTF-8 text and code points, for scans that count characters.
-#include "gen/utf8_text.h"
+#include "text/utf8_text.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-// The run's time stamp: the locale's date and time in parentheses.
-#include "gen/run_stamp.h"
+// What a run gets when given nothing: the locale's date and time in parentheses, a new series.
+#include "front/run_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,12 @@ TEST(RunStamp, DateAndTimeInParenthesesAsTheLocaleWritesThem) {
     EXPECT_EQ(now.front(), '(');
     EXPECT_EQ(now.back(), ')');
     EXPECT_NE(now.find(' '), std::string::npos);
+}
+
+TEST(RunInputs, NewSeriesFitsNineDigits) {
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_LT(NewSeries(), 1'000'000'000u);
+    }
 }
 
 }  // namespace

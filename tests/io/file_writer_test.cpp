@@ -1,6 +1,6 @@
 // The one file writer: what each kind of target becomes, full disks, failures at every step,
 // groups put in place together, and nothing left behind.
-#include "export/atomic_file.h"
+#include "io/file_writer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 #include <sstream>
 #include <thread>
 
-#include "export/export_texts.h"
+#include "io/io_texts.h"
 #include "support/temp_files.h"
 
 namespace quad {
@@ -138,7 +138,7 @@ const TargetCase kTargets[] = {
              EXPECT_EQ(Read(dir / "target"), kOld);
              EXPECT_EQ(Lstat(dir / "target").st_mode & 07777, 0444u);
          },
-     .reason = export_texts::kReadOnlyFile},
+     .reason = io_texts::kReadOnlyFile},
     {.name = "SymlinkStaysAndTargetIsReplaced",
      .make =
          [](const fs::path& dir, std::string&) {
@@ -175,7 +175,7 @@ const TargetCase kTargets[] = {
      .outcome = Outcome::Refused,
      .typeAfter = S_IFLNK,
      .check = [](const fs::path& dir) { EXPECT_EQ(Read(dir / "real.txt"), kOld); },
-     .reason = export_texts::kReadOnlyFile},
+     .reason = io_texts::kReadOnlyFile},
     {.name = "HardLinkRewrittenInPlace",
      .make =
          [](const fs::path& dir, std::string&) {
@@ -231,7 +231,7 @@ const TargetCase kTargets[] = {
      .outcome = Outcome::Refused,
      .typeAfter = S_IFBLK,
      .check = [](const fs::path&) {},
-     .reason = export_texts::kBlockDevice},
+     .reason = io_texts::kBlockDevice},
     {.name = "SocketFailsAndStays",
      .make =
          [](const fs::path& dir, std::string& skip) {
@@ -478,7 +478,7 @@ TEST(Writer, SameFileTwiceInOneGroupRefused) {
         const FileContent files[] = {{c.first, "one\n"}, {c.second, "two\n"}};
         FileError error;
         EXPECT_FALSE(WriteFilesTogether(files, error)) << c.name;
-        EXPECT_EQ(error.reason, export_texts::kSameFileTwice) << c.name;
+        EXPECT_EQ(error.reason, io_texts::kSameFileTwice) << c.name;
         EXPECT_TRUE(SameTarget(c.first, c.second)) << c.name;
         EXPECT_EQ(Read(file), kOld) << c.name;
         EXPECT_FALSE(fs::exists(dir.path() / "new.txt")) << c.name;
@@ -506,7 +506,7 @@ TEST(Writer, CheckFindsUnusableTargetsBeforeTheWork) {
         {(dir.path() / "missing" / "x.txt").string(), false, std::strerror(ENOENT)},
         {(dir.path() / "plain.txt" / "x.txt").string(), false, std::strerror(ENOTDIR)},
         {(dir.path() / "folder").string(), false, std::strerror(EISDIR)},
-        {(dir.path() / "read-only.txt").string(), false, export_texts::kReadOnlyFile},
+        {(dir.path() / "read-only.txt").string(), false, io_texts::kReadOnlyFile},
     };
     for (const auto& c : cases) {
         FileError error;

@@ -1,0 +1,41 @@
+// The word processor's calls that type a pane's lines into its active document.
+#include "export/word_typing.h"
+
+#include "export/export_texts.h"
+#include "export/notation_converter.h"
+#include "export/word_export.h"
+
+namespace quad {
+
+void TypeCardsDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui) {
+    ui.setStatus(export_texts::kCardsStatus);
+    ui.setProgress(0);
+    ui.setProgressMaximum(static_cast<int64_t>(lines.size()));
+    // No page breaks inside a card: every paragraph whole, each of its lines but the last kept
+    // with the line after it.
+    word.Selection().ParagraphFormat().setKeepTogether(true);
+    const auto lineAt = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
+    // One pass more than there are lines: the last reads as an empty line.
+    for (size_t i = 0; i <= lines.size(); ++i) {
+        word.Selection().ParagraphFormat().setKeepWithNext(!lineAt(i).empty() && !lineAt(i + 1).empty());
+        ConvertCardLine(word, lineAt(i));
+        word.Selection().TypeText("\r");
+        ui.setProgress(static_cast<int64_t>(i));
+    }
+}
+
+void TypeAnswersDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui) {
+    word.Selection().Font().setBold(true);
+    word.Selection().Font().setItalic(true);
+    word.Selection().ParagraphFormat().setKeepTogether(true);
+    AnswerLines answers(word);
+    ui.setStatus(export_texts::kAnswersStatus);
+    ui.setProgress(0);
+    ui.setProgressMaximum(static_cast<int64_t>(lines.size()));
+    for (size_t i = 0; i <= lines.size(); ++i) {
+        answers.step(i, i < lines.size() ? lines[i] : std::string());
+        ui.setProgress(static_cast<int64_t>(i));
+    }
+}
+
+}  // namespace quad

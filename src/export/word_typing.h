@@ -1,0 +1,20 @@
+// The word processor's calls that type a pane's lines into its active document.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/word_model.h"
+
+namespace quad {
+
+class ExportUi;
+
+// The cards pane: no page break inside a card, each line but a card's last kept with the next;
+// the headers bold italic. The status and the progress, counted in lines, go to ui.
+void TypeCardsDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui);
+
+// The answers pane: the headers kept with their answers, each card's answers converted whole.
+void TypeAnswersDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui);
+
+}  // namespace quad

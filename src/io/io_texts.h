@@ -1,0 +1,11 @@
+// The file writer's own texts, in one place.
+#pragma once
+
+namespace quad::io_texts {
+
+// Reasons of the writer's own refusals; they follow a file's name as the system's do.
+inline constexpr const char* kReadOnlyFile = "файл только для чтения";
+inline constexpr const char* kBlockDevice = "это блочное устройство, текст на него не записывается";
+inline constexpr const char* kSameFileTwice = "этот файл уже назначен для другого текста";
+
+}  // namespace quad::io_texts
