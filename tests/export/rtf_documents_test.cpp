@@ -4,25 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string_view>
 
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
 #include "gen/card_run.h"
 #include "gen/generator_state.h"
 #include "gen/random_source.h"
+#include "support/fnv.h"
 
 namespace quad {
 namespace {
 
-uint64_t Fnv1a(std::string_view bytes) {
-    uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ULL;
-    }
-    return hash;
-}
+using test::Fnv1a;
 
 struct RecordedRun {
     EquationKind kind;

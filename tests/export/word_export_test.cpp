@@ -209,29 +209,12 @@ TEST(WordExport, FailingCallStopsEverythingWithOneMessage) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "create Word.Application"), 1);
 }
 
-// A save that fails names the file and the reason, and the answers are not attempted.
-class FailingSaveWord final : public WordApplication, private WordDocument {
-public:
-    explicit FailingSaveWord(Log& log) : m_inner(log), m_log(log) {}
-    WordDocuments& Documents() override { return m_inner.Documents(); }
-    WordSelection& Selection() override { return m_inner.Selection(); }
-    WordDocument& ActiveDocument() override { return *this; }
-    void Quit() override { m_inner.Quit(); }
-
-private:
-    void SaveAs(const std::string& name) override {
-        m_log.push_back("SaveAs " + name);
-        throw DocumentSaveError(name, "No space left on device");
-    }
-    void Close() override { m_log.push_back("Close"); }
-    test::RecordingWord m_inner;
-    Log& m_log;
-};
-
-// A recording word processor whose SaveAs hands its file name, as the document, to saved.
+// A recording word processor whose SaveAs hands its file name, as the document, to saved; or
+// fails, with failReason, as a full disk would make it.
 class SavingWord final : public WordApplication, private WordDocument {
 public:
-    SavingWord(Log& log, SavedDocument saved) : m_inner(log), m_log(log), m_saved(std::move(saved)) {}
+    SavingWord(Log& log, SavedDocument saved, std::string failReason = {})
+        : m_inner(log), m_log(log), m_saved(std::move(saved)), m_failReason(std::move(failReason)) {}
     WordDocuments& Documents() override { return m_inner.Documents(); }
     WordSelection& Selection() override { return m_inner.Selection(); }
     WordDocument& ActiveDocument() override { return *this; }
@@ -240,14 +223,19 @@ public:
 private:
     void SaveAs(const std::string& name) override {
         m_log.push_back("SaveAs " + name);
+        if (!m_failReason.empty()) {
+            throw DocumentSaveError(name, m_failReason);
+        }
         m_saved(name, name);
     }
     void Close() override { m_log.push_back("Close"); }
     test::RecordingWord m_inner;
     Log& m_log;
     SavedDocument m_saved;
+    std::string m_failReason;
 };
 
+// A save that fails names the file and the reason, and the answers are not attempted.
 TEST(WordExport, FailedSaveNamesFileAndReasonNotMissingWord) {
     Log log;
     RecordingUi ui(log);
@@ -255,7 +243,7 @@ TEST(WordExport, FailedSaveNamesFileAndReasonNotMissingWord) {
     const WordFactory factory = [&log](const std::string& progId,
                                       const SavedDocument&) -> std::unique_ptr<WordApplication> {
         log.push_back("create " + progId);
-        return std::make_unique<FailingSaveWord>(log);
+        return std::make_unique<SavingWord>(log, SavedDocument(), "No space left on device");
     };
     EXPECT_FALSE(Save(kCards, kAnswers, factory, ui));
     ASSERT_GE(log.size(), 2u);
