@@ -7,6 +7,7 @@
 
 #include "checks.h"
 #include "cli/cli_app.h"
+#include "text/utf8_text.h"
 
 namespace quad::fuzz {
 
@@ -91,8 +92,8 @@ Verdict InvalidOptions(const CliOptions& o) {
     if (!o.run.rootKind || static_cast<size_t>(*o.run.rootKind) >= kRootKinds.size()) {
         return "no root kind or an unknown one accepted";
     }
-    if (o.stamp && HasControlCharacter(*o.stamp)) {
-        return "a stamp with a control character accepted";
+    if (o.stamp && OneLineTextProblem(*o.stamp)) {
+        return "a stamp that is not one line of text accepted";
     }
     if (o.saveDir && o.saveDir->empty()) {
         return "an empty --save-dir accepted";

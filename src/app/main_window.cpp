@@ -81,7 +81,9 @@ MainWindow::MainWindow(QString settingsPath, WindowServices services, QWidget* p
 MainWindow::~MainWindow() = default;
 
 void MainWindow::FormCreate() {
-    const Settings settings = LoadSettings(m_settingsPath.toStdString());
+    const SettingsRead read = ReadSettingsFile(m_settingsPath.toStdString());
+    const Settings& settings = read.settings;
+    m_keepSettingsFile = !read.refused.empty();
     m_remembered.iniBegNumber = settings.begNumber;
     m_remembered.iniEndNumber = settings.endNumber;
     m_remembered.iniTypEquat = settings.typEquat;
@@ -119,9 +121,16 @@ void MainWindow::FormCreate() {
     const EquationKind equationKind = EquationKindFromTag(equationTag).value_or(EquationKind::AllKinds);
     m_equationKinds->button(TagOf(equationKind))->setChecked(true);
     ShowDescription();
+    if (m_keepSettingsFile) {
+        // Last, so that the choices made above do not cover it.
+        setStatusText(Text(texts::kSettingsNotRead).arg(m_settingsPath, QString::fromStdString(read.refused)));
+    }
 }
 
 void MainWindow::FormClose() {
+    if (m_keepSettingsFile) {
+        return;
+    }
     Settings settings;
     settings.begNumber = m_remembered.iniBegNumber;
     settings.endNumber = m_remembered.iniEndNumber;

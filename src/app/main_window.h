@@ -129,6 +129,8 @@ private:
     std::optional<uint64_t> typedSeries() const;
 
     QString m_settingsPath;
+    // A settings file that could not be read is kept as it is: the window never writes over it.
+    bool m_keepSettingsFile = false;
     WindowServices m_services;
     RememberedOptions m_remembered;
     QString m_statusText;

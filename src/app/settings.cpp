@@ -1,7 +1,14 @@
 // The remembered options and the INI file that keeps them between starts.
 #include "app/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +19,7 @@
 
 #include "gen/card_run.h"
 #include "io/file_writer.h"
+#include "io/io_texts.h"
 #include "text/integer_text.h"
 
 namespace quad {
@@ -132,15 +140,56 @@ Settings ParseSettings(const std::string& text) {
     return settings;
 }
 
-Settings LoadSettings(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return ParseSettings("");
+SettingsRead ReadSettingsFile(const std::string& path) {
+    SettingsRead read{ParseSettings(""), {}};
+    // Opened without waiting, so that a pipe in the file's place cannot hold the window up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // Nothing there (no file, or no folder for it) is a first start; a file that is there
+        // but cannot be read is kept, never written over.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            read.refused = std::strerror(errno);
+        }
+        return read;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseSettings(text.str());
+    struct stat info {};
+    std::string text;
+    if (::fstat(fd, &info) != 0) {
+        read.refused = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        read.refused = io_texts::kSettingsNotRegular;
+    } else if (static_cast<uint64_t>(info.st_size) > kMaxSettingsBytes) {
+        read.refused = io_texts::kSettingsTooLarge;
+    } else {
+        // A file that grows while it is read is cut at the limit and refused all the same.
+        std::array<char, 16 * 1024> buffer{};
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                read.refused = std::strerror(errno);
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            text.append(buffer.data(), static_cast<size_t>(got));
+            if (text.size() > kMaxSettingsBytes) {
+                read.refused = io_texts::kSettingsTooLarge;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (read.refused.empty()) {
+        read.settings = ParseSettings(text);
+    }
+    return read;
 }
+
+Settings LoadSettings(const std::string& path) { return ReadSettingsFile(path).settings; }
 
 std::string FormatSettings(const Settings& settings) {
     std::string text;

@@ -36,8 +36,21 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// The largest settings file that is read; ours are a few hundred bytes.
+inline constexpr size_t kMaxSettingsBytes = 1024 * 1024;
+
+// What reading the settings file gave: its settings, and why the file was not read when it is
+// something other than a regular file of at most kMaxSettingsBytes (empty when it was read, or
+// when there is none yet).
+struct SettingsRead {
+    Settings settings;
+    std::string refused;
+};
+
 // Reads the file at path. A missing file, section or key, or a value that is not an
-// integer, gives the default; card numbers are brought into 1..9999. Never fails.
+// integer, gives the default; card numbers are brought into 1..9999. Only a regular file is
+// read, never waited for (a pipe, a device): anything else gives the defaults and a reason.
+SettingsRead ReadSettingsFile(const std::string& path);
 Settings LoadSettings(const std::string& path);
 
 // Parses INI text the way LoadSettings does (sections and keys match without regard to case).

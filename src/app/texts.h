@@ -80,6 +80,8 @@ inline constexpr const char* kDescription[] = {
 
 inline constexpr const char* kErrorTitle = "Ошибка";
 inline constexpr const char* kSettingsNotSaved = "Не удалось сохранить настройки в файл %1: %2";
+inline constexpr const char* kSettingsNotRead =
+    "Файл настроек %1 не прочитан (%2): взяты настройки по умолчанию, файл оставлен как есть.";
 inline constexpr const char* kPrintCardsJob = "карточек";
 inline constexpr const char* kPrintAnswersJob = "ответов";
 // %1 is the job ("карточек" or "ответов"), %2 what failed.

@@ -14,6 +14,7 @@
 #include "io/file_batch.h"
 #include "quadcards_version.h"
 #include "text/integer_text.h"
+#include "text/utf8_text.h"
 #include "typeset/pdf_sheets.h"
 
 namespace quad {
@@ -196,24 +197,16 @@ struct Destination {
     bool document() const { return !format.empty(); }
 };
 
-// A control character would break a header across lines: the stamp must be one line of text.
-bool HasControlCharacter(const std::string& text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& options) {
     options = CliOptions{};
     std::optional<std::string> problem = Parse(args, options);
-    if (!problem && options.stamp && HasControlCharacter(*options.stamp)) {
-        problem = "--stamp: управляющий символ в тексте \"" + *options.stamp + "\"";
+    // The stamp stands in every header: one line of text that reads the same everywhere.
+    if (!problem && options.stamp) {
+        if (const auto why = OneLineTextProblem(*options.stamp)) {
+            problem = "--stamp: " + *why + " \"" + *options.stamp + "\"";
+        }
     }
     if (problem) {
         return OneLine(*problem);

@@ -11,16 +11,12 @@ uint64_t NewSeries() {
 }
 
 std::string StampText(const std::tm& moment) {
-    char date[128];
-    char time[128];
-    // A format the locale cannot fill gives an empty text, not an unended one.
-    if (std::strftime(date, sizeof date, "%x", &moment) == 0) {
-        date[0] = '\0';
+    // Day.month.year and a 24-hour time, whatever the locale: the form the cards always had.
+    char text[64];
+    if (std::strftime(text, sizeof text, "(%d.%m.%Y %H:%M:%S)", &moment) == 0) {
+        return "()";
     }
-    if (std::strftime(time, sizeof time, "%X", &moment) == 0) {
-        time[0] = '\0';
-    }
-    return std::string("(") + date + " " + time + ")";
+    return text;
 }
 
 std::string LocalStamp() {

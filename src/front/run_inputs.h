@@ -12,7 +12,7 @@ namespace quad {
 // the window's "Серия" field and the command line's --seed can take it back.
 uint64_t NewSeries();
 
-// "(" date " " time ")": the locale's short date and long time of moment.
+// "(" day.month.year hours:minutes:seconds ")" of moment, whatever the locale.
 std::string StampText(const std::tm& moment);
 
 // StampText of the local time now, for a run that was given no stamp.

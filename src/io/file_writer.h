@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/utf8_text.h"
+
 namespace quad {
 
 // One file to write: where, and its whole new content.
@@ -68,9 +70,5 @@ bool CheckTarget(const std::string& path, FileError& error);
 // write would undo the other. Devices, pipes and the process's own descriptors are streams
 // that take both texts one after the other, and never count.
 bool SameTarget(const std::string& a, const std::string& b);
-
-// text with its control characters written as escapes (\n, \t, \x1b), so that a message
-// naming it stays on one line.
-std::string OneLine(std::string_view text);
 
 }  // namespace quad

@@ -7,5 +7,8 @@ namespace quad::io_texts {
 inline constexpr const char* kReadOnlyFile = "файл только для чтения";
 inline constexpr const char* kBlockDevice = "это блочное устройство, текст на него не записывается";
 inline constexpr const char* kSameFileTwice = "этот файл уже назначен для другого текста";
+// Why a settings file was not read.
+inline constexpr const char* kSettingsNotRegular = "это не обычный файл";
+inline constexpr const char* kSettingsTooLarge = "файл больше 1 МБ";
 
 }  // namespace quad::io_texts

@@ -73,3 +73,76 @@ std::string EncodeUtf8(std::u32string_view text) {
 }
 
 }  // namespace quad
+
+namespace quad {
+
+namespace {
+
+enum class Mark { None, NotUtf8, Control, LineBreak, Direction };
+
+Mark MarkOf(char32_t c) {
+    if (RawByte(c) >= 0) {
+        return Mark::NotUtf8;
+    }
+    if (c == 0x2028 || c == 0x2029 || c == 0x85) {
+        return Mark::LineBreak;
+    }
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) {
+        return Mark::Control;
+    }
+    const bool direction = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+                           (c >= 0x2066 && c <= 0x2069);
+    return direction ? Mark::Direction : Mark::None;
+}
+
+}  // namespace
+
+std::optional<std::string> OneLineTextProblem(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        switch (MarkOf(DecodeNext(text, i))) {
+            case Mark::None:
+                break;
+            case Mark::NotUtf8:
+                return "текст не в кодировке UTF-8";
+            case Mark::Control:
+                return "управляющий символ в тексте";
+            case Mark::LineBreak:
+                return "разрыв строки в тексте";
+            case Mark::Direction:
+                return "знак направления письма в тексте";
+        }
+    }
+    return std::nullopt;
+}
+
+std::string OneLine(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t from = i;
+        const char32_t c = DecodeNext(text, i);
+        if (MarkOf(c) == Mark::None) {
+            out.append(text, from, i - from);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (const int raw = RawByte(c); raw >= 0 || c < 0x80) {
+            const auto byte = static_cast<unsigned>(raw >= 0 ? raw : static_cast<int>(c));
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) {
+                out += kHex[(c >> shift) & 0xF];
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace quad

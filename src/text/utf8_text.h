@@ -1,6 +1,7 @@
 // Lossless conversion between UTF-8 text and code points, for scans that count characters.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,18 @@ std::string EncodeUtf8(std::u32string_view text);
 inline int RawByte(char32_t c) {
     return c >= kRawByteBase + 0x80 && c <= kRawByteBase + 0xFF ? static_cast<int>(c - kRawByteBase) : -1;
 }
+
+}  // namespace quad
+
+namespace quad {
+
+// Why a text cannot stand on one line of a card's header, or none when it can: it must be
+// valid UTF-8 without control characters (C0, DEL and C1), line or paragraph separators, or
+// the invisible marks that turn the direction of the text.
+std::optional<std::string> OneLineTextProblem(std::string_view text);
+
+// text with what OneLineTextProblem finds written as escapes (\n, \t, \x1b, \u2028, and \xff for
+// a byte that is not UTF-8), so that a message naming it stays one line of valid text.
+std::string OneLine(std::string_view text);
 
 }  // namespace quad

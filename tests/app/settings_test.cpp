@@ -2,11 +2,15 @@
 #include "app/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
+
+#include "io/io_texts.h"
 
 namespace quad {
 
@@ -149,6 +153,54 @@ TEST(SettingsFile, MissingFileReadsAsOnes) {
     const Settings s = LoadSettings("/nonexistent/folder/quadcards.INI");
     EXPECT_EQ(s.begNumber, 1);
     EXPECT_EQ(s.typRout, 1);
+}
+
+// Only a regular file of a reasonable size is read: a pipe would hold the window up before it
+// appears, a device of zeros would fill the memory. Either gives the defaults and says why.
+TEST(SettingsFile, OnlyARegularFileOfAtMostOneMegabyteIsRead) {
+    const struct {
+        const char* name;
+        std::function<std::string(const QTemporaryDir& dir)> make;
+        std::string refused;
+        int32_t begNumber;
+    } cases[] = {
+        {.name = "regular file",
+         .make = [](const QTemporaryDir& dir) {
+             const std::string path = dir.filePath(QStringLiteral("q.INI")).toStdString();
+             std::ofstream(path) << "[BegNumber]\nBNumber=7\n";
+             return path;
+         },
+         .begNumber = 7},
+        {.name = "missing file: a first start, nothing to say",
+         .make = [](const QTemporaryDir& dir) { return dir.filePath(QStringLiteral("нет.INI")).toStdString(); },
+         .begNumber = 1},
+        {.name = "named pipe without a writer",
+         .make = [](const QTemporaryDir& dir) {
+             const std::string path = dir.filePath(QStringLiteral("fifo.INI")).toStdString();
+             ::mkfifo(path.c_str(), 0600);
+             return path;
+         },
+         .refused = io_texts::kSettingsNotRegular,
+         .begNumber = 1},
+        {.name = "device of endless zeros",
+         .make = [](const QTemporaryDir&) { return std::string("/dev/zero"); },
+         .refused = io_texts::kSettingsNotRegular,
+         .begNumber = 1},
+        {.name = "two megabytes",
+         .make = [](const QTemporaryDir& dir) {
+             const std::string path = dir.filePath(QStringLiteral("big.INI")).toStdString();
+             std::ofstream(path) << "[BegNumber]\nBNumber=7\n" << std::string(2 * 1024 * 1024, ';');
+             return path;
+         },
+         .refused = io_texts::kSettingsTooLarge,
+         .begNumber = 1},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const SettingsRead read = ReadSettingsFile(c.make(dir));
+        EXPECT_EQ(read.refused, c.refused) << c.name;
+        EXPECT_EQ(read.settings.begNumber, c.begNumber) << c.name;
+    }
 }
 
 TEST(SettingsFile, FailedWriteKeepsTheOldFileWhole) {

@@ -1,4 +1,6 @@
 // The window's options, settings, states and About box.
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -127,6 +129,22 @@ TEST_F(WindowTest, RemembersTheOptionsOfTheLastClose) {
     EXPECT_TRUE(button("RadioButton7")->isChecked());
     EXPECT_TRUE(button("RadioButton3")->isChecked());
     EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 20);
+}
+
+// A settings file that cannot be read (here a pipe nobody writes to) neither holds the window up
+// nor is written over at the close: the window starts with its defaults and says why.
+TEST_F(WindowTest, UnreadableSettingsFileGivesDefaultsAndIsKept) {
+    ASSERT_EQ(::mkfifo(settingsPath().toLocal8Bit().constData(), 0600), 0);
+    MainWindow& window = open();
+    EXPECT_TRUE(button("RadioButton7")->isChecked());
+    EXPECT_TRUE(window.statusText().startsWith(QStringLiteral("Файл настроек "))) << window.statusText().toStdString();
+    EXPECT_TRUE(window.statusText().contains(QStringLiteral("это не обычный файл"))) << window.statusText().toStdString();
+    setRange(20, 25);
+    window.close();
+    struct stat info {};
+    ASSERT_EQ(::lstat(settingsPath().toLocal8Bit().constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(m_errors.isEmpty());
 }
 
 TEST_F(WindowTest, RemembersVaryAndWhereTheWindowStood) {

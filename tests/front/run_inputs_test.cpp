@@ -1,4 +1,4 @@
-// What a run gets when given nothing: the locale's date and time in parentheses, a new series.
+// What a run gets when given nothing: the date and time in parentheses, a new series.
 #include "front/run_inputs.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace quad {
 namespace {
 
-TEST(RunStamp, DateAndTimeInParenthesesAsTheLocaleWritesThem) {
+TEST(RunStamp, DayMonthYearAndTimeWhateverTheLocale) {
     const std::string previous = std::setlocale(LC_TIME, nullptr);
     std::setlocale(LC_TIME, "C");
     std::tm moment{};
@@ -19,7 +19,7 @@ TEST(RunStamp, DateAndTimeInParenthesesAsTheLocaleWritesThem) {
     moment.tm_hour = 9;
     moment.tm_min = 5;
     moment.tm_sec = 3;
-    EXPECT_EQ(StampText(moment), "(12/14/26 09:05:03)");
+    EXPECT_EQ(StampText(moment), "(14.12.2026 09:05:03)");
     std::setlocale(LC_TIME, previous.c_str());
     const std::string now = LocalStamp();
     EXPECT_EQ(now.front(), '(');
