@@ -533,6 +533,18 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
             return discardAll();
         }
     }
+    // Streams (a pipe, a terminal, a device) take their text first and with no signal held: a
+    // reader that stalls can be interrupted at once, and no file has changed yet.
+    const auto isStream = [](const Prepared& p) {
+        return p.target.kind == Kind::Stream || p.target.kind == Kind::StreamAppend;
+    };
+    for (Prepared& p : prepared) {
+        if (isStream(p) && !Commit(steps, p, error)) {
+            return discardAll();
+        }
+    }
+    // The files go in place one right after the other, with the termination signals held so
+    // that a group is never left half new.
     const HeldSignals held;
     for (Prepared& p : prepared) {
         if (!NameForRename(steps, p, error)) {
@@ -540,7 +552,7 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
         }
     }
     for (Prepared& p : prepared) {
-        if (!Commit(steps, p, error)) {
+        if (!isStream(p) && !Commit(steps, p, error)) {
             return discardAll();
         }
     }

@@ -48,9 +48,10 @@ public:
 
     bool write(const std::string& path, std::string_view bytes, FileError& error) const;
 
-    // Prepares every file in full first; only when all are ready are they put in place, in
-    // the order given, with the usual termination signals held back meanwhile. A failure
-    // while preparing changes none of them.
+    // Prepares every file in full first; only when all are ready do the streams among them
+    // (pipes, terminals, devices) take their texts, with every signal free to end the run, and
+    // then the files go in place, in the order given, with the usual termination signals held
+    // back meanwhile. A failure while preparing or writing to a stream changes no file.
     bool writeTogether(std::span<const FileContent> files, FileError& error) const;
 
 private:

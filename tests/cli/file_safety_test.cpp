@@ -264,6 +264,43 @@ TEST_F(CliSafety, StandardOutputFailuresAreReported) {
 
 // A large --save-dir run killed at several points: every pair in the folder is always a pair
 // of one run, and no temporary file is left.
+// A reader of a pipe that stops reading holds no signal up: Ctrl+C or SIGTERM end the run at
+// once, and the files of the run are as they were.
+TEST_F(CliSafety, StalledPipeWriteEndsAtOnceOnSignal) {
+    for (const int sig : {SIGTERM, SIGINT}) {
+        const std::string fifo = at("stalled" + std::to_string(sig));
+        const std::string answers = at("answers" + std::to_string(sig) + ".txt");
+        Put(answers, "old answers\n");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        // A reader that opens the pipe and never reads: the text is far larger than its buffer.
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::ostringstream out;
+            std::ostringstream err;
+            ::_exit(RunCli({"--to", "3000", "--seed", "1", "--stamp", "(t)", "--cards", fifo, "--answers", answers},
+                           out, err));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ::kill(pid, sig);
+        int status = 0;
+        pid_t ended = 0;
+        for (int waited = 0; waited < 100 && ended == 0; ++waited) {
+            ended = ::waitpid(pid, &status, WNOHANG);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (ended == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        ::close(reader);
+        EXPECT_NE(ended, 0) << "signal " << sig << " held while the pipe stalled";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "signal " << sig;
+        EXPECT_EQ(Read(answers), "old answers\n") << "signal " << sig;
+    }
+}
+
 TEST_F(CliSafety, KilledRunLeavesPairsInStepAndNothingBehind) {
     const auto args = [&](const std::string& folder, const char* seed) {
         return std::vector<std::string>{"--from",     "1",
