@@ -228,6 +228,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << "quadcards-cli " QUADCARDS_VERSION "\n";
         return 0;
     }
+    // A name of standard output itself (/dev/stdout, or the very file it was sent to) is
+    // standard output: its text goes there in order, never into a file replaced under it.
+    for (std::string* path : {&o.cardsPath, &o.answersPath}) {
+        if (!path->empty() && *path != "-" && IsStandardOutput(*path)) {
+            *path = "-";
+        }
+    }
     // Every file of the run, checked before the run: a file that cannot be written, or one
     // named twice, is found out before any work and before anything is written.
     std::vector<Destination> destinations;

@@ -29,7 +29,6 @@ enum class Kind {
     Regular,       // replaced by a complete new file
     Linked,        // a regular file with other hard links: rewritten in place
     Stream,        // a device, pipe or socket: written in place
-    StreamAppend,  // a regular file reached through a descriptor of the process: appended to
 };
 
 struct Target {
@@ -60,9 +59,39 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A path inside /proc is a descriptor of the process (/dev/stdout ends there): the thing it
-// stands for is opened through it, never replaced.
-bool IsProcessDescriptor(const std::string& path) { return path.rfind("/proc/", 0) == 0; }
+// An open descriptor, closed when it goes.
+class PathDescriptor {
+public:
+    explicit PathDescriptor(int fd) : m_fd(fd) {}
+    ~PathDescriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    PathDescriptor(const PathDescriptor&) = delete;
+    PathDescriptor& operator=(const PathDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Where an existing regular file opened as fd lives by name, found through the process's own
+// view of its descriptors; none when no name leads to it any more.
+std::optional<std::string> NameOfOpenFile(int fd, const struct stat& info) {
+    std::vector<char> buffer(PATH_MAX);
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t size = ::readlink(link.c_str(), buffer.data(), buffer.size());
+    if (size <= 0 || static_cast<size_t>(size) >= buffer.size() || buffer[0] != '/') {
+        return std::nullopt;
+    }
+    std::string name(buffer.data(), static_cast<size_t>(size));
+    struct stat named {};
+    if (::lstat(name.c_str(), &named) != 0 || named.st_dev != info.st_dev || named.st_ino != info.st_ino) {
+        return std::nullopt;
+    }
+    return name;
+}
 
 bool Classify(const struct stat& info, std::string& reason) {
     if (S_ISDIR(info.st_mode)) {
@@ -82,17 +111,46 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
         reason = Reason(ENOENT);
         return false;
     }
-    std::string p = path;
-    for (int hops = 0;; ++hops) {
-        if (IsProcessDescriptor(p)) {
-            if (::stat(path.c_str(), &t.info) != 0) {
+    // What the path leads to, whatever links lead there, the process's own descriptors
+    // (/dev/stdout, /proc/self/fd/3, /proc/self/cwd/...) included: a regular file is judged
+    // and replaced as that file, under the name it has; anything else is written through the
+    // path as given.
+    {
+        const PathDescriptor opened(::open(path.c_str(), O_PATH | O_CLOEXEC));
+        if (opened.get() >= 0) {
+            if (::fstat(opened.get(), &t.info) != 0) {
                 reason = Reason(errno);
                 return false;
             }
-            t.final = path;
-            t.kind = S_ISREG(t.info.st_mode) ? Kind::StreamAppend : Kind::Stream;
-            return Classify(t.info, reason);
+            if (!Classify(t.info, reason)) {
+                return false;
+            }
+            if (!S_ISREG(t.info.st_mode)) {
+                t.final = path;
+                t.kind = Kind::Stream;
+                return true;
+            }
+            const std::optional<std::string> name = NameOfOpenFile(opened.get(), t.info);
+            if (!name) {
+                // A file that no name leads to any more could only be written in place.
+                reason = io_texts::kNoNameLeft;
+                return false;
+            }
+            t.final = *name;
+            t.folder = FolderOf(*name);
+            t.name = NameOf(*name);
+            t.kind = t.info.st_nlink > 1 ? Kind::Linked : Kind::Regular;
+            return true;
         }
+        if (errno != ENOENT) {
+            reason = Reason(errno);
+            return false;
+        }
+    }
+    // Nothing there yet: the file is made where the links lead, a dangling link's target
+    // included.
+    std::string p = path;
+    for (int hops = 0;; ++hops) {
         if (::lstat(p.c_str(), &t.info) != 0) {
             if (errno != ENOENT) {
                 reason = Reason(errno);
@@ -285,12 +343,11 @@ bool CanLinkAnonymous() { return ::geteuid() == 0 || ::access("/proc/self/fd", X
 // the target's folder, or, for targets written in place, the target opened and space reserved.
 bool Prepare(const Steps& steps, Prepared& p, FileError& error) {
     const Target& t = p.target;
-    if (t.kind == Kind::Stream || t.kind == Kind::StreamAppend || t.kind == Kind::Linked) {
+    if (t.kind == Kind::Stream || t.kind == Kind::Linked) {
         if (const int err = steps.fault(FileStep::Open, t.given)) {
             return Fail(error, t, err);
         }
         int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
-        flags |= t.kind == Kind::StreamAppend ? O_APPEND : 0;
         p.file = Descriptor(::open(t.final.c_str(), flags));
         if (p.file.get() < 0) {
             return Fail(error, t, errno);
@@ -400,7 +457,7 @@ bool Commit(const Steps& steps, Prepared& p, FileError& error) {
     const Target& t = p.target;
     const std::string& bytes = *p.bytes;
     int err = 0;
-    if (t.kind == Kind::Stream || t.kind == Kind::StreamAppend) {
+    if (t.kind == Kind::Stream) {
         if ((err = steps.writeAll(p.file.get(), bytes, t.given)) == 0 &&
             (err = steps.sync(p.file.get(), t.given, FileStep::Sync, true)) == 0) {
             err = steps.close(p.file, t.given);
@@ -536,7 +593,7 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
     // Streams (a pipe, a terminal, a device) take their text first and with no signal held: a
     // reader that stalls can be interrupted at once, and no file has changed yet.
     const auto isStream = [](const Prepared& p) {
-        return p.target.kind == Kind::Stream || p.target.kind == Kind::StreamAppend;
+        return p.target.kind == Kind::Stream;
     };
     for (Prepared& p : prepared) {
         if (isStream(p) && !Commit(steps, p, error)) {
@@ -602,6 +659,17 @@ bool CheckTarget(const std::string& path, FileError& error) {
         return Fail(error, t, errno);
     }
     return true;
+}
+
+bool IsStandardOutput(const std::string& path) {
+    struct stat out {};
+    if (::fstat(STDOUT_FILENO, &out) != 0) {
+        return false;
+    }
+    const PathDescriptor opened(::open(path.c_str(), O_PATH | O_CLOEXEC));
+    struct stat info {};
+    return opened.get() >= 0 && ::fstat(opened.get(), &info) == 0 && info.st_dev == out.st_dev &&
+           info.st_ino == out.st_ino;
 }
 
 bool SameTarget(const std::string& a, const std::string& b) {

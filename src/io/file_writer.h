@@ -67,6 +67,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
 // cannot hold, a missing folder, a folder or block device in its place, a read-only file.
 bool CheckTarget(const std::string& path, FileError& error);
 
+// Whether path leads to what the process's standard output writes to (/dev/stdout, or the file
+// or pipe it was sent to, by any name): text for it belongs to standard output, in its order.
+bool IsStandardOutput(const std::string& path);
+
 // Whether two paths lead to the same file that a write would replace or create, so that one
 // write would undo the other. Devices, pipes and the process's own descriptors are streams
 // that take both texts one after the other, and never count.

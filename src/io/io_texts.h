@@ -7,6 +7,7 @@ namespace quad::io_texts {
 inline constexpr const char* kReadOnlyFile = "файл только для чтения";
 inline constexpr const char* kBlockDevice = "это блочное устройство, текст на него не записывается";
 inline constexpr const char* kSameFileTwice = "этот файл уже назначен для другого текста";
+inline constexpr const char* kNoNameLeft = "файл удалён, и ни одно имя к нему больше не ведёт";
 // Why a settings file was not read.
 inline constexpr const char* kSettingsNotRegular = "это не обычный файл";
 inline constexpr const char* kSettingsTooLarge = "файл больше 1 МБ";

@@ -264,6 +264,96 @@ TEST_F(CliSafety, StandardOutputFailuresAreReported) {
 
 // A large --save-dir run killed at several points: every pair in the folder is always a pair
 // of one run, and no temporary file is left.
+// Paths through the process's own view of itself (/proc/self/..., /dev/stdout, a link into
+// /proc/self/fd) are judged by what they lead to: a regular file is replaced or refused as that
+// file, and standard output by any name takes its text in order with "-".
+TEST_F(CliSafety, PathsOfTheProcessItselfAreJudgedByWhatTheyLeadTo) {
+    const std::vector<std::string> run = {"--to", "3", "--seed", "1", "--stamp", "(s)"};
+    const std::string both = RunTool(run).out;
+    const std::string cardsOnly = RunTool({"--to", "3", "--seed", "1", "--stamp", "(s)", "--answers", at("x.txt")}).out;
+    ASSERT_FALSE(cardsOnly.empty());
+    Put(dir / "pf", "old\n");
+    Put(dir / "pf2", "old\n");
+    for (const char* readOnly : {"ro", "ro3"}) {
+        Put(dir / readOnly, "read-only\n");
+        fs::permissions(dir / readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::create_directory_symlink("/proc/self/fd", dir / "myfd");
+    const std::string out = at("out.txt");
+    const struct {
+        const char* name;
+        // Runs in the child before the tool: its folder is the test's folder.
+        std::function<void()> prepare;
+        std::vector<std::string> args;
+        int code;
+        // A file of the folder and its text afterwards.
+        std::string file;
+        std::string text;
+    } cases[] = {
+        {.name = "a file through the working folder is replaced, not appended to",
+         .args = {"--cards", "/proc/self/cwd/pf", "--answers", at("a1.txt")},
+         .code = 0,
+         .file = "pf",
+         .text = cardsOnly},
+        {.name = "a read-only file through the working folder is refused",
+         .args = {"--cards", "/proc/self/cwd/ro"},
+         .code = 2,
+         .file = "ro",
+         .text = "read-only\n"},
+        {.name = "a read-only file through an inherited descriptor is refused",
+         .prepare = [&] { ::dup2(::open(at("ro3").c_str(), O_RDONLY), 3); },
+         .args = {"--cards", "/proc/self/fd/3"},
+         .code = 2,
+         .file = "ro3",
+         .text = "read-only\n"},
+        {.name = "one file by two names is refused",
+         .args = {"--cards", "/proc/self/root" + at("pf2"), "--answers", at("pf2")},
+         .code = 2,
+         .file = "pf2",
+         .text = "old\n"},
+        {.name = "/dev/stdout sent to a file takes the cards before the answers",
+         .prepare = [&] { ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO); },
+         .args = {"--cards", "/dev/stdout", "--answers", "-"},
+         .code = 0,
+         .file = "out.txt",
+         .text = both},
+        {.name = "the descriptor of standard output by its number",
+         .prepare = [&] { ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO); },
+         .args = {"--cards", "/proc/self/fd/1", "--answers", "-"},
+         .code = 0,
+         .file = "out.txt",
+         .text = both},
+        {.name = "a link into the process's descriptors",
+         .prepare = [&] { ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO); },
+         .args = {"--cards", "myfd/1", "--answers", "-"},
+         .code = 0,
+         .file = "out.txt",
+         .text = both},
+        {.name = "the file standard output was sent to, by its own name",
+         .prepare = [&] { ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO); },
+         .args = {"--cards", "-", "--answers", out},
+         .code = 0,
+         .file = "out.txt",
+         .text = both},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = run;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const int code = InChild([&] {
+            if (::chdir(dir.c_str()) != 0) {
+                return 99;
+            }
+            ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
+            if (c.prepare) {
+                c.prepare();
+            }
+            return CliMain(args);
+        });
+        EXPECT_EQ(code, c.code) << c.name;
+        EXPECT_EQ(Read(dir / c.file), c.text) << c.name;
+    }
+}
+
 // A reader of a pipe that stops reading holds no signal up: Ctrl+C or SIGTERM end the run at
 // once, and the files of the run are as they were.
 TEST_F(CliSafety, StalledPipeWriteEndsAtOnceOnSignal) {
