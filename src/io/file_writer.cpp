@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -336,6 +337,40 @@ bool Fail(FileError& error, const Target& t, int err) {
     return false;
 }
 
+// Gives the new file the extended attributes of the one it replaces (access lists among them),
+// as it gets its owner and mode. Attributes the process may not set, or a file system without
+// them, leave the new file without; any other failure is the write's. Returns an errno value.
+int CopyExtendedAttributes(const std::string& from, int to) {
+    ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
+    if (size <= 0) {
+        return 0;
+    }
+    std::vector<char> names(static_cast<size_t>(size));
+    size = ::llistxattr(from.c_str(), names.data(), names.size());
+    if (size < 0) {
+        return errno == ERANGE ? EAGAIN : 0;
+    }
+    std::vector<char> value;
+    for (size_t at = 0; at < static_cast<size_t>(size);) {
+        const char* name = names.data() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t length = ::lgetxattr(from.c_str(), name, nullptr, 0);
+        if (length < 0) {
+            continue;
+        }
+        value.resize(static_cast<size_t>(length));
+        const ssize_t got = ::lgetxattr(from.c_str(), name, value.data(), value.size());
+        if (got < 0) {
+            continue;
+        }
+        if (::fsetxattr(to, name, value.data(), static_cast<size_t>(got), 0) != 0 && errno != EPERM &&
+            errno != ENOTSUP && errno != EACCES) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
 // Linking anonymous files needs either the privilege or the /proc view of descriptors.
 bool CanLinkAnonymous() { return ::geteuid() == 0 || ::access("/proc/self/fd", X_OK) == 0; }
 
@@ -412,6 +447,9 @@ bool Prepare(const Steps& steps, Prepared& p, FileError& error) {
         }
         if (::fchmod(p.file.get(), t.info.st_mode & 07777) != 0) {
             return Fail(error, t, errno);
+        }
+        if (const int copied = CopyExtendedAttributes(t.final, p.file.get()); copied != 0) {
+            return Fail(error, t, copied);
         }
     } else if (!p.anonymous && ::fchmod(p.file.get(), NewFileMode()) != 0) {
         return Fail(error, t, errno);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -103,6 +104,26 @@ const TargetCase kTargets[] = {
          [](const fs::path& dir) {
              EXPECT_EQ(Read(dir / "target"), kNew);
              EXPECT_EQ(Lstat(dir / "target").st_mode & 07777, 0666 & ~Umask());
+         }},
+    {.name = "RegularKeepsExtendedAttributes",
+     .make =
+         [](const fs::path& dir, std::string& skip) {
+             Put(dir / "target", kOld, 0640);
+             // An access list is one of them; a user attribute shows the same path.
+             if (::setxattr((dir / "target").c_str(), "user.quadcards", "kept", 4, 0) != 0) {
+                 skip = std::string("no extended attributes here: ") + std::strerror(errno);
+                 return false;
+             }
+             return true;
+         },
+     .outcome = Outcome::Written,
+     .typeAfter = S_IFREG,
+     .check =
+         [](const fs::path& dir) {
+             EXPECT_EQ(Read(dir / "target"), kNew);
+             char value[16] = {};
+             EXPECT_EQ(::getxattr((dir / "target").c_str(), "user.quadcards", value, sizeof value), 4);
+             EXPECT_STREQ(value, "kept");
          }},
     {.name = "RegularKeepsModeAndOwner",
      .make =
@@ -521,6 +542,9 @@ TEST(Writer, OneLineEscapesControlCharacters) {
                       "e\x7f"
                       "f ±"),
               "a\\nb\\tc\\rd\\x1be\\x7ff ±");
+    // Separators, C1 controls and direction marks as code points; a byte that is not UTF-8 as
+    // itself.
+    EXPECT_EQ(OneLine("a\u2028b\u0085c\u200fd\xff"), "a\\u2028b\\u0085c\\u200fd\\xff");
 }
 
 // A real full disk: a small tmpfs, where mounting is permitted.
