@@ -12,6 +12,7 @@
 #include "front/run_inputs.h"
 #include "gen/card_run.h"
 #include "io/file_batch.h"
+#include "io/io_texts.h"
 #include "quadcards_version.h"
 #include "text/integer_text.h"
 #include "text/utf8_text.h"
@@ -312,6 +313,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const auto named = std::find_if(destinations.begin(), destinations.end(),
                                         [&](const Destination& d) { return d.path == error.path; });
         return failed(named != destinations.end() ? *named : destinations.front(), error.path, error.reason);
+    }
+    for (const std::string& path : batch.separatedLinks()) {
+        err << "quadcards-cli: " << OneLine(path) << ": " << io_texts::kOtherLinksKeepOldText << '\n';
     }
 
     // The texts for standard output follow the files, so that a reader who stops early (a

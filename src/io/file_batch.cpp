@@ -28,7 +28,8 @@ std::vector<FileContent> FileBatch::commitOrder() const {
 bool FileBatch::commit(FileError& error) {
     const std::vector<FileContent> files = commitOrder();
     m_files.clear();
-    return m_writer.writeTogether(files, error);
+    m_separated.clear();
+    return m_writer.writeTogether(files, error, &m_separated);
 }
 
 }  // namespace quad

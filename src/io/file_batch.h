@@ -30,6 +30,10 @@ public:
     // changes none of them; error names the file that failed.
     bool commit(FileError& error);
 
+    // The files of the last commit that had other hard links, whose other names keep the old
+    // text.
+    const std::vector<std::string>& separatedLinks() const { return m_separated; }
+
     bool empty() const { return m_files.empty(); }
 
 private:
@@ -39,6 +43,7 @@ private:
     };
     FileWriter m_writer;
     std::vector<Entry> m_files;
+    std::vector<std::string> m_separated;
 };
 
 }  // namespace quad

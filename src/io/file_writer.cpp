@@ -28,7 +28,6 @@ namespace {
 enum class Kind {
     Missing,       // nothing yet: made in its folder
     Regular,       // replaced by a complete new file
-    Linked,        // a regular file with other hard links: rewritten in place
     Stream,        // a device, pipe or socket: written in place
 };
 
@@ -140,7 +139,7 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
             t.final = *name;
             t.folder = FolderOf(*name);
             t.name = NameOf(*name);
-            t.kind = t.info.st_nlink > 1 ? Kind::Linked : Kind::Regular;
+            t.kind = Kind::Regular;
             return true;
         }
         if (errno != ENOENT) {
@@ -165,7 +164,7 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
                 return false;
             }
             if (S_ISREG(t.info.st_mode)) {
-                t.kind = t.info.st_nlink > 1 ? Kind::Linked : Kind::Regular;
+                t.kind = Kind::Regular;
             } else {
                 t.kind = Kind::Stream;
             }
@@ -197,7 +196,7 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
 // A file the program would replace or rewrite must be one its owner may write, and one this
 // process may write: root included, a read-only file stays as it is.
 bool Writable(const Target& t, std::string& reason) {
-    if (t.kind != Kind::Regular && t.kind != Kind::Linked) {
+    if (t.kind != Kind::Regular) {
         return true;
     }
     if ((t.info.st_mode & S_IWUSR) == 0) {
@@ -375,32 +374,16 @@ int CopyExtendedAttributes(const std::string& from, int to) {
 bool CanLinkAnonymous() { return ::geteuid() == 0 || ::access("/proc/self/fd", X_OK) == 0; }
 
 // Makes the new content complete and durable without touching the target: a temporary file in
-// the target's folder, or, for targets written in place, the target opened and space reserved.
+// the target's folder, or, for a stream, the target opened.
 bool Prepare(const Steps& steps, Prepared& p, FileError& error) {
     const Target& t = p.target;
-    if (t.kind == Kind::Stream || t.kind == Kind::Linked) {
+    if (t.kind == Kind::Stream) {
         if (const int err = steps.fault(FileStep::Open, t.given)) {
             return Fail(error, t, err);
         }
-        int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
-        p.file = Descriptor(::open(t.final.c_str(), flags));
+        p.file = Descriptor(::open(t.final.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
         if (p.file.get() < 0) {
             return Fail(error, t, errno);
-        }
-        if (t.kind == Kind::Linked) {
-            struct stat opened {};
-            if (::fstat(p.file.get(), &opened) != 0 || opened.st_ino != t.info.st_ino ||
-                opened.st_dev != t.info.st_dev) {
-                return Fail(error, t, EAGAIN);
-            }
-            // A full disk shows itself here, before a byte of the old text is lost.
-            if (!p.bytes->empty()) {
-                if (::fallocate(p.file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(p.bytes->size())) !=
-                        0 &&
-                    errno != EOPNOTSUPP && errno != ENOSYS) {
-                    return Fail(error, t, errno);
-                }
-            }
         }
         return true;
     }
@@ -502,18 +485,6 @@ bool Commit(const Steps& steps, Prepared& p, FileError& error) {
         }
         return err == 0 || Fail(error, t, err);
     }
-    if (t.kind == Kind::Linked) {
-        if (::lseek(p.file.get(), 0, SEEK_SET) != 0) {
-            err = errno;
-        } else if ((err = steps.writeAll(p.file.get(), bytes, t.given)) == 0) {
-            if (::ftruncate(p.file.get(), static_cast<off_t>(bytes.size())) != 0) {
-                err = errno;
-            } else if ((err = steps.sync(p.file.get(), t.given, FileStep::Sync, false)) == 0) {
-                err = steps.close(p.file, t.given);
-            }
-        }
-        return err == 0 || Fail(error, t, err);
-    }
     bool named = !p.tempName.empty();
     if (p.anonymous && t.kind == Kind::Missing) {
         err = steps.link(p, t.name);
@@ -557,7 +528,6 @@ bool Finish(const Steps& steps, Prepared& p, FileError& error) {
 std::optional<std::string> Identity(const Target& t) {
     switch (t.kind) {
         case Kind::Regular:
-        case Kind::Linked:
             return std::to_string(t.info.st_dev) + ":" + std::to_string(t.info.st_ino);
         case Kind::Missing: {
             struct stat folder {};
@@ -595,7 +565,8 @@ bool FileWriter::write(const std::string& path, std::string_view bytes, FileErro
     return writeTogether(std::span(&one, 1), error);
 }
 
-bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& error) const {
+bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& error,
+                               std::vector<std::string>* separated) const {
     const Steps steps(m_faults);
     std::vector<Prepared> prepared(files.size());
     std::vector<std::string> identities;
@@ -654,6 +625,13 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
     for (Prepared& p : prepared) {
         if (!Finish(steps, p, error)) {
             return discardAll();
+        }
+    }
+    if (separated != nullptr) {
+        for (const Prepared& p : prepared) {
+            if (p.target.kind == Kind::Regular && p.target.info.st_nlink > 1) {
+                separated->push_back(p.target.given);
+            }
         }
     }
     return true;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/utf8_text.h"
 
@@ -34,8 +35,8 @@ using FileFaults = std::function<int(FileStep step, const std::string& path)>;
 // - a regular file: a complete new file takes its place in one rename, keeping its permission
 //   bits and, where the process may set them, its owner; a file without the owner's write
 //   permission is refused, whoever runs the program;
-// - a regular file with other hard links: rewritten in place once the new text is complete,
-//   so that every name still shows the same file;
+// - a regular file with other hard links: replaced like any other under the name given, in one
+//   rename; its other names keep the old text (writeTogether tells which files had them);
 // - a symbolic link: followed, and its final target treated as above in its own folder;
 // - a device, a pipe, a socket, or a descriptor of the process (/dev/stdout): written in
 //   place, never replaced; a block device and a folder are refused.
@@ -52,7 +53,10 @@ public:
     // (pipes, terminals, devices) take their texts, with every signal free to end the run, and
     // then the files go in place, in the order given, with the usual termination signals held
     // back meanwhile. A failure while preparing or writing to a stream changes no file.
-    bool writeTogether(std::span<const FileContent> files, FileError& error) const;
+    // separated, when given, receives the paths whose files had other hard links: those names
+    // keep the old text.
+    bool writeTogether(std::span<const FileContent> files, FileError& error,
+                       std::vector<std::string>* separated = nullptr) const;
 
 private:
     FileFaults m_faults;

@@ -7,6 +7,9 @@ namespace quad::io_texts {
 inline constexpr const char* kReadOnlyFile = "файл только для чтения";
 inline constexpr const char* kBlockDevice = "это блочное устройство, текст на него не записывается";
 inline constexpr const char* kSameFileTwice = "этот файл уже назначен для другого текста";
+// A replaced file had other hard links.
+inline constexpr const char* kOtherLinksKeepOldText =
+    "у файла были другие жёсткие ссылки: новый текст записан под этим именем, под другими остался прежний";
 inline constexpr const char* kNoNameLeft = "файл удалён, и ни одно имя к нему больше не ведёт";
 // Why a settings file was not read.
 inline constexpr const char* kSettingsNotRegular = "это не обычный файл";

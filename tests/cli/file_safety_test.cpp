@@ -354,6 +354,21 @@ TEST_F(CliSafety, PathsOfTheProcessItselfAreJudgedByWhatTheyLeadTo) {
     }
 }
 
+// A file with other hard links is replaced whole under its name like any other; its other
+// names keep the old text, and the run says so once.
+TEST_F(CliSafety, HardLinkedTargetReplacedAndTheOtherNameSaidOnce) {
+    Put(dir / "cards.txt", "old\n");
+    fs::create_hard_link(dir / "cards.txt", dir / "copy.txt");
+    const Result r = RunTool({"--to", "2", "--seed", "1", "--stamp", "(s)", "--cards", at("cards.txt"),
+                              "--answers", at("answers.txt")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "quadcards-cli: " + at("cards.txt") +
+                         ": у файла были другие жёсткие ссылки: новый текст записан под этим именем, под "
+                         "другими остался прежний\n");
+    EXPECT_EQ(Read(dir / "copy.txt"), "old\n");
+    EXPECT_EQ(Read(dir / "cards.txt").rfind("Вариант 1. (s)", 0), 0u);
+}
+
 // A reader of a pipe that stops reading holds no signal up: Ctrl+C or SIGTERM end the run at
 // once, and the files of the run are as they were.
 TEST_F(CliSafety, StalledPipeWriteEndsAtOnceOnSignal) {

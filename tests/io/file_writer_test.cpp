@@ -197,7 +197,7 @@ const TargetCase kTargets[] = {
      .typeAfter = S_IFLNK,
      .check = [](const fs::path& dir) { EXPECT_EQ(Read(dir / "real.txt"), kOld); },
      .reason = io_texts::kReadOnlyFile},
-    {.name = "HardLinkRewrittenInPlace",
+    {.name = "HardLinkReplacedWholeOtherNameKeepsTheOldText",
      .make =
          [](const fs::path& dir, std::string&) {
              Put(dir / "target", kOld + kOld + kOld + kOld, 0640);
@@ -209,8 +209,9 @@ const TargetCase kTargets[] = {
      .check =
          [](const fs::path& dir) {
              EXPECT_EQ(Read(dir / "target"), kNew);
-             EXPECT_EQ(Read(dir / "other-name"), kNew);
-             EXPECT_EQ(Lstat(dir / "target").st_ino, Lstat(dir / "other-name").st_ino);
+             EXPECT_EQ(Read(dir / "other-name"), kOld + kOld + kOld + kOld);
+             EXPECT_NE(Lstat(dir / "target").st_ino, Lstat(dir / "other-name").st_ino);
+             EXPECT_EQ(Lstat(dir / "target").st_mode & 07777, 0640u);
          }},
     {.name = "DirectoryRefused",
      .make =
@@ -593,14 +594,32 @@ TEST_F(FullDisk, PairChangesNeitherFile) {
     EXPECT_TRUE(Leftovers(m_dir.path()).empty());
 }
 
-TEST_F(FullDisk, HardLinkedFileKeepsItsTextWhenNoSpace) {
+TEST_F(FullDisk, HardLinkedFileKeepsItsTextAndSpaceWhenNoSpace) {
     const fs::path file = m_dir.path() / "cards.txt";
     Put(file, kOld);
     fs::create_hard_link(file, m_dir.path() / "copy.txt");
+    const struct stat before = Lstat(file);
     FileError error;
     EXPECT_FALSE(WriteFile(file.string(), LargeText(), error));
     EXPECT_EQ(Read(file), kOld);
     EXPECT_EQ(Read(m_dir.path() / "copy.txt"), kOld);
+    // No space stays reserved for the text that did not fit.
+    EXPECT_EQ(Lstat(file).st_blocks, before.st_blocks);
+    EXPECT_TRUE(Leftovers(m_dir.path()).empty());
+}
+
+TEST(Writer, HardLinkedTargetsAreNamedOnce) {
+    const TempDir dir;
+    Put(dir.path() / "a.txt", kOld);
+    Put(dir.path() / "b.txt", kOld);
+    fs::create_hard_link(dir.path() / "a.txt", dir.path() / "a-copy.txt");
+    const std::vector<FileContent> files = {{(dir.path() / "a.txt").string(), kNew},
+                                            {(dir.path() / "b.txt").string(), kNew}};
+    FileError error;
+    std::vector<std::string> separated;
+    ASSERT_TRUE(FileWriter().writeTogether(files, error, &separated)) << error.reason;
+    EXPECT_EQ(separated, std::vector<std::string>{(dir.path() / "a.txt").string()});
+    EXPECT_EQ(Read(dir.path() / "a-copy.txt"), kOld);
 }
 
 }  // namespace
