@@ -35,10 +35,9 @@ TEST_P(ZeroRootEquation, WritesTheWorkedExample) {
     c.draws(script);
     ScriptedRandom rng = script.source();
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = c.card;
-    st.leadPositive = c.leadPositive;
-    const EquationTexts made = MakeEqAx2(st, c.selector);
+    st.card.cardNumber = c.card;
+    st.card.leadPositive = c.leadPositive;
+    const EquationTexts made = MakeEqAx2(st.choices, st.counters, st.card, rng, c.selector);
     EXPECT_EQ(made.equation, c.equation);
     EXPECT_EQ(made.answer, "0");
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
@@ -104,16 +103,16 @@ TEST_P(LinearTermEquation, WritesTheWorkedExample) {
     c.draws(script);
     ScriptedRandom rng = script.source();
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = c.card;
-    st.altSlot = c.altSlot;
-    st.equationKind = kEquationKinds[static_cast<size_t>(c.equationKind - 1)];
-    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
-    st.leadPositive = c.leadPositive;
-    const EquationTexts made = MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    st.card.cardNumber = c.card;
+    st.counters.altSlot = c.altSlot;
+    st.choices.equationKind = kEquationKinds[static_cast<size_t>(c.equationKind - 1)];
+    st.counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
+    st.card.leadPositive = c.leadPositive;
+    const EquationTexts made = MakeEqAx2Bx(st.choices, st.counters, st.card, rng, c.selector,
+                                           GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(made.equation, c.equation);
     EXPECT_EQ(made.answer, c.answer);
-    EXPECT_EQ(NumberOf(st.decimalMode), c.decimalModeAfter);
+    EXPECT_EQ(NumberOf(st.counters.decimalMode), c.decimalModeAfter);
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
     EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
 }
@@ -213,21 +212,21 @@ INSTANTIATE_TEST_SUITE_P(
                   [](DrawScript& s) { Small(s, 1, 10, 7); }, "- x^ - 7x = 0", "-7; 0", 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(LinearTermEquation, LeavesRootFractionInRootFields) {
+TEST(LinearTermEquation, ReturnsTheRootFractionWithItsParts) {
     DrawScript script;
     Small(script, 2, 10, 3);
     Small(script, 1, 10, 7);
     ScriptedRandom rng = script.source();
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = 1;
-    st.altSlot = 2;
-    st.equationKind = EquationKind::Incomplete;
-    st.decimalMode = DecimalMode::NonTerminating;
-    st.leadPositive = true;
-    const EquationTexts made = MakeEqAx2Bx(st, 1, GeneratorMode::RationalRoots);
-    EXPECT_EQ(st.rootNum, 7);
-    EXPECT_EQ(st.rootDen, 3);
+    st.card.cardNumber = 1;
+    st.counters.altSlot = 2;
+    st.choices.equationKind = EquationKind::Incomplete;
+    st.counters.decimalMode = DecimalMode::NonTerminating;
+    st.card.leadPositive = true;
+    const EquationTexts made =
+        MakeEqAx2Bx(st.choices, st.counters, st.card, rng, 1, GeneratorMode::RationalRoots);
+    EXPECT_EQ(made.parts.rootNum, 7);
+    EXPECT_EQ(made.parts.rootDen, 3);
 }
 
 // Outside the combinations that admit an accepted draw the generators give an empty slot and
@@ -246,10 +245,10 @@ TEST_P(LinearTermEquationRefuses, WithEmptyTextsAndNoDraws) {
     const RefusedCall& c = GetParam();
     ScriptedRandom rng;  // any draw would throw
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = c.card;
-    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
-    const EquationTexts made = MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    st.card.cardNumber = c.card;
+    st.counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
+    const EquationTexts made = MakeEqAx2Bx(st.choices, st.counters, st.card, rng, c.selector,
+                                           GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(made.equation, "");
     EXPECT_EQ(made.answer, "");
 }
@@ -265,9 +264,8 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheContract, LinearTermEquationRefuses,
 TEST(ZeroRootEquation, RefusesANegativeSelectorWithEmptyTexts) {
     ScriptedRandom rng;
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = 1;
-    const EquationTexts made = MakeEqAx2(st, -2);
+    st.card.cardNumber = 1;
+    const EquationTexts made = MakeEqAx2(st.choices, st.counters, st.card, rng, -2);
     EXPECT_EQ(made.equation, "");
     EXPECT_EQ(made.answer, "");
 }
@@ -277,26 +275,27 @@ TEST(ZeroRootEquation, RefusesANegativeSelectorWithEmptyTexts) {
 TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
     SeededRandomSource rng(42);
     GeneratorState st;
-    st.rng = &rng;
     int failures = 0;
     for (int32_t equationKind : {1, 4}) {
         for (int32_t card = 1; card <= 4; ++card) {
             for (int32_t selector = 0; selector < 7; ++selector) {
                 for (int32_t mode = 1; mode <= 2; ++mode) {
                     for (int repeat = 0; repeat < 40; ++repeat) {
-                        st.cardNumber = card;
-                        st.equationKind = kEquationKinds[static_cast<size_t>(equationKind - 1)];
-                        st.altSlot = repeat;
-                        st.decimalMode = DecimalModeFromNumber(mode == 2 ? 1 + repeat % 2 : 0).value();
-                        st.leadPositive = repeat % 3 != 0;
+                        st.card.cardNumber = card;
+                        st.choices.equationKind = kEquationKinds[static_cast<size_t>(equationKind - 1)];
+                        st.counters.altSlot = repeat;
+                        st.counters.decimalMode =
+                            DecimalModeFromNumber(mode == 2 ? 1 + repeat % 2 : 0).value();
+                        st.card.leadPositive = repeat % 3 != 0;
                         const EquationTexts made =
-                            MakeEqAx2Bx(st, selector + 7 * repeat, GeneratorModeFromNumber(mode).value());
+                            MakeEqAx2Bx(st.choices, st.counters, st.card, rng, selector + 7 * repeat,
+                                        GeneratorModeFromNumber(mode).value());
                         AnswerExpectation expect;
                         expect.count = RootCount::Two;
                         expect.form = AnswerForm::Pair;
                         expect.zeroExempt = true;
                         expect.classes = {mode == 1 ? RootClass::Integer
-                                                    : (st.decimalMode == DecimalMode::Terminating
+                                                    : (st.counters.decimalMode == DecimalMode::Terminating
                                                            ? RootClass::TerminatingDecimal
                                                            : RootClass::OtherFraction)};
                         const auto verdict = AnswerIsExact(made.equation, made.answer, expect);
@@ -315,15 +314,14 @@ TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
 TEST(ZeroRootEquation, EveryCombinationEndsWithTheDoubleRootZero) {
     SeededRandomSource rng(3);
     GeneratorState st;
-    st.rng = &rng;
     AnswerExpectation zero;
     zero.count = RootCount::Double;
     zero.form = AnswerForm::Single;
     for (int32_t card = 1; card <= 8; ++card) {
         for (int32_t selector = 0; selector < 30; ++selector) {
-            st.cardNumber = card;
-            st.leadPositive = selector % 4 != 0;
-            const EquationTexts made = MakeEqAx2(st, selector);
+            st.card.cardNumber = card;
+            st.card.leadPositive = selector % 4 != 0;
+            const EquationTexts made = MakeEqAx2(st.choices, st.counters, st.card, rng, selector);
             EXPECT_TRUE(AnswerIsExact(made.equation, made.answer, zero)) << "card " << card;
         }
     }

@@ -35,17 +35,17 @@ TEST_P(SquareEquation, WritesTheWorkedExample) {
     c.draws(script);
     ScriptedRandom rng = script.source();
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = c.card;
-    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
-    st.altRadicandForm = c.altRadicandForm;
-    st.leadPositive = c.leadPositive;
-    st.rootsWanted = c.rootsWanted;
-    const EquationTexts made = MakeEqAx2C(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    st.card.cardNumber = c.card;
+    st.counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
+    st.counters.altRadicandForm = c.altRadicandForm;
+    st.card.leadPositive = c.leadPositive;
+    st.card.rootsWanted = c.rootsWanted;
+    const EquationTexts made = MakeEqAx2C(st.choices, st.counters, st.card, rng, c.selector,
+                                          GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(made.equation, c.equation);
     EXPECT_EQ(made.answer, c.answer);
-    EXPECT_EQ(NumberOf(st.decimalMode), c.decimalModeAfter);
-    EXPECT_TRUE(st.rootsWanted) << "a no-roots request is answered once";
+    EXPECT_EQ(NumberOf(st.counters.decimalMode), c.decimalModeAfter);
+    EXPECT_TRUE(st.card.rootsWanted) << "a no-roots request is answered once";
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
     EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
 }
@@ -143,20 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "±KK(1122)/374", 0}),
     kName);
 
-TEST(SquareEquation, LeavesTheRadicalInTheRootFields) {
+TEST(SquareEquation, ReturnsTheRadicalWithItsParts) {
     DrawScript script;
     script.draw(2, 21, 4).draw(2, 21, 12).draw(2, 21, 17);
     ScriptedRandom rng = script.source();
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = 1;
-    st.altRadicandForm = 3;
-    st.leadPositive = true;
-    st.rootsWanted = true;
-    const EquationTexts made = MakeEqAx2C(st, 5, GeneratorMode::IrrationalRoots);
-    EXPECT_EQ(st.sqrtOut, 2);
-    EXPECT_EQ(st.sqrtIn, 51);
-    EXPECT_EQ(st.sqrtDen, 12);
+    st.card.cardNumber = 1;
+    st.counters.altRadicandForm = 3;
+    st.card.leadPositive = true;
+    st.card.rootsWanted = true;
+    const EquationTexts made =
+        MakeEqAx2C(st.choices, st.counters, st.card, rng, 5, GeneratorMode::IrrationalRoots);
+    EXPECT_EQ(made.parts.sqrtOut, 2);
+    EXPECT_EQ(made.parts.sqrtIn, 51);
+    EXPECT_EQ(made.parts.sqrtDen, 12);
 }
 
 struct RefusedCall {
@@ -173,12 +173,12 @@ TEST_P(SquareEquationRefuses, WithEmptyTextsAndNoDraws) {
     const RefusedCall& c = GetParam();
     ScriptedRandom rng;  // any draw would throw
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = 1;
-    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
-    st.altRadicandForm = c.altRadicandForm;
-    st.rootsWanted = true;
-    const EquationTexts made = MakeEqAx2C(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    st.card.cardNumber = 1;
+    st.counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
+    st.counters.altRadicandForm = c.altRadicandForm;
+    st.card.rootsWanted = true;
+    const EquationTexts made = MakeEqAx2C(st.choices, st.counters, st.card, rng, c.selector,
+                                          GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(made.equation, "");
     EXPECT_EQ(made.answer, "");
 }
@@ -196,27 +196,28 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheContract, SquareEquationRefuses,
 TEST(SquareEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
     SeededRandomSource rng(99);
     GeneratorState st;
-    st.rng = &rng;
     int failures = 0;
     for (int32_t card = 1; card <= 12; ++card) {
         for (int32_t selector = 0; selector < 7; ++selector) {
             for (int32_t mode = 1; mode <= 3; ++mode) {
                 for (int32_t variant = 1; variant <= 4; ++variant) {
                     for (int repeat = 0; repeat < 15; ++repeat) {
-                        st.cardNumber = card;
-                        st.decimalMode = DecimalModeFromNumber(mode == 2 ? 1 + variant % 2 : 0).value();
-                        st.altRadicandForm = variant - 1;
-                        st.leadPositive = repeat % 3 != 0;
-                        st.rootsWanted = true;
+                        st.card.cardNumber = card;
+                        st.counters.decimalMode =
+                            DecimalModeFromNumber(mode == 2 ? 1 + variant % 2 : 0).value();
+                        st.counters.altRadicandForm = variant - 1;
+                        st.card.leadPositive = repeat % 3 != 0;
+                        st.card.rootsWanted = true;
                         const EquationTexts made =
-                            MakeEqAx2C(st, selector + 7 * repeat, GeneratorModeFromNumber(mode).value());
+                            MakeEqAx2C(st.choices, st.counters, st.card, rng, selector + 7 * repeat,
+                                       GeneratorModeFromNumber(mode).value());
                         AnswerExpectation expect;
                         expect.count = RootCount::Two;
                         expect.form = AnswerForm::PlusMinus;
                         if (mode == 1) {
                             expect.classes = {RootClass::Integer};
                         } else if (mode == 2) {
-                            expect.classes = {st.decimalMode == DecimalMode::Terminating
+                            expect.classes = {st.counters.decimalMode == DecimalMode::Terminating
                                                   ? RootClass::TerminatingDecimal
                                                   : RootClass::OtherFraction};
                         } else {
@@ -238,22 +239,22 @@ TEST(SquareEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
 TEST(SquareEquation, NoRootsRequestGivesNoRootsInEveryCombination) {
     SeededRandomSource rng(5);
     GeneratorState st;
-    st.rng = &rng;
     AnswerExpectation none;
     none.count = RootCount::None;
     none.form = AnswerForm::NoRoots;
     for (int32_t card = 1; card <= 12; ++card) {
         for (int32_t selector = 0; selector < 7; ++selector) {
             for (int32_t mode = 1; mode <= 3; ++mode) {
-                st.cardNumber = card;
-                st.decimalMode = DecimalModeFromNumber(mode == 2 ? 1 + card % 2 : 0).value();
-                st.altRadicandForm = card % 4;
-                st.leadPositive = card % 3 != 0;
-                st.rootsWanted = false;
-                const EquationTexts made = MakeEqAx2C(st, selector, GeneratorModeFromNumber(mode).value());
+                st.card.cardNumber = card;
+                st.counters.decimalMode = DecimalModeFromNumber(mode == 2 ? 1 + card % 2 : 0).value();
+                st.counters.altRadicandForm = card % 4;
+                st.card.leadPositive = card % 3 != 0;
+                st.card.rootsWanted = false;
+                const EquationTexts made = MakeEqAx2C(st.choices, st.counters, st.card, rng, selector,
+                                                      GeneratorModeFromNumber(mode).value());
                 EXPECT_TRUE(AnswerIsExact(made.equation, made.answer, none))
                     << "card " << card << ", class " << selector << ", mode " << mode;
-                EXPECT_TRUE(st.rootsWanted);
+                EXPECT_TRUE(st.card.rootsWanted);
             }
         }
     }

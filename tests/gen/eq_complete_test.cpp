@@ -222,19 +222,20 @@ TEST_P(CompleteUndefined, ReturnsEmptyWithoutDrawing) {
     const UndefinedCall& c = GetParam();
     ScriptedRandom rng;
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = 7;
-    st.leadPositive = true;
-    st.altDenPattern = c.before.altDenPattern;
-    st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
-    st.altNoRootsSigns = c.before.altNoRootsSigns;
-    const EquationTexts made = MakeEqComplete(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    st.card.cardNumber = 7;
+    st.card.leadPositive = true;
+    st.counters.altDenPattern = c.before.altDenPattern;
+    st.counters.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
+    st.counters.altNoRootsSigns = c.before.altNoRootsSigns;
+    const EquationTexts made = MakeEqComplete(st.choices, st.counters, st.card, rng, c.selector,
+                                              GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(made.equation, "");
     EXPECT_EQ(made.answer, "");
     EXPECT_TRUE(rng.bounds().empty());
     Counters expected = c.before;
     expected.writerCalls = 0;
-    ExpectCounters(Read(st, st.altOrderA + st.altOrderB + st.altOrderC), expected);
+    ExpectCounters(Read(st.counters, st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC),
+                   expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -331,18 +331,18 @@ TEST(ReducedEquation, IrrationalRootsLeaveTheirPartsInTheState) {
         "0,5 ± KK(6)/2",
         {.altSigns = 5, .altRadicandForm = 2}};
     GeneratorState st;
-    RunExample(MakeEqReduced, example, st);
-    EXPECT_EQ(st.sqrtOut, 1);
-    EXPECT_EQ(st.sqrtIn, 6);
-    EXPECT_EQ(st.sqrtDen, 2);
-    EXPECT_EQ(st.rootNum, 1);
-    EXPECT_EQ(st.rootDen, 3);
-    EXPECT_NEAR(st.realRoot1, 0.5 - std::sqrt(1.5), 1e-12);
-    EXPECT_NEAR(st.realRoot2, 0.5 + std::sqrt(1.5), 1e-12);
-    EXPECT_EQ(st.bNum, -1);
-    EXPECT_EQ(st.bDen, 1);
-    EXPECT_EQ(st.cNum, -5);
-    EXPECT_EQ(st.cDen, 4);
+    const EquationTexts made = RunExample(MakeEqReduced, example, st);
+    EXPECT_EQ(made.parts.sqrtOut, 1);
+    EXPECT_EQ(made.parts.sqrtIn, 6);
+    EXPECT_EQ(made.parts.sqrtDen, 2);
+    EXPECT_EQ(made.parts.rootNum, 1);
+    EXPECT_EQ(made.parts.rootDen, 3);
+    EXPECT_NEAR(made.parts.realRoot1, 0.5 - std::sqrt(1.5), 1e-12);
+    EXPECT_NEAR(made.parts.realRoot2, 0.5 + std::sqrt(1.5), 1e-12);
+    EXPECT_EQ(made.parts.bNum, -1);
+    EXPECT_EQ(made.parts.bDen, 1);
+    EXPECT_EQ(made.parts.cNum, -5);
+    EXPECT_EQ(made.parts.cDen, 4);
 }
 
 // Arguments for which no draw could ever be accepted: the call returns at once, draws
@@ -360,19 +360,20 @@ TEST_P(ReducedUndefined, ReturnsEmptyWithoutDrawing) {
     const UndefinedCall& c = GetParam();
     ScriptedRandom rng;  // any draw throws
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = 7;
-    st.leadPositive = true;
-    st.altSigns = c.before.altSigns;
-    st.altDenPattern = c.before.altDenPattern;
-    st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
-    const EquationTexts made = MakeEqReduced(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    st.card.cardNumber = 7;
+    st.card.leadPositive = true;
+    st.counters.altSigns = c.before.altSigns;
+    st.counters.altDenPattern = c.before.altDenPattern;
+    st.counters.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
+    const EquationTexts made = MakeEqReduced(st.choices, st.counters, st.card, rng, c.selector,
+                                             GeneratorModeFromNumber(c.mode).value());
     EXPECT_EQ(made.equation, "");
     EXPECT_EQ(made.answer, "");
     EXPECT_TRUE(rng.bounds().empty());
     Counters expected = c.before;
     expected.writerCalls = 0;
-    ExpectCounters(Read(st, st.altOrderA + st.altOrderB + st.altOrderC), expected);
+    ExpectCounters(Read(st.counters, st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC),
+                   expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

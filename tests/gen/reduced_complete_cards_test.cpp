@@ -86,11 +86,11 @@ struct CardTally {
 };
 
 void CheckCard(const GeneratorState& st, int32_t kind, int32_t rootKind, CardTally& tally) {
-    const int32_t N = st.cardNumber;
+    const int32_t N = st.card.cardNumber;
     int perRoots[4] = {0, 0, 0, 0};
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const std::string& eq = st.slotEquations[static_cast<size_t>(slot)];
-        const std::string& ans = st.slotAnswers[static_cast<size_t>(slot)];
+        const std::string& eq = st.card.slotEquations[static_cast<size_t>(slot)];
+        const std::string& ans = st.card.slotAnswers[static_cast<size_t>(slot)];
         if (eq.empty() || ans.empty()) {
             tally.fail(N, slot, "empty slot");
             continue;
@@ -105,7 +105,7 @@ void CheckCard(const GeneratorState& st, int32_t kind, int32_t rootKind, CardTal
             }
             continue;
         }
-        const SlotWant want = Want(kind, rootKind, slot, N, st.altSlot);
+        const SlotWant want = Want(kind, rootKind, slot, N, st.counters.altSlot);
         AnswerExpectation e;
         e.classes = want.classes;
         e.count = want.roots == Roots::None ? RootCount::None
@@ -167,14 +167,14 @@ TEST_P(FullRange, EveryCardIsWholeAndExact) {
     GeneratorState st;
     CardTally tally;
     CardSink sink([&] {
-        if (st.cardNumber % 2 == (vary ? 1 : 0)) {
+        if (st.card.cardNumber % 2 == (vary ? 1 : 0)) {
             CheckCard(st, kind, rootKind, tally);
             return;
         }
         for (int slot = 1; slot <= kSlots; ++slot) {
-            if (st.slotEquations[static_cast<size_t>(slot)].empty() ||
-                st.slotAnswers[static_cast<size_t>(slot)].empty()) {
-                tally.fail(st.cardNumber, slot, "empty slot");
+            if (st.card.slotEquations[static_cast<size_t>(slot)].empty() ||
+                st.card.slotAnswers[static_cast<size_t>(slot)].empty()) {
+                tally.fail(st.card.cardNumber, slot, "empty slot");
             }
         }
     });
@@ -198,11 +198,11 @@ TEST(WholeCards, NoRootsSlotsNeverHaveRealRoots) {
             CardSink sink([&] {
                 const size_t slot = kind == 1 ? 6 : 8;
                 std::string problem;
-                const auto eq = ParseEquation(st.slotEquations[slot], problem);
-                if (!eq || CountOf(*eq) != RootCount::None || st.slotAnswers[slot] != "корней нет") {
+                const auto eq = ParseEquation(st.card.slotEquations[slot], problem);
+                if (!eq || CountOf(*eq) != RootCount::None || st.card.slotAnswers[slot] != "корней нет") {
                     if (++failures <= 5) {
-                        ADD_FAILURE() << "card " << st.cardNumber << ": " << st.slotEquations[slot] << " | "
-                                      << st.slotAnswers[slot];
+                        ADD_FAILURE() << "card " << st.card.cardNumber << ": " << st.card.slotEquations[slot]
+                                      << " | " << st.card.slotAnswers[slot];
                     }
                 }
             });
@@ -221,18 +221,18 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
     const auto [kind, rootKind, vary] = GetParam();
     SeededRandomSource rng(static_cast<uint64_t>(31 * kind + rootKind));
     GeneratorState st;
-    st.rng = &rng;
-    st.varyOrder = vary;
-    st.equationKind = EquationsNumbered(kind);
-    st.rootKind = RootsNumbered(rootKind);
+    st.choices.varyOrder = vary;
+    st.choices.equationKind = EquationsNumbered(kind);
+    st.choices.rootKind = RootsNumbered(rootKind);
     int failures = 0;
     int rationalCalls = 0;
     const auto checked = [&](auto generator) {
-        return [&, generator](GeneratorState& s, int32_t selector, GeneratorMode generatorMode) {
+        return [&, generator](const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+                              RandomSource& source, int32_t selector, GeneratorMode generatorMode) {
             const int32_t mode = NumberOf(generatorMode);
-            const int32_t decimalMode = NumberOf(s.decimalMode);
-            const int32_t pattern = s.altDenPattern;
-            const EquationTexts made = generator(s, selector, generatorMode);
+            const int32_t decimalMode = NumberOf(counters.decimalMode);
+            const int32_t pattern = counters.altDenPattern;
+            const EquationTexts made = generator(choices, counters, card, source, selector, generatorMode);
             AnswerExpectation e;
             const int32_t selectorClass = selector % 7;
             e.count = selectorClass == 4
@@ -251,7 +251,8 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
             if (verdict && mode == 2) {
                 ++rationalCalls;
                 if (e.count == RootCount::None &&
-                    !(MatchesDecimalMode(s, s.bDen) || MatchesDecimalMode(s, s.cDen))) {
+                    !(MatchesDecimalMode(counters.decimalMode, made.parts.bDen) ||
+                      MatchesDecimalMode(counters.decimalMode, made.parts.cDen))) {
                     verdict = ::testing::AssertionFailure()
                               << "no coefficient fits decimalMode " << decimalMode;
                 }
@@ -274,7 +275,7 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
                 }
             }
             if (!verdict && ++failures <= 10) {
-                ADD_FAILURE() << "card " << s.cardNumber << ", selector " << selector << ", mode " << mode
+                ADD_FAILURE() << "card " << card.cardNumber << ", selector " << selector << ", mode " << mode
                               << ": " << verdict.message();
             }
             return made;
@@ -285,20 +286,20 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
     table.complete = checked(MakeEqComplete);
 
     // The run's steps around each card, with the checked generators in the schedule.
-    SeedCounters(st);
-    for (st.cardNumber = 1; st.cardNumber <= 1500; ++st.cardNumber) {
-        const int32_t N = st.cardNumber;
+    SeedCounters(st.counters, rng);
+    for (st.card.cardNumber = 1; st.card.cardNumber <= 1500; ++st.card.cardNumber) {
+        const int32_t N = st.card.cardNumber;
         if (N % 12 == 0) {
-            st.altZeroEq = u(st, 1, 12);
+            st.counters.altZeroEq = u(rng, 1, 12);
         }
-        ShuffleOrder(st);
-        ClearVariant(st);
-        st.altDoubleRootSize = u(st, 0, 1);
-        st.rootsWanted = false;
-        st.altIncomplete += N % 5 == 0 ? 1 : 0;
-        st.altSigns += N % 3 == 0 ? 1 : 0;
-        st.altSlot += N % 4 == 0 && kind == 4 ? 1 : 0;
-        ComposeVariant(st, RootsNumbered(rootKind), EquationsNumbered(kind), table);
+        ShuffleOrder(st.card, rng);
+        ClearVariant(st.card);
+        st.counters.altDoubleRootSize = u(rng, 0, 1);
+        st.card.rootsWanted = false;
+        st.counters.altIncomplete += N % 5 == 0 ? 1 : 0;
+        st.counters.altSigns += N % 3 == 0 ? 1 : 0;
+        st.counters.altSlot += N % 4 == 0 && kind == 4 ? 1 : 0;
+        ComposeVariant(st.choices, st.counters, st.card, rng, table);
     }
     EXPECT_EQ(failures, 0);
     if (rootKind != 1) {

@@ -85,8 +85,8 @@ AnswerExpectation ExpectationOf(const PropertyCase& c, const GeneratorState& bef
     } else if (c.mode == 3) {
         e.classes = {RootClass::Irrational};
     } else if (e.count == RootCount::Double) {
-        e.classes = {before.decimalMode == DecimalMode::Terminating ? RootClass::TerminatingDecimal
-                                                                    : RootClass::OtherFraction};
+        e.classes = {before.counters.decimalMode == DecimalMode::Terminating ? RootClass::TerminatingDecimal
+                                                                             : RootClass::OtherFraction};
     } else {
         e.classes = {RootClass::Integer, RootClass::TerminatingDecimal, RootClass::OtherFraction};
     }
@@ -131,29 +131,29 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
         BoundedRandom rng(static_cast<uint64_t>(call) + 1000U * static_cast<uint64_t>(c.selectorClass),
                           5'000'000);
         GeneratorState st;
-        st.cardNumber = 1 + call % 12 + 12 * u(setup, 0, 800);
-        st.altSigns = (call / 12) % 6;
-        st.altRadicandForm = (call / 72) % 6 + 6 * u(setup, 0, 3);
-        st.altRootRange = u(setup, 0, 40);
-        st.altDenPattern = u(setup, 0, 4);
-        st.decimalMode = DecimalModeFromNumber(u(setup, 1, 2)).value();
-        st.altDoubleRootSize = u(setup, 0, 5);
-        st.altNoRootsForm = u(setup, 0, 20);
-        st.altNoRootsSigns = u(setup, 1, 40);
-        st.leadPositive = u(setup, 0, 1) == 1;
-        st.varyOrder = u(setup, 0, 1) == 1;
-        st.altOrderC = u(setup, 0, 1);
+        st.card.cardNumber = 1 + call % 12 + 12 * u(setup, 0, 800);
+        st.counters.altSigns = (call / 12) % 6;
+        st.counters.altRadicandForm = (call / 72) % 6 + 6 * u(setup, 0, 3);
+        st.counters.altRootRange = u(setup, 0, 40);
+        st.counters.altDenPattern = u(setup, 0, 4);
+        st.counters.decimalMode = DecimalModeFromNumber(u(setup, 1, 2)).value();
+        st.counters.altDoubleRootSize = u(setup, 0, 5);
+        st.counters.altNoRootsForm = u(setup, 0, 20);
+        st.counters.altNoRootsSigns = u(setup, 1, 40);
+        st.card.leadPositive = u(setup, 0, 1) == 1;
+        st.choices.varyOrder = u(setup, 0, 1) == 1;
+        st.counters.altOrderC = u(setup, 0, 1);
         const int32_t selector = c.selectorClass + 7 * u(setup, 0, 20);
         const GeneratorState before = st;
-        const Counters countersBefore = Read(before, 0);
+        const Counters countersBefore = Read(before.counters, 0);
         const bool formula =
-            c.complete && c.mode == 3 && (before.altRadicandForm % 6 == 2 || before.altRadicandForm % 6 == 5);
-        st.rng = &rng;
-        const int32_t writerBefore = st.altOrderA + st.altOrderB + st.altOrderC;
+            c.complete && c.mode == 3 &&
+            (before.counters.altRadicandForm % 6 == 2 || before.counters.altRadicandForm % 6 == 5);
+        const int32_t writerBefore = st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC;
         EquationTexts made;
         try {
-            made = (c.complete ? MakeEqComplete : MakeEqReduced)(st, selector,
-                                                                 GeneratorModeFromNumber(c.mode).value());
+            made = (c.complete ? MakeEqComplete : MakeEqReduced)(
+                st.choices, st.counters, st.card, rng, selector, GeneratorModeFromNumber(c.mode).value());
         } catch (const std::exception& e) {
             fail(call, e.what());
             continue;
@@ -163,7 +163,8 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             fail(call, verdict.message());
             continue;
         }
-        const Counters after = Read(st, st.altOrderA + st.altOrderB + st.altOrderC - writerBefore);
+        const Counters after = Read(st.counters, st.counters.altOrderA + st.counters.altOrderB +
+                                                     st.counters.altOrderC - writerBefore);
         const Counters expected = ExpectedAfter(c, countersBefore, formula);
         if (after.altSigns != expected.altSigns || after.altRootRange != expected.altRootRange ||
             after.altDenPattern != expected.altDenPattern ||
@@ -174,10 +175,10 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             after.writerCalls != expected.writerCalls) {
             fail(call, "counters stepped otherwise than the case says");
         }
-        if (((st.aNum > 0) == (st.aDen > 0)) != before.leadPositive) {
+        if (((made.parts.aNum > 0) == (made.parts.aDen > 0)) != before.card.leadPositive) {
             fail(call, "the sign of a disagrees with leadPositive: " + made.equation);
         }
-        if (c.complete && std::abs(st.aNum) == std::abs(st.aDen)) {
+        if (c.complete && std::abs(made.parts.aNum) == std::abs(made.parts.aDen)) {
             fail(call, "a complete equation with a = ±1: " + made.equation);
         }
         std::string problem;
@@ -191,7 +192,7 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
         }
         if (roots == Roots::Two && !formula) {
             // altSigns mod 3: both positive, the smaller negative, both negative.
-            const int pattern = before.altSigns % 3;
+            const int pattern = before.counters.altSigns % 3;
             const int low = SignOf(parsed->roots[0]);
             const int high = SignOf(parsed->roots[1]);
             const bool holds = pattern == 0 ? (low > 0 && high > 0)
@@ -201,9 +202,10 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             }
         }
         if (roots == Roots::Two && c.mode == 2 &&
-            !PatternHolds(before.altDenPattern, ClassOf(parsed->roots[0]), ClassOf(parsed->roots[1]))) {
+            !PatternHolds(before.counters.altDenPattern, ClassOf(parsed->roots[0]),
+                          ClassOf(parsed->roots[1]))) {
             fail(call, "roots " + made.answer + " break denominator pattern " +
-                           std::to_string(before.altDenPattern));
+                           std::to_string(before.counters.altDenPattern));
         }
     }
     EXPECT_EQ(failures, 0);
@@ -249,12 +251,12 @@ namespace {
 // The retry loops test candidates with SplitSquare and keep ExtractSquare's split of the one
 // they accept; the two must never disagree, inside the table or beyond it.
 TEST(SquareSplits, AgreeWithExtractSquare) {
-    GeneratorState st;
+    EquationParts eq;
     for (int32_t n = 1; n <= 5000; ++n) {
-        ExtractSquare(st, n);
+        ExtractSquare(eq, n);
         const SquareSplit split = SplitSquare(n);
-        ASSERT_EQ(split.out, st.sqrtOut) << n;
-        ASSERT_EQ(split.in, st.sqrtIn) << n;
+        ASSERT_EQ(split.out, eq.sqrtOut) << n;
+        ASSERT_EQ(split.in, eq.sqrtIn) << n;
     }
 }
 

@@ -69,12 +69,12 @@ AnswerExpectation Expected(int slot, int32_t rootKind, int32_t N, int32_t altInc
 // Checks the eight slots of the card in st; reports at most a few failures per run.
 void CheckIncompleteCard(const GeneratorState& st, int32_t rootKind, int& failures) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const std::string& eq = st.slotEquations[static_cast<size_t>(slot)];
-        const std::string& ans = st.slotAnswers[static_cast<size_t>(slot)];
+        const std::string& eq = st.card.slotEquations[static_cast<size_t>(slot)];
+        const std::string& ans = st.card.slotAnswers[static_cast<size_t>(slot)];
         const auto verdict =
-            AnswerIsExact(eq, ans, Expected(slot, rootKind, st.cardNumber, st.altIncomplete));
+            AnswerIsExact(eq, ans, Expected(slot, rootKind, st.card.cardNumber, st.counters.altIncomplete));
         if (!verdict && ++failures <= 10) {
-            ADD_FAILURE() << "card " << st.cardNumber << ", slot " << slot << ": " << verdict.message();
+            ADD_FAILURE() << "card " << st.card.cardNumber << ", slot " << slot << ": " << verdict.message();
         }
     }
 }
@@ -112,17 +112,18 @@ TEST(AllKindsCards, IncompleteSlotsAreExact) {
         GeneratorState st;
         int failures = 0;
         const auto check = [&](int slot, const AnswerExpectation& expect) {
-            const auto verdict = AnswerIsExact(st.slotEquations[static_cast<size_t>(slot)],
-                                               st.slotAnswers[static_cast<size_t>(slot)], expect);
+            const auto verdict = AnswerIsExact(st.card.slotEquations[static_cast<size_t>(slot)],
+                                               st.card.slotAnswers[static_cast<size_t>(slot)], expect);
             if (!verdict && ++failures <= 10) {
-                ADD_FAILURE() << "card " << st.cardNumber << ", slot " << slot << ": " << verdict.message();
+                ADD_FAILURE() << "card " << st.card.cardNumber << ", slot " << slot << ": "
+                              << verdict.message();
             }
         };
         CardSink sink([&] {
             for (int slot = 1; slot <= 3; ++slot) {
                 check(slot, {});
             }
-            if (st.cardNumber % 3 == 1) {
+            if (st.card.cardNumber % 3 == 1) {
                 AnswerExpectation none;
                 none.count = RootCount::None;
                 check(8, none);
@@ -221,8 +222,8 @@ TEST_P(IncompleteRangeEnds, ForEveryCardNumber) {
     int emptySlots = 0;
     CardSink sink([&] {
         for (int slot = 1; slot <= kSlots; ++slot) {
-            emptySlots += st.slotEquations[static_cast<size_t>(slot)].empty() ||
-                          st.slotAnswers[static_cast<size_t>(slot)].empty();
+            emptySlots += st.card.slotEquations[static_cast<size_t>(slot)].empty() ||
+                          st.card.slotAnswers[static_cast<size_t>(slot)].empty();
         }
     });
     RunOptions options;
