@@ -5,8 +5,8 @@
 
 namespace quad {
 
-// Every draw of the program goes through RandomBelow, so tests can script the exact draws
-// that an example names.
+// Every draw of the program goes through RandomBelow, so a test can script the exact draws
+// of the case it pins.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;

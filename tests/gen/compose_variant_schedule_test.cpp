@@ -7,6 +7,7 @@
 
 #include "gen/compose_variant.h"
 #include "gen/kinds.h"
+#include "support/kind_names.h"
 #include "support/scripted_random.h"
 
 namespace quad {
@@ -46,7 +47,7 @@ public:
                                      .parts = {}};
             };
         };
-        // The calls are written with the numbers of the worked examples: mode 1, 2 or 3.
+        // The calls are logged with their modes as numbers: 1, 2 or 3.
         const auto withMode = [record](Gen gen) {
             return [record, gen](const RunChoices&, AlternationCounters& counters, CardSlots& card,
                                  RandomSource&, int32_t selector, GeneratorMode mode) {
@@ -72,16 +73,6 @@ public:
     GeneratorTable table;
     std::vector<Call> calls;
 };
-
-// The cases name the kinds as the worked examples do: roots 1 integer, 2 rational, 3 real;
-// equations 1 incomplete, 2 complete, 3 reduced, 4 all kinds; any other number chooses none.
-std::optional<RootKind> Roots(int32_t n) {
-    return n >= 1 && n <= 3 ? std::optional(kRootKinds[static_cast<size_t>(n - 1)]) : std::nullopt;
-}
-
-std::optional<EquationKind> Equations(int32_t n) {
-    return n >= 1 && n <= 4 ? std::optional(kEquationKinds[static_cast<size_t>(n - 1)]) : std::nullopt;
-}
 
 GeneratorState CardState(int32_t card) {
     GeneratorState st;
@@ -112,63 +103,63 @@ using Names = std::vector<std::string>;
 // Incomplete cards: two a x² = 0, three a x² + b x = 0 and three a x² + c = 0.
 TEST(Schedule, IncompleteCardCallsEachSlotsGeneratorWithTheNextSelector) {
     struct Case {
-        int32_t rootKind;
+        RootKind rootKind;
         int32_t card;
         Names calls;
         std::vector<int32_t> decimalModes;  // seen by slots 4 to 8
     };
     const Case cases[] = {
-        {1,
+        {RootKind::Integer,
          5,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 1)", "Ax2Bx(13, 1)", "Ax2C(14, 1)",
           "Ax2C(15, 1)", "Ax2C(16, 1)"},
          {0, 0, 0, 0, 0}},
         // N mod 3 = 0: slot 6 other fractions; N even: slot 8 other fractions.
-        {2,
+        {RootKind::Rational,
          6,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 2)",
           "Ax2C(15, 1)", "Ax2C(16, 2)"},
          {1, 2, 2, 2, 2}},
         // N mod 3 = 1: slot 6 integer roots; N odd: slot 8 terminating decimals.
-        {2,
+        {RootKind::Rational,
          7,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 1)",
           "Ax2C(15, 1)", "Ax2C(16, 2)"},
          {1, 2, 2, 2, 1}},
         // N mod 3 = 2: slot 6 terminating decimals.
-        {2,
+        {RootKind::Rational,
          8,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 2)",
           "Ax2C(15, 1)", "Ax2C(16, 2)"},
          {1, 2, 1, 1, 2}},
-        {3,
+        {RootKind::Real,
          6,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 3)",
           "Ax2C(15, 2)", "Ax2C(16, 3)"},
          {1, 2, 2, 2, 2}},
-        {3,
+        {RootKind::Real,
          7,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 1)",
           "Ax2C(15, 1)", "Ax2C(16, 3)"},
          {1, 2, 2, 2, 2}},
         // N mod 3 = 2 and N odd: slot 6 terminating decimals; slot 7 terminating decimals.
-        {3,
+        {RootKind::Real,
          5,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 2)",
           "Ax2C(15, 2)", "Ax2C(16, 3)"},
          {1, 2, 1, 1, 1}},
         // N mod 3 = 2 and N even: slot 6 other fractions.
-        {3,
+        {RootKind::Real,
          8,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 2)",
           "Ax2C(15, 2)", "Ax2C(16, 3)"},
          {1, 2, 2, 1, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("rootKind " + std::to_string(c.rootKind) + ", card " + std::to_string(c.card));
+        SCOPED_TRACE(std::string(test::NameOf(c.rootKind)) + " roots, card " + std::to_string(c.card));
         Recorder rec;
         GeneratorState st = CardState(c.card);
-        Compose(st, Roots(c.rootKind), Equations(1), rec.table);
+        Compose(st, c.rootKind, EquationKind::Incomplete, rec.table);
         ASSERT_EQ(rec.names(), c.calls);
         for (size_t i = 0; i < c.decimalModes.size(); ++i) {
             if (rec.calls[3 + i].mode == 2) {
@@ -181,11 +172,11 @@ TEST(Schedule, IncompleteCardCallsEachSlotsGeneratorWithTheNextSelector) {
 }
 
 TEST(Schedule, IncompleteCardAsksSlot6AloneForNoRoots) {
-    for (int32_t rootKind = 1; rootKind <= 3; ++rootKind) {
+    for (const RootKind rootKind : kRootKinds) {
         Recorder rec;
         GeneratorState st = CardState(4);
         st.card.rootsWanted = true;
-        Compose(st, Roots(rootKind), Equations(1), rec.table);
+        Compose(st, rootKind, EquationKind::Incomplete, rec.table);
         ASSERT_EQ(rec.calls.size(), 8U);
         EXPECT_FALSE(rec.calls[5].rootsWanted);
         EXPECT_TRUE(rec.calls[6].rootsWanted);
@@ -197,7 +188,7 @@ TEST(Schedule, IncompleteRealRootsStepRadicandFormBeforeSlot8) {
     Recorder rec;
     GeneratorState st = CardState(6);
     st.counters.altRadicandForm = 5;
-    Compose(st, Roots(3), Equations(1), rec.table);
+    Compose(st, RootKind::Real, EquationKind::Incomplete, rec.table);
     EXPECT_EQ(rec.calls[5].altRadicandForm, 5);  // slot 6, mode 3: no step around it
     EXPECT_EQ(rec.calls[7].altRadicandForm, 6);
     EXPECT_EQ(st.counters.altRadicandForm, 6);
@@ -205,17 +196,23 @@ TEST(Schedule, IncompleteRealRootsStepRadicandFormBeforeSlot8) {
 
 TEST(Schedule, WithoutRootKindOnlyTheZeroRootSlotsAreFilledButEveryStepIsTaken) {
     struct Case {
-        int32_t equationKind;
+        EquationKind equationKind;
         size_t calls;
         int32_t altIncompleteStep;
     };
-    for (const Case& c : {Case{1, 2, 6}, Case{4, 1, 2}, Case{2, 0, 0}, Case{3, 0, 0}}) {
+    const Case cases[] = {
+        {.equationKind = EquationKind::Incomplete, .calls = 2, .altIncompleteStep = 6},
+        {.equationKind = EquationKind::AllKinds, .calls = 1, .altIncompleteStep = 2},
+        {.equationKind = EquationKind::Complete, .calls = 0, .altIncompleteStep = 0},
+        {.equationKind = EquationKind::Reduced, .calls = 0, .altIncompleteStep = 0},
+    };
+    for (const Case& c : cases) {
         Recorder rec;
         GeneratorState st = CardState(7);
-        Compose(st, Roots(0), Equations(c.equationKind), rec.table);
-        EXPECT_EQ(rec.calls.size(), c.calls) << "kind " << c.equationKind;
+        Compose(st, std::nullopt, c.equationKind, rec.table);
+        EXPECT_EQ(rec.calls.size(), c.calls) << test::NameOf(c.equationKind);
         EXPECT_EQ(st.counters.altSlot, 8);
-        EXPECT_EQ(st.counters.altIncomplete, 10 + c.altIncompleteStep) << "kind " << c.equationKind;
+        EXPECT_EQ(st.counters.altIncomplete, 10 + c.altIncompleteStep) << test::NameOf(c.equationKind);
         for (size_t slot = c.calls + 1; slot <= 8; ++slot) {
             EXPECT_EQ(st.card.slotEquations[slot], "");
             EXPECT_EQ(st.card.slotAnswers[slot], "");
@@ -227,7 +224,7 @@ TEST(Schedule, UnknownEquationKindLeavesEverySlotEmpty) {
     Recorder rec;
     GeneratorState st = CardState(7);
     st.card.slotEquations[3] = "left over";
-    Compose(st, Roots(1), Equations(5), rec.table);
+    Compose(st, RootKind::Integer, std::nullopt, rec.table);
     EXPECT_TRUE(rec.calls.empty());
     EXPECT_EQ(st.card.slotEquations[3], "");
     EXPECT_EQ(st.counters.altSlot, 8);
@@ -236,7 +233,7 @@ TEST(Schedule, UnknownEquationKindLeavesEverySlotEmpty) {
 TEST(Schedule, StoresEachGeneratorsTextsInItsSlot) {
     Recorder rec;
     GeneratorState st = CardState(5);
-    Compose(st, Roots(1), Equations(1), rec.table);
+    Compose(st, RootKind::Integer, EquationKind::Incomplete, rec.table);
     for (size_t slot = 1; slot <= 8; ++slot) {
         EXPECT_EQ(st.card.slotEquations[slot], "eq " + Describe(rec.calls[slot - 1]));
         EXPECT_EQ(st.card.slotAnswers[slot], "ans " + std::to_string(slot));
@@ -247,7 +244,7 @@ TEST(Schedule, LeadIsNegativeExactlyWhenAltSlotIsAMultipleOf3) {
     Recorder rec;
     GeneratorState st = CardState(5);
     st.counters.altSlot = 3;
-    Compose(st, Roots(1), Equations(2), rec.table);
+    Compose(st, RootKind::Integer, EquationKind::Complete, rec.table);
     ASSERT_EQ(rec.calls.size(), 8U);
     for (size_t i = 0; i < 8; ++i) {
         const int32_t altSlot = 4 + static_cast<int32_t>(i);
@@ -265,7 +262,7 @@ TEST(Schedule, CompleteRationalRootsFollowClassRules) {
     st.counters.altSlot = 3;
     st.counters.decimalMode = DecimalMode::NotStepped;
     st.counters.altDenPattern = 2;
-    Compose(st, Roots(2), Equations(2), rec.table);
+    Compose(st, RootKind::Rational, EquationKind::Complete, rec.table);
     EXPECT_EQ(rec.names(), (Names{"Complete(4, 1)", "Complete(5, 2)", "Complete(6, 1)", "Complete(7, 2)",
                                   "Complete(8, 2)", "Complete(9, 2)", "Complete(10, 2)", "Complete(11, 1)"}));
     EXPECT_EQ(rec.calls[5].decimalMode, 1);
@@ -278,7 +275,7 @@ TEST(Schedule, RuleSGivesIntegerRootsOnlyAtDenominatorPattern5) {
         GeneratorState st = CardState(5);
         st.counters.altSlot = 0;  // first slot is class 1
         st.counters.altDenPattern = pattern;
-        Compose(st, Roots(2), Equations(3), rec.table);
+        Compose(st, RootKind::Rational, EquationKind::Reduced, rec.table);
         EXPECT_EQ(rec.calls[0].mode, pattern == 5 ? 1 : 2) << "altDenPattern " << pattern;
     }
 }
@@ -290,7 +287,7 @@ TEST(Schedule, RealRootsStepRadicandAndNoRootsFormsAfterTheirCalls) {
     st.counters.altRadicandForm = 10;
     st.counters.altNoRootsForm = 20;
     st.counters.decimalMode = DecimalMode::Terminating;
-    Compose(st, Roots(3), Equations(3), rec.table);
+    Compose(st, RootKind::Real, EquationKind::Reduced, rec.table);
     EXPECT_EQ(rec.names(), (Names{"Reduced(7, 3)", "Reduced(8, 2)", "Reduced(9, 2)", "Reduced(10, 3)",
                                   "Reduced(11, 3)", "Reduced(12, 2)", "Reduced(13, 1)", "Reduced(14, 3)"}));
     EXPECT_EQ(rec.calls[0].altRadicandForm, 10);
@@ -303,7 +300,7 @@ TEST(Schedule, RealRootsStepRadicandAndNoRootsFormsAfterTheirCalls) {
     GeneratorState st2 = CardState(5);
     st2.counters.altSlot = 6;
     st2.counters.decimalMode = DecimalMode::Terminating;
-    Compose(st2, Roots(3), Equations(2), complete.table);
+    Compose(st2, RootKind::Real, EquationKind::Complete, complete.table);
     EXPECT_EQ(complete.calls[4].mode, 1) << "class 4 of complete equations has integer roots";
     EXPECT_EQ(st2.counters.altNoRootsForm, 0);
 }
@@ -316,7 +313,7 @@ TEST(Schedule, RuleMNeverAsksForRationalRootsWithDecimalMode3) {
         GeneratorState st = CardState(5);
         st.counters.altSlot = 3;  // first slot is class 4
         st.counters.decimalMode = DecimalModeFromNumber(decimalMode).value();
-        Compose(st, Roots(2), Equations(3), rec.table);
+        Compose(st, RootKind::Rational, EquationKind::Reduced, rec.table);
         EXPECT_EQ(rec.calls[0].mode, decimalMode == 1 || decimalMode == 2 ? 2 : 1)
             << "decimalMode " << decimalMode;
         EXPECT_EQ(rec.calls[0].decimalMode, decimalMode);
@@ -345,7 +342,7 @@ TEST(Schedule, AllKindsConstantSelectorsFollowCardNumber) {
     for (const Case& c : cases) {
         Recorder rec;
         GeneratorState st = CardState(c.card);
-        Compose(st, Roots(1), Equations(4), rec.table);
+        Compose(st, RootKind::Integer, EquationKind::AllKinds, rec.table);
         EXPECT_EQ(rec.names(), c.calls) << "card " << c.card;
     }
 }
@@ -355,7 +352,7 @@ TEST(Schedule, AllKindsSlot8AsksIncompleteGeneratorForNoRootsAndRestoresTheFlag)
     GeneratorState st = CardState(7);  // 7 mod 3 = 1
     st.counters.decimalMode = DecimalMode::NoRequest;
     st.counters.altDenPattern = 0;
-    Compose(st, Roots(2), Equations(4), rec.table);
+    Compose(st, RootKind::Rational, EquationKind::AllKinds, rec.table);
     ASSERT_EQ(rec.calls.size(), 8U);
     EXPECT_EQ(Describe(rec.calls[7]), "Ax2C(13, 2)");
     EXPECT_FALSE(rec.calls[7].rootsWanted);
@@ -368,7 +365,7 @@ TEST(Schedule, AllKindsRationalRootsAdvanceDecimalModeAtEveryDSlot) {
     GeneratorState st = CardState(5);  // slot 4 selector 2, slot 6 selector 1, slot 8 reduced class 4
     st.counters.decimalMode = DecimalMode::NoRequest;
     st.counters.altDenPattern = 0;
-    Compose(st, Roots(2), Equations(4), rec.table);
+    Compose(st, RootKind::Rational, EquationKind::AllKinds, rec.table);
     // D at slots 2, 3, 4 and 8: 0 -> 1 -> 2 -> 0 -> 1.
     EXPECT_EQ(rec.names(), (Names{"Ax2(3, 0)", "Ax2Bx(11, 2)", "Ax2C(12, 2)", "Reduced(2, 1)",
                                   "Reduced(1, 2)", "Complete(1, 2)", "Complete(1, 2)", "Reduced(4, 2)"}));
@@ -391,7 +388,7 @@ TEST(Schedule, MixedStepCyclesAndPutsDecimalModeBack) {
         st.counters.altMixed = c.altMixedBefore;
         st.counters.decimalMode = DecimalMode::NonTerminating;
         st.counters.altRadicandForm = 4;
-        Compose(st, Roots(3), Equations(4), rec.table);
+        Compose(st, RootKind::Real, EquationKind::AllKinds, rec.table);
         const Call& slot3 = rec.calls[2];
         EXPECT_EQ(slot3.gen, Gen::Ax2C);
         EXPECT_EQ(slot3.mode, c.mode) << "altMixed " << c.altMixedBefore;
