@@ -1,4 +1,4 @@
-// A pinned worked example of the reduced or complete generator: the state before, the exact
+// A pinned case of the reduced or complete generator: the state before, the exact
 // draws, and the texts and counters after.
 #pragma once
 
@@ -33,7 +33,7 @@ struct GeneratorExample {
     const char* name;
     int32_t card;
     int32_t selector;
-    int32_t mode;
+    GeneratorMode mode;
     bool leadPositive;
     Counters before;
     std::function<void(DrawScript&)> draws;
@@ -87,8 +87,7 @@ inline EquationTexts RunExample(Generator generator, const GeneratorExample& c, 
     st.counters.altRadicandForm = c.before.altRadicandForm;
     st.counters.altNoRootsForm = c.before.altNoRootsForm;
     st.counters.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
-    EquationTexts made =
-        generator(st.choices, st.counters, st.card, rng, c.selector, GeneratorModeFromNumber(c.mode).value());
+    EquationTexts made = generator(st.choices, st.counters, st.card, rng, c.selector, c.mode);
     EXPECT_EQ(made.equation, c.equation);
     EXPECT_EQ(made.answer, c.answer);
     ExpectCounters(Read(st.counters, st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC),
