@@ -1,4 +1,4 @@
-// The parts of the card run's state: the run's choices, the alternation counters, the card's card.
+// The parts of the card run's state: the run's choices, the alternation counters, the card's slots.
 #pragma once
 
 #include <array>
@@ -45,7 +45,7 @@ struct AlternationCounters {
     DecimalMode decimalMode = DecimalMode::NoRequest;
 };
 
-// The card under construction: its number, the order of its lines and the texts of its card,
+// The card under construction: its number, the order of its lines and the texts of its slots,
 // and the two requests a slot passes to its generator.
 struct CardSlots {
     int32_t cardNumber = 0;
