@@ -224,33 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                          .after = {.altSigns = 5, .altDenPattern = 1, .altRadicandForm = 3}}),
     kName);
 
-struct UndefinedCall {
-    const char* name;
-    int32_t selector;
-    GeneratorMode mode;
-    Counters before;
-};
-
 class CompleteUndefined : public ::testing::TestWithParam<UndefinedCall> {};
 
-TEST_P(CompleteUndefined, ReturnsEmptyWithoutDrawing) {
-    const UndefinedCall& c = GetParam();
-    ScriptedRandom rng;
-    GeneratorState st;
-    st.card.cardNumber = 7;
-    st.card.leadPositive = true;
-    st.counters.altDenPattern = c.before.altDenPattern;
-    st.counters.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
-    st.counters.altNoRootsSigns = c.before.altNoRootsSigns;
-    const EquationTexts made = MakeEqComplete(st.choices, st.counters, st.card, rng, c.selector, c.mode);
-    EXPECT_EQ(made.equation, "");
-    EXPECT_EQ(made.answer, "");
-    EXPECT_TRUE(rng.bounds().empty());
-    Counters expected = c.before;
-    expected.writerCalls = 0;
-    ExpectCounters(Read(st.counters, st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC),
-                   expected);
-}
+TEST_P(CompleteUndefined, ReturnsEmptyWithoutDrawing) { ExpectNothingMade(MakeEqComplete, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(OpenPoints, CompleteUndefined,
                          ::testing::Values(UndefinedCall{.name = "RationalNoRoots",

@@ -370,33 +370,9 @@ TEST(ReducedEquation, IrrationalRootsLeaveTheirPartsInTheState) {
 
 // Arguments for which no draw could ever be accepted: the call returns at once, draws
 // nothing, leaves both texts empty and every counter as it was.
-struct UndefinedCall {
-    const char* name;
-    int32_t selector;
-    GeneratorMode mode;
-    Counters before;
-};
-
 class ReducedUndefined : public ::testing::TestWithParam<UndefinedCall> {};
 
-TEST_P(ReducedUndefined, ReturnsEmptyWithoutDrawing) {
-    const UndefinedCall& c = GetParam();
-    ScriptedRandom rng;  // any draw throws
-    GeneratorState st;
-    st.card.cardNumber = 7;
-    st.card.leadPositive = true;
-    st.counters.altSigns = c.before.altSigns;
-    st.counters.altDenPattern = c.before.altDenPattern;
-    st.counters.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
-    const EquationTexts made = MakeEqReduced(st.choices, st.counters, st.card, rng, c.selector, c.mode);
-    EXPECT_EQ(made.equation, "");
-    EXPECT_EQ(made.answer, "");
-    EXPECT_TRUE(rng.bounds().empty());
-    Counters expected = c.before;
-    expected.writerCalls = 0;
-    ExpectCounters(Read(st.counters, st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC),
-                   expected);
-}
+TEST_P(ReducedUndefined, ReturnsEmptyWithoutDrawing) { ExpectNothingMade(MakeEqReduced, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(OpenPoints, ReducedUndefined,
                          ::testing::Values(UndefinedCall{.name = "IrrationalPositiveDoubleRoot",

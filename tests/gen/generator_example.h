@@ -59,6 +59,17 @@ inline Counters Read(const AlternationCounters& counters, int32_t writerCalls) {
     return c;
 }
 
+inline void Set(AlternationCounters& counters, const Counters& c) {
+    counters.altSigns = c.altSigns;
+    counters.altRootRange = c.altRootRange;
+    counters.altDenPattern = c.altDenPattern;
+    counters.altDoubleRootSize = c.altDoubleRootSize;
+    counters.altNoRootsSigns = c.altNoRootsSigns;
+    counters.altRadicandForm = c.altRadicandForm;
+    counters.altNoRootsForm = c.altNoRootsForm;
+    counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
+}
+
 inline void ExpectCounters(const Counters& actual, const Counters& expected) {
     EXPECT_EQ(actual.altSigns, expected.altSigns) << "altSigns";
     EXPECT_EQ(actual.altRootRange, expected.altRootRange) << "altRootRange";
@@ -79,14 +90,7 @@ inline EquationTexts RunExample(Generator generator, const GeneratorExample& c, 
     ScriptedRandom rng = script.source();
     st.card.cardNumber = c.card;
     st.card.leadPositive = c.leadPositive;
-    st.counters.altSigns = c.before.altSigns;
-    st.counters.altRootRange = c.before.altRootRange;
-    st.counters.altDenPattern = c.before.altDenPattern;
-    st.counters.altDoubleRootSize = c.before.altDoubleRootSize;
-    st.counters.altNoRootsSigns = c.before.altNoRootsSigns;
-    st.counters.altRadicandForm = c.before.altRadicandForm;
-    st.counters.altNoRootsForm = c.before.altNoRootsForm;
-    st.counters.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
+    Set(st.counters, c.before);
     EquationTexts made = generator(st.choices, st.counters, st.card, rng, c.selector, c.mode);
     EXPECT_EQ(made.equation, c.equation);
     EXPECT_EQ(made.answer, c.answer);
@@ -100,6 +104,31 @@ inline EquationTexts RunExample(Generator generator, const GeneratorExample& c, 
     EXPECT_EQ(rng.bounds(), expectedBounds) << "the draws were made in another order";
     EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
     return made;
+}
+
+// A call outside the combinations a generator can meet: it draws nothing, leaves both texts
+// empty and every counter as it was.
+struct UndefinedCall {
+    const char* name;
+    int32_t selector;
+    GeneratorMode mode;
+    Counters before;
+};
+
+inline void ExpectNothingMade(Generator generator, const UndefinedCall& c) {
+    ScriptedRandom rng;  // any draw throws
+    GeneratorState st;
+    st.card.cardNumber = 7;
+    st.card.leadPositive = true;
+    Set(st.counters, c.before);
+    const EquationTexts made = generator(st.choices, st.counters, st.card, rng, c.selector, c.mode);
+    EXPECT_EQ(made.equation, "");
+    EXPECT_EQ(made.answer, "");
+    EXPECT_TRUE(rng.bounds().empty());
+    Counters expected = c.before;
+    expected.writerCalls = 0;
+    ExpectCounters(Read(st.counters, st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC),
+                   expected);
 }
 
 }  // namespace quad::test
