@@ -10,16 +10,12 @@ namespace quad {
 
 EquationTexts MakeEqAx2(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
                         RandomSource& rng, int32_t selector) {
-    EquationParts eq;
-    eq.bNum = 0;
-    eq.bDen = 1;
-    eq.cNum = 0;
-    eq.cDen = 1;
     // A negative selector or card number has no case whose test can pass (the remainders
     // would be negative); give the slot nothing rather than loop.
     if (selector < 0 || card.cardNumber < 0) {
         return {};
     }
+    EquationParts eq;
     const int32_t s = selector % 3;
     const int32_t q = card.cardNumber % 4;
     const bool oddCard = card.cardNumber % 2 == 1;

@@ -292,11 +292,6 @@ std::string PairWithZero(bool rootPositive, const std::string& rootText) {
 
 EquationTexts MakeEqAx2Bx(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
                           RandomSource& rng, int32_t selector, GeneratorMode mode) {
-    EquationParts eq;
-    eq.aDen = 1;
-    eq.bDen = 1;
-    eq.cNum = 0;
-    eq.cDen = 1;
     // Only these combinations have draws that pass; anything else gets an empty slot instead
     // of an endless search.
     const bool integerRoots = mode == GeneratorMode::IntegerRoots;
@@ -304,6 +299,7 @@ EquationTexts MakeEqAx2Bx(const RunChoices& choices, AlternationCounters& counte
     if (selector < 0 || card.cardNumber < 0 || mode == GeneratorMode::IrrationalRoots || !decimalModeFits) {
         return {};
     }
+    EquationParts eq;
     const int32_t k = selector % 7;
     if (integerRoots) {
         DrawWholeRoot(rng, eq, k);

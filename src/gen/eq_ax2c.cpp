@@ -458,11 +458,6 @@ std::string AnswerText(const EquationParts& eq, GeneratorMode mode) {
 
 EquationTexts MakeEqAx2C(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
                          RandomSource& rng, int32_t selector, GeneratorMode mode) {
-    EquationParts eq;
-    eq.aDen = 1;
-    eq.bNum = 0;
-    eq.bDen = 1;
-    eq.cDen = 1;
     // Only these combinations have draws that pass; anything else gets an empty slot instead
     // of an endless search.
     const bool decimalModeFits =
@@ -471,6 +466,7 @@ EquationTexts MakeEqAx2C(const RunChoices& choices, AlternationCounters& counter
     if (selector < 0 || card.cardNumber < 0 || !decimalModeFits || !formFits) {
         return {};
     }
+    EquationParts eq;
     const int32_t k = selector % 7;
     if (mode == GeneratorMode::IntegerRoots) {
         DrawIntegerRoot(rng, eq, k);

@@ -335,11 +335,9 @@ EquationTexts MakeEqComplete(const RunChoices& choices, AlternationCounters& cou
     if (!selectorClass || !CompleteCaseDefined(counters, *selectorClass, mode)) {
         return {};
     }
+    // x^2 + px + q = 0 until it is scaled or a, b and c are drawn.
     EquationParts eq;
     eq.aNum = 1;
-    eq.aDen = 1;
-    eq.bDen = 1;
-    eq.cDen = 1;
     std::string answer;
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
     if (mode == GeneratorMode::IntegerRoots) {

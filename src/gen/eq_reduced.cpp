@@ -163,11 +163,6 @@ EquationTexts MakeEqReduced(const RunChoices& choices, AlternationCounters& coun
     }
     EquationParts eq;
     eq.aNum = 1;
-    eq.aDen = 1;
-    if (mode != GeneratorMode::RationalRoots) {
-        eq.bDen = 1;
-        eq.cDen = 1;
-    }
     std::string answer;
     const RootCase rootCase = CaseOf(*selectorClass);
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;

@@ -7,10 +7,10 @@ namespace quad {
 
 // The values an equation is built from, besides its texts.
 struct EquationParts {
-    // Coefficients.
-    int32_t aNum = 0, aDen = 0;
-    int32_t bNum = 0, bDen = 0;
-    int32_t cNum = 0, cDen = 0;
+    // Coefficients, each 0/1 until it is drawn.
+    int32_t aNum = 0, aDen = 1;
+    int32_t bNum = 0, bDen = 1;
+    int32_t cNum = 0, cDen = 1;
 
     // Roots in the forms the generators need.
     int32_t root1 = 0, root2 = 0;
