@@ -20,14 +20,14 @@ public:
     SlotDrawCounter(quad::RandomSource& inner, const quad::GeneratorState& st) : m_inner(inner), m_st(st) {}
 
     int32_t RandomBelow(int32_t n) override {
-        if (m_st.cardNumber != m_card) {
+        if (m_st.card.cardNumber != m_card) {
             finishSegment();
-            m_card = m_st.cardNumber;
-            m_slot = m_st.altSlot;
+            m_card = m_st.card.cardNumber;
+            m_slot = m_st.counters.altSlot;
             m_inSlot = false;
-        } else if (m_st.altSlot != m_slot) {
+        } else if (m_st.counters.altSlot != m_slot) {
             finishSegment();
-            m_slot = m_st.altSlot;
+            m_slot = m_st.counters.altSlot;
             m_inSlot = true;
         }
         ++m_count;
@@ -74,13 +74,11 @@ double ThreadSeconds() {
 // with bounds of the sizes their draws have (a coin, a digit, a numerator, a large number).
 double BareDrawSeconds(int64_t draws, uint64_t seed) {
     quad::SeededRandomSource source(seed);
-    quad::GeneratorState st;
-    st.rng = &source;
     static constexpr int32_t kHighs[4] = {1, 9, 25, 100};
     int64_t sum = 0;
     const double start = ThreadSeconds();
     for (int64_t i = 0; i < draws; ++i) {
-        sum += quad::u(st, 0, kHighs[i & 3]);
+        sum += quad::u(source, 0, kHighs[i & 3]);
     }
     const double seconds = ThreadSeconds() - start;
     benchmark::DoNotOptimize(sum);

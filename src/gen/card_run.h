@@ -66,13 +66,14 @@ public:
 };
 
 // Seeds altZeroEq ... altMixed and decimalMode, drawing in their fixed order.
-void SeedCounters(GeneratorState& st);
+void SeedCounters(AlternationCounters& counters, RandomSource& rng);
 // A random permutation of 1..8 into slotOrder.
-void ShuffleOrder(GeneratorState& st);
+void ShuffleOrder(CardSlots& card, RandomSource& rng);
 // Empties the eight slot texts.
-void ClearVariant(GeneratorState& st);
+void ClearVariant(CardSlots& card);
 
-// The whole run: draws from rng (seeded by the caller), writes to sink.
+// The whole run: draws from rng (seeded by the caller), writes to sink. The run holds its
+// state whole; a sink may watch it between cards.
 void RunCards(GeneratorState& st, RandomSource& rng, const RunOptions& options, RunSink& sink);
 
 }  // namespace quad

@@ -16,38 +16,39 @@ constexpr GeneratorMode kIrrational = GeneratorMode::IrrationalRoots;
 // The stepping mode choice: advance decimalMode through no request, terminating, not
 // terminating (the start value "not stepped" becomes no request); integer roots on no request,
 // rational ones otherwise.
-GeneratorMode AdvanceDecimalMode(GeneratorState& st) {
-    switch (st.decimalMode) {
+GeneratorMode AdvanceDecimalMode(AlternationCounters& counters) {
+    switch (counters.decimalMode) {
         case DecimalMode::NoRequest:
-            st.decimalMode = DecimalMode::Terminating;
+            counters.decimalMode = DecimalMode::Terminating;
             break;
         case DecimalMode::Terminating:
-            st.decimalMode = DecimalMode::NonTerminating;
+            counters.decimalMode = DecimalMode::NonTerminating;
             break;
         default:
-            st.decimalMode = DecimalMode::NoRequest;
+            counters.decimalMode = DecimalMode::NoRequest;
             break;
     }
-    return AsksForRationalRoot(st.decimalMode) ? kRational : kInteger;
+    return AsksForRationalRoot(counters.decimalMode) ? kRational : kInteger;
 }
 
 // The reading mode choice: decimalMode without advancing it. The start value "not stepped"
 // can still be there before the run's first stepping choice, and no generator can satisfy a
 // rational request with it, so it gets integer roots like "no request".
-GeneratorMode ReadDecimalMode(const GeneratorState& st) {
-    return AsksForRationalRoot(st.decimalMode) ? kRational : kInteger;
+GeneratorMode ReadDecimalMode(const AlternationCounters& counters) {
+    return AsksForRationalRoot(counters.decimalMode) ? kRational : kInteger;
 }
 
 // The denominator-pattern choice: rational roots unless altDenPattern is at the one pattern
 // with no two-root case.
-GeneratorMode ReadDenPattern(const GeneratorState& st) {
-    return st.altDenPattern % 6 == 5 ? kInteger : kRational;
+GeneratorMode ReadDenPattern(const AlternationCounters& counters) {
+    return counters.altDenPattern % 6 == 5 ? kInteger : kRational;
 }
 
 class Schedule {
 public:
-    Schedule(GeneratorState& st, std::optional<RootKind> rootKind, const GeneratorTable& generators)
-        : m_st(st), m_rootKind(rootKind), m_gen(generators) {}
+    Schedule(const RunChoices& choices, AlternationCounters& counters, CardSlots& card, RandomSource& rng,
+             const GeneratorTable& generators)
+        : m_choices(choices), m_counters(counters), m_card(card), m_rng(rng), m_gen(generators) {}
 
     void incompleteSlot(int slot);
     void completeSlot() { repeatedFormSlot(m_gen.complete, false); }
@@ -57,43 +58,52 @@ public:
     EquationTexts takeMade() { return std::exchange(m_made, {}); }
 
 private:
-    bool hasRootKind() const { return m_rootKind.has_value(); }
-    void zeroEquation() {
-        m_made = m_gen.ax2(m_st, m_st.altZeroEq);
-        m_st.altZeroEq += 1;
+    bool hasRootKind() const { return m_choices.rootKind.has_value(); }
+    void make(const EquationGenerator& generator, int32_t selector, GeneratorMode mode) {
+        m_made = generator(m_choices, m_counters, m_card, m_rng, selector, mode);
     }
-    void ax2Bx(GeneratorMode mode) { m_made = m_gen.ax2Bx(m_st, m_st.altIncomplete, mode); }
-    void ax2C(GeneratorMode mode) { m_made = m_gen.ax2C(m_st, m_st.altIncomplete, mode); }
-    void repeatedFormSlot(
-        const std::function<EquationTexts(GeneratorState&, int32_t, GeneratorMode)>& generator, bool reduced);
+    // Reduced and complete equations of a constant selector class.
+    void make(const EquationGenerator& generator, SelectorClass selectorClass, GeneratorMode mode) {
+        make(generator, NumberOf(selectorClass), mode);
+    }
+    void zeroEquation() {
+        m_made = m_gen.ax2(m_choices, m_counters, m_card, m_rng, m_counters.altZeroEq);
+        m_counters.altZeroEq += 1;
+    }
+    void ax2Bx(GeneratorMode mode) { make(m_gen.ax2Bx, m_counters.altIncomplete, mode); }
+    void ax2C(GeneratorMode mode) { make(m_gen.ax2C, m_counters.altIncomplete, mode); }
+    void repeatedFormSlot(const EquationGenerator& generator, bool reduced);
     void mixedStep();
 
-    GeneratorState& m_st;
-    std::optional<RootKind> m_rootKind;
+    const RunChoices& m_choices;
+    AlternationCounters& m_counters;
+    CardSlots& m_card;
+    RandomSource& m_rng;
     const GeneratorTable& m_gen;
     EquationTexts m_made;
 };
 
 void Schedule::incompleteSlot(int slot) {
-    GeneratorState& st = m_st;
-    const int32_t N = st.cardNumber;
+    AlternationCounters& counters = m_counters;
+    CardSlots& card = m_card;
+    const int32_t N = card.cardNumber;
     if (slot <= 2) {
         zeroEquation();
         return;
     }
     // The before steps: every slot from 3 on takes the next selector, whatever the root kind.
-    st.altIncomplete += 1;
+    counters.altIncomplete += 1;
     if (slot == 6) {
-        st.rootsWanted = false;
+        card.rootsWanted = false;
     } else if (slot >= 7) {
-        st.rootsWanted = true;
+        card.rootsWanted = true;
     }
     if (!hasRootKind()) {
         return;
     }
     constexpr DecimalMode kTerminating = DecimalMode::Terminating;
     constexpr DecimalMode kNonTerminating = DecimalMode::NonTerminating;
-    const bool integerRoots = m_rootKind == RootKind::Integer;
+    const bool integerRoots = m_choices.rootKind == RootKind::Integer;
     switch (slot) {
         case 3:
             ax2Bx(kInteger);
@@ -104,7 +114,7 @@ void Schedule::incompleteSlot(int slot) {
                 ax2Bx(kInteger);
                 return;
             }
-            st.decimalMode = slot == 4 ? kTerminating : kNonTerminating;
+            counters.decimalMode = slot == 4 ? kTerminating : kNonTerminating;
             ax2Bx(kRational);
             return;
         case 6:
@@ -113,125 +123,126 @@ void Schedule::incompleteSlot(int slot) {
             } else if (N % 3 == 1) {
                 ax2C(kInteger);
             } else if (N % 3 == 0) {
-                if (m_rootKind == RootKind::Rational) {
-                    st.decimalMode = kNonTerminating;
+                if (m_choices.rootKind == RootKind::Rational) {
+                    counters.decimalMode = kNonTerminating;
                     ax2C(kRational);
                 } else {
                     ax2C(kIrrational);
                 }
             } else {
-                st.decimalMode =
-                    m_rootKind == RootKind::Rational || N % 2 == 1 ? kTerminating : kNonTerminating;
+                counters.decimalMode =
+                    m_choices.rootKind == RootKind::Rational || N % 2 == 1 ? kTerminating : kNonTerminating;
                 ax2C(kRational);
             }
             return;
         case 7:
-            if (m_rootKind != RootKind::Real || N % 3 == 1) {
+            if (m_choices.rootKind != RootKind::Real || N % 3 == 1) {
                 ax2C(kInteger);
                 return;
             }
-            st.decimalMode = N % 3 == 0 ? kNonTerminating : kTerminating;
+            counters.decimalMode = N % 3 == 0 ? kNonTerminating : kTerminating;
             ax2C(kRational);
             return;
         default:
             if (integerRoots) {
                 ax2C(kInteger);
-            } else if (m_rootKind == RootKind::Rational) {
-                st.decimalMode = N % 2 == 1 ? kTerminating : kNonTerminating;
+            } else if (m_choices.rootKind == RootKind::Rational) {
+                counters.decimalMode = N % 2 == 1 ? kTerminating : kNonTerminating;
                 ax2C(kRational);
             } else {
-                st.altRadicandForm += 1;
+                counters.altRadicandForm += 1;
                 ax2C(kIrrational);
             }
             return;
     }
 }
 
-void Schedule::repeatedFormSlot(
-    const std::function<EquationTexts(GeneratorState&, int32_t, GeneratorMode)>& generator, bool reduced) {
-    GeneratorState& st = m_st;
+void Schedule::repeatedFormSlot(const EquationGenerator& generator, bool reduced) {
+    AlternationCounters& counters = m_counters;
     if (!hasRootKind()) {
         return;
     }
-    const int32_t selector = st.altSlot;
-    if (m_rootKind == RootKind::Integer) {
-        m_made = generator(st, selector, kInteger);
+    const int32_t selector = counters.altSlot;
+    if (m_choices.rootKind == RootKind::Integer) {
+        make(generator, selector, kInteger);
         return;
     }
-    switch (selector % 7) {
-        case 0:
-        case 3:
-            if (m_rootKind == RootKind::Real) {
-                m_made = generator(st, selector, kIrrational);
-                st.altRadicandForm += 1;
+    // A selector without a class (a negative one) takes the way of the class without real
+    // roots; its generator makes nothing of it.
+    switch (SelectorClassOf(selector).value_or(SelectorClass::NoRealRoots)) {
+        case SelectorClass::TwoRoots0:
+        case SelectorClass::TwoRoots3:
+            if (m_choices.rootKind == RootKind::Real) {
+                make(generator, selector, kIrrational);
+                counters.altRadicandForm += 1;
             } else {
-                m_made = generator(st, selector, ReadDenPattern(st));
+                make(generator, selector, ReadDenPattern(counters));
             }
             return;
-        case 1:
-        case 5:
-            m_made = generator(st, selector, ReadDenPattern(st));
+        case SelectorClass::TwoRoots1:
+        case SelectorClass::TwoRoots5:
+            make(generator, selector, ReadDenPattern(counters));
             return;
-        case 2:
-        case 6:
-            m_made = generator(st, selector, AdvanceDecimalMode(st));
+        case SelectorClass::DoubleRoot:
+        case SelectorClass::NegativeDoubleRoot:
+            make(generator, selector, AdvanceDecimalMode(counters));
             return;
-        default:
-            // Class 4: equations without real roots.
+        case SelectorClass::NoRealRoots:
             if (!reduced) {
-                m_made = generator(st, selector, kInteger);
-            } else if (m_rootKind == RootKind::Rational) {
-                m_made = generator(st, selector, ReadDecimalMode(st));
+                make(generator, selector, kInteger);
+            } else if (m_choices.rootKind == RootKind::Rational) {
+                make(generator, selector, ReadDecimalMode(counters));
             } else {
-                m_made = generator(st, selector, kIrrational);
-                st.altNoRootsForm += 1;
+                make(generator, selector, kIrrational);
+                counters.altNoRootsForm += 1;
             }
             return;
     }
 }
 
 void Schedule::mixedStep() {
-    GeneratorState& st = m_st;
-    st.altMixed += 1;
-    if (st.altMixed >= 4) {
-        st.altMixed = 0;
+    AlternationCounters& counters = m_counters;
+    counters.altMixed += 1;
+    if (counters.altMixed >= 4) {
+        counters.altMixed = 0;
     }
-    const DecimalMode kept = st.decimalMode;
+    const DecimalMode kept = counters.decimalMode;
     // The turn of the mixed equation doubles as the decimal request of its rational turns; a
     // counter set out of its range makes a request no generator can meet.
-    st.decimalMode = DecimalModeFromNumber(st.altMixed).value_or(DecimalMode::NoRequest);
-    if (st.altMixed == 0) {
+    counters.decimalMode = DecimalModeFromNumber(counters.altMixed).value_or(DecimalMode::NoRequest);
+    if (counters.altMixed == 0) {
         ax2C(kInteger);
-    } else if (st.altMixed == 3) {
+    } else if (counters.altMixed == 3) {
         ax2C(kIrrational);
-        st.altRadicandForm += 1;
+        counters.altRadicandForm += 1;
     } else {
         ax2C(kRational);
     }
-    st.decimalMode = kept;
+    counters.decimalMode = kept;
 }
 
 void Schedule::allKindsSlot(int slot) {
-    GeneratorState& st = m_st;
-    const int32_t N = st.cardNumber;
+    AlternationCounters& counters = m_counters;
+    CardSlots& card = m_card;
+    const int32_t N = card.cardNumber;
     switch (slot) {
         case 1:
             zeroEquation();
             return;
         case 2:
-            st.altIncomplete += 1;
+            counters.altIncomplete += 1;
             if (hasRootKind()) {
-                ax2Bx(m_rootKind == RootKind::Integer ? kInteger : AdvanceDecimalMode(st));
+                ax2Bx(m_choices.rootKind == RootKind::Integer ? kInteger : AdvanceDecimalMode(counters));
             }
             return;
         case 3:
-            st.altIncomplete += 1;
-            st.rootsWanted = true;
-            if (m_rootKind == RootKind::Integer) {
+            counters.altIncomplete += 1;
+            card.rootsWanted = true;
+            if (m_choices.rootKind == RootKind::Integer) {
                 ax2C(kInteger);
-            } else if (m_rootKind == RootKind::Rational) {
-                ax2C(AdvanceDecimalMode(st));
-            } else if (m_rootKind == RootKind::Real) {
+            } else if (m_choices.rootKind == RootKind::Rational) {
+                ax2C(AdvanceDecimalMode(counters));
+            } else if (m_choices.rootKind == RootKind::Real) {
                 mixedStep();
             }
             return;
@@ -241,42 +252,47 @@ void Schedule::allKindsSlot(int slot) {
     if (!hasRootKind()) {
         return;
     }
-    // Constant selectors: 1 two distinct roots, 2 a positive and 6 a negative double root,
-    // 4 no real roots.
-    static constexpr int32_t kReducedSelector[4] = {1, 2, 1, 6};
-    static constexpr int32_t kCompleteSelector[4] = {6, 1, 2, 1};
-    const bool integerRoots = m_rootKind == RootKind::Integer;
-    const auto chosenMode = [&](int32_t k) {
+    // The classes of slots 4 and 6 by N mod 4: two distinct roots, or a positive or a negative
+    // double root.
+    static constexpr SelectorClass kReducedClass[4] = {SelectorClass::TwoRoots1, SelectorClass::DoubleRoot,
+                                                       SelectorClass::TwoRoots1,
+                                                       SelectorClass::NegativeDoubleRoot};
+    static constexpr SelectorClass kCompleteClass[4] = {SelectorClass::NegativeDoubleRoot,
+                                                        SelectorClass::TwoRoots1, SelectorClass::DoubleRoot,
+                                                        SelectorClass::TwoRoots1};
+    constexpr SelectorClass kTwoRoots = SelectorClass::TwoRoots1;
+    const bool integerRoots = m_choices.rootKind == RootKind::Integer;
+    const auto chosenMode = [&](SelectorClass selectorClass) {
         if (integerRoots) {
             return kInteger;
         }
-        return k == 1 ? ReadDenPattern(st) : AdvanceDecimalMode(st);
+        return IsTwoRootClass(selectorClass) ? ReadDenPattern(counters) : AdvanceDecimalMode(counters);
     };
     switch (slot) {
         case 4: {
-            const int32_t k = kReducedSelector[(N % 4 + 4) % 4];
-            m_made = m_gen.reduced(st, k, chosenMode(k));
+            const SelectorClass selectorClass = kReducedClass[(N % 4 + 4) % 4];
+            make(m_gen.reduced, selectorClass, chosenMode(selectorClass));
             return;
         }
         case 5:
-            if (m_rootKind == RootKind::Real) {
-                m_made = m_gen.reduced(st, 1, kIrrational);
-                st.altRadicandForm += 1;
+            if (m_choices.rootKind == RootKind::Real) {
+                make(m_gen.reduced, kTwoRoots, kIrrational);
+                counters.altRadicandForm += 1;
             } else {
-                m_made = m_gen.reduced(st, 1, integerRoots ? kInteger : ReadDenPattern(st));
+                make(m_gen.reduced, kTwoRoots, integerRoots ? kInteger : ReadDenPattern(counters));
             }
             return;
         case 6: {
-            const int32_t k = kCompleteSelector[(N % 4 + 4) % 4];
-            m_made = m_gen.complete(st, k, chosenMode(k));
+            const SelectorClass selectorClass = kCompleteClass[(N % 4 + 4) % 4];
+            make(m_gen.complete, selectorClass, chosenMode(selectorClass));
             return;
         }
         case 7:
-            if (m_rootKind == RootKind::Real) {
-                m_made = m_gen.complete(st, 1, kIrrational);
-                st.altRadicandForm += 1;
+            if (m_choices.rootKind == RootKind::Real) {
+                make(m_gen.complete, kTwoRoots, kIrrational);
+                counters.altRadicandForm += 1;
             } else {
-                m_made = m_gen.complete(st, 1, integerRoots ? kInteger : ReadDenPattern(st));
+                make(m_gen.complete, kTwoRoots, integerRoots ? kInteger : ReadDenPattern(counters));
             }
             return;
         default:
@@ -286,20 +302,20 @@ void Schedule::allKindsSlot(int slot) {
     // The mode of the two forms that follow the root kind, stepping the decimal request for
     // rational roots.
     const auto followKind = [&] {
-        if (m_rootKind == RootKind::Integer) {
+        if (m_choices.rootKind == RootKind::Integer) {
             return kInteger;
         }
-        return m_rootKind == RootKind::Rational ? AdvanceDecimalMode(st) : kIrrational;
+        return m_choices.rootKind == RootKind::Rational ? AdvanceDecimalMode(counters) : kIrrational;
     };
     if (N % 3 == 0) {
-        m_made = m_gen.complete(st, 4, kInteger);
+        make(m_gen.complete, SelectorClass::NoRealRoots, kInteger);
     } else if (N % 3 == 1) {
-        st.altIncomplete += 1;
-        st.rootsWanted = false;
+        counters.altIncomplete += 1;
+        card.rootsWanted = false;
         ax2C(followKind());
-        st.rootsWanted = true;
+        card.rootsWanted = true;
     } else {
-        m_made = m_gen.reduced(st, 4, followKind());
+        make(m_gen.reduced, SelectorClass::NoRealRoots, followKind());
     }
 }
 
@@ -310,19 +326,19 @@ const GeneratorTable& RealGenerators() {
     return table;
 }
 
-void ComposeVariant(GeneratorState& st, std::optional<RootKind> rootKind,
-                    std::optional<EquationKind> equationKind) {
-    ComposeVariant(st, rootKind, equationKind, RealGenerators());
+void ComposeVariant(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+                    RandomSource& rng) {
+    ComposeVariant(choices, counters, card, rng, RealGenerators());
 }
 
-void ComposeVariant(GeneratorState& st, std::optional<RootKind> rootKind,
-                    std::optional<EquationKind> equationKind, const GeneratorTable& generators) {
-    Schedule schedule(st, rootKind, generators);
+void ComposeVariant(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+                    RandomSource& rng, const GeneratorTable& generators) {
+    Schedule schedule(choices, counters, card, rng, generators);
     for (int slot = 1; slot <= kSlots; ++slot) {
-        st.altSlot += 1;
-        st.leadPositive = st.altSlot % 3 != 0;
-        if (equationKind) {
-            switch (*equationKind) {
+        counters.altSlot += 1;
+        card.leadPositive = counters.altSlot % 3 != 0;
+        if (choices.equationKind) {
+            switch (*choices.equationKind) {
                 case EquationKind::Incomplete:
                     schedule.incompleteSlot(slot);
                     break;
@@ -338,8 +354,8 @@ void ComposeVariant(GeneratorState& st, std::optional<RootKind> rootKind,
             }
         }
         EquationTexts made = schedule.takeMade();
-        st.slotEquations[static_cast<size_t>(slot)] = std::move(made.equation);
-        st.slotAnswers[static_cast<size_t>(slot)] = std::move(made.answer);
+        card.slotEquations[static_cast<size_t>(slot)] = std::move(made.equation);
+        card.slotAnswers[static_cast<size_t>(slot)] = std::move(made.answer);
     }
 }
 

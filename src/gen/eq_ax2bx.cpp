@@ -53,11 +53,11 @@ constexpr auto kFractionKinds = [] {
 // Whether a = aNum/aDen has every kind bit of aWanted and b = bNum/bDen every bit of bWanted.
 // One test for the pair: nearly every draw fails it, and a branch per fraction would be a coin
 // toss for the processor.
-[[gnu::always_inline]] inline bool KindsAre(const GeneratorState& st, uint8_t aWanted, uint8_t bWanted) {
+[[gnu::always_inline]] inline bool KindsAre(const EquationParts& eq, uint8_t aWanted, uint8_t bWanted) {
     // Both kinds side by side in one word, so that the test is one comparison: the compiler
     // splits a test of each into two branches.
-    const auto kinds = static_cast<uint32_t>(FractionKind(st.aNum, st.aDen)) |
-                       (static_cast<uint32_t>(FractionKind(st.bNum, st.bDen)) << 8U);
+    const auto kinds = static_cast<uint32_t>(FractionKind(eq.aNum, eq.aDen)) |
+                       (static_cast<uint32_t>(FractionKind(eq.bNum, eq.bDen)) << 8U);
     const uint32_t wanted = static_cast<uint32_t>(aWanted) | (static_cast<uint32_t>(bWanted) << 8U);
     return (kinds & wanted) == wanted;
 }
@@ -66,79 +66,79 @@ constexpr auto kFractionKinds = [] {
 bool IsCommonFraction(int64_t n, int64_t d) { return (FractionKind(n, d) & kCommonFraction) != 0; }
 
 // The four draws shared by several classes: a and b both as fractions.
-[[gnu::always_inline]] inline void DrawTwoFractions(GeneratorState& st) {
-    st.aNum = RandomSmallOrLarge(st, 1, 9);
-    st.aDen = RandomSmallOrLarge(st, 2, 10);
-    st.bNum = RandomSmallOrLarge(st, 1, 9);
-    st.bDen = RandomSmallOrLarge(st, 2, 10);
+[[gnu::always_inline]] inline void DrawTwoFractions(RandomSource& rng, EquationParts& eq) {
+    eq.aNum = RandomSmallOrLarge(rng, 1, 9);
+    eq.aDen = RandomSmallOrLarge(rng, 2, 10);
+    eq.bNum = RandomSmallOrLarge(rng, 1, 9);
+    eq.bDen = RandomSmallOrLarge(rng, 2, 10);
 }
 
 // The root's fraction b/a, cancelled; its denominator is what the decimal tests look at. It
 // costs a gcd of two products, so the retry loops work it out only for a draw that passed
 // every other test.
-void SetRootFraction(GeneratorState& st) {
-    st.rootNum = st.bNum * st.aDen;
-    st.rootDen = st.bDen * st.aNum;
-    ReduceFraction(st.rootNum, st.rootDen);
+void SetRootFraction(EquationParts& eq) {
+    eq.rootNum = eq.bNum * eq.aDen;
+    eq.rootDen = eq.bDen * eq.aNum;
+    ReduceFraction(eq.rootNum, eq.rootDen);
 }
 
-void DrawWholeRoot(GeneratorState& st, int32_t k) {
-    const auto aN = [&] { return static_cast<int64_t>(st.aNum); };
-    const auto aD = [&] { return static_cast<int64_t>(st.aDen); };
-    const auto bN = [&] { return static_cast<int64_t>(st.bNum); };
-    const auto bD = [&] { return static_cast<int64_t>(st.bDen); };
+void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
+    const auto aN = [&] { return static_cast<int64_t>(eq.aNum); };
+    const auto aD = [&] { return static_cast<int64_t>(eq.aDen); };
+    const auto bN = [&] { return static_cast<int64_t>(eq.bNum); };
+    const auto bD = [&] { return static_cast<int64_t>(eq.bDen); };
     switch (k) {
         case 0:
             for (;;) {
-                st.aNum = RandomSmallOrLarge(st, 1, 9);
-                st.aDen = RandomSmallOrLarge(st, 2, 10);
-                st.bNum = RandomSmallOrLarge(st, 1, 9);
+                eq.aNum = RandomSmallOrLarge(rng, 1, 9);
+                eq.aDen = RandomSmallOrLarge(rng, 2, 10);
+                eq.bNum = RandomSmallOrLarge(rng, 1, 9);
                 if (IsCommonFraction(aN(), aD()) && Divides(aN(), bN() * aD()) &&
                     std::llabs(bN() * aD() / aN()) < 500) {
                     return;
                 }
             }
         case 1:
-            st.aNum = 1;
-            st.bNum = RandomSmallOrLarge(st, 1, 10);
+            eq.aNum = 1;
+            eq.bNum = RandomSmallOrLarge(rng, 1, 10);
             return;
         case 2:
             for (;;) {
-                DrawTwoFractions(st);
-                if (KindsAre(st, kCommonFraction, kCommonFraction) && Divides(bD() * aN(), bN() * aD())) {
+                DrawTwoFractions(rng, eq);
+                if (KindsAre(eq, kCommonFraction, kCommonFraction) && Divides(bD() * aN(), bN() * aD())) {
                     return;
                 }
             }
         case 3:
             for (;;) {
-                const int32_t d = PowerOfTen(u(st, 2, 3));
-                st.aNum = RandomSmallOrLarge(st, 2, 10);
-                st.bNum = RandomSmallOrLarge(st, 1, 10);
+                const int32_t d = PowerOfTen(u(rng, 2, 3));
+                eq.aNum = RandomSmallOrLarge(rng, 2, 10);
+                eq.bNum = RandomSmallOrLarge(rng, 1, 10);
                 if (Divides(aN(), bN() * d) && !Divides(d, aN())) {
-                    st.aDen = d;
+                    eq.aDen = d;
                     return;
                 }
             }
         case 4:
             for (;;) {
-                DrawTwoFractions(st);
-                if (KindsAre(st, kCommonFraction, kDecimalFraction) && Divides(bD() * aN(), bN() * aD())) {
+                DrawTwoFractions(rng, eq);
+                if (KindsAre(eq, kCommonFraction, kDecimalFraction) && Divides(bD() * aN(), bN() * aD())) {
                     return;
                 }
             }
         case 5:
             for (;;) {
-                st.aNum = RandomSmallOrLarge(st, 2, 10);
-                const int32_t t = RandomSmallOrLarge(st, 1, 10);
+                eq.aNum = RandomSmallOrLarge(rng, 2, 10);
+                const int32_t t = RandomSmallOrLarge(rng, 1, 10);
                 if (aN() * t < 1000) {
-                    st.bNum = st.aNum * t;
+                    eq.bNum = eq.aNum * t;
                     return;
                 }
             }
         default:
             for (;;) {
-                DrawTwoFractions(st);
-                if (KindsAre(st, kDecimalFraction, kDecimalFraction) && !Divides(32, aD()) &&
+                DrawTwoFractions(rng, eq);
+                if (KindsAre(eq, kDecimalFraction, kDecimalFraction) && !Divides(32, aD()) &&
                     Divides(bD() * aN(), bN() * aD())) {
                     return;
                 }
@@ -146,38 +146,40 @@ void DrawWholeRoot(GeneratorState& st, int32_t k) {
     }
 }
 
-void DrawFractionalRoot(GeneratorState& st, int32_t k) {
-    const bool oddCard = st.cardNumber % 2 == 1;
-    const auto aN = [&] { return static_cast<int64_t>(st.aNum); };
-    const auto aD = [&] { return static_cast<int64_t>(st.aDen); };
-    const auto bN = [&] { return static_cast<int64_t>(st.bNum); };
-    const auto bD = [&] { return static_cast<int64_t>(st.bDen); };
+void DrawFractionalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                        EquationParts& eq, int32_t k) {
+    const bool oddCard = card.cardNumber % 2 == 1;
+    const auto aN = [&] { return static_cast<int64_t>(eq.aNum); };
+    const auto aD = [&] { return static_cast<int64_t>(eq.aDen); };
+    const auto bN = [&] { return static_cast<int64_t>(eq.bNum); };
+    const auto bD = [&] { return static_cast<int64_t>(eq.bDen); };
     // Limits shared by the classes with two fractions: the root is no whole number, its parts
     // stay small, and its denominator avoids 16, which makes long decimals.
     const auto fractionLimits = [&] {
         return !Divides(bD() * aN(), bN() * aD()) && bD() * aN() < 200 && bN() * aD() < 200 &&
                !Divides(16, bD() * aN());
     };
-    const auto rootFits = [&] { return MatchesDecimalMode(st, st.rootDen); };
+    const auto rootFits = [&] { return MatchesDecimalMode(counters.decimalMode, eq.rootDen); };
 
     switch (k) {
         case 1:
         case 5:
             for (;;) {
-                st.aNum = RandomSmallOrLarge(st, 2, 10);
-                st.bNum = RandomSmallOrLarge(st, 1, 10);
-                const bool sizeFits = oddCard ? st.aNum < st.bNum : st.aNum > st.bNum;
-                if (sizeFits && Gcd(aN(), bN()) == 1 && !Divides(16, aN()) && MatchesDecimalMode(st, aN())) {
+                eq.aNum = RandomSmallOrLarge(rng, 2, 10);
+                eq.bNum = RandomSmallOrLarge(rng, 1, 10);
+                const bool sizeFits = oddCard ? eq.aNum < eq.bNum : eq.aNum > eq.bNum;
+                if (sizeFits && Gcd(aN(), bN()) == 1 && !Divides(16, aN()) &&
+                    MatchesDecimalMode(counters.decimalMode, aN())) {
                     return;
                 }
             }
         case 2:
             for (;;) {
-                DrawTwoFractions(st);
-                if (!(KindsAre(st, kCommonFraction, kCommonFraction) && fractionLimits())) {
+                DrawTwoFractions(rng, eq);
+                if (!(KindsAre(eq, kCommonFraction, kCommonFraction) && fractionLimits())) {
                     continue;
                 }
-                SetRootFraction(st);
+                SetRootFraction(eq);
                 if (rootFits()) {
                     return;
                 }
@@ -185,64 +187,64 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
         case 3:
             if (!oddCard) {
                 for (;;) {
-                    st.aDen = PowerOfTen(u(st, 2, 3));
-                    st.aNum = RandomSmallOrLarge(st, 2, 10);
-                    st.bNum = RandomSmallOrLarge(st, 1, 10);
+                    eq.aDen = PowerOfTen(u(rng, 2, 3));
+                    eq.aNum = RandomSmallOrLarge(rng, 2, 10);
+                    eq.bNum = RandomSmallOrLarge(rng, 1, 10);
                     if (!(!Divides(aN(), bN() * aD()) && !Divides(aD(), aN()) && bN() * aD() < 200)) {
                         continue;
                     }
-                    SetRootFraction(st);
-                    if (!Divides(16, st.rootDen) && rootFits()) {
+                    SetRootFraction(eq);
+                    if (!Divides(16, eq.rootDen) && rootFits()) {
                         return;
                     }
                 }
             }
             for (;;) {
-                st.aNum = RandomSmallOrLarge(st, 1, 10);
-                st.bDen = PowerOfTen(u(st, 2, 3));
-                st.bNum = RandomSmallOrLarge(st, 2, 10);
+                eq.aNum = RandomSmallOrLarge(rng, 1, 10);
+                eq.bDen = PowerOfTen(u(rng, 2, 3));
+                eq.bNum = RandomSmallOrLarge(rng, 2, 10);
                 if (!(!Divides(bD(), bN()) && bD() * aN() < 200)) {
                     continue;
                 }
-                SetRootFraction(st);
-                if (!Divides(16, st.rootDen) && rootFits()) {
+                SetRootFraction(eq);
+                if (!Divides(16, eq.rootDen) && rootFits()) {
                     return;
                 }
             }
         case 4:
             if (!oddCard) {
                 for (;;) {
-                    DrawTwoFractions(st);
-                    if (!(KindsAre(st, kCommonFraction, kDecimalFraction) && fractionLimits())) {
+                    DrawTwoFractions(rng, eq);
+                    if (!(KindsAre(eq, kCommonFraction, kDecimalFraction) && fractionLimits())) {
                         continue;
                     }
-                    SetRootFraction(st);
+                    SetRootFraction(eq);
                     if (rootFits()) {
                         return;
                     }
                 }
             }
             // A decimal a and a common b: the root cannot terminate, so the request follows suit.
-            if (st.decimalMode == DecimalMode::Terminating) {
-                st.decimalMode = DecimalMode::NonTerminating;
+            if (counters.decimalMode == DecimalMode::Terminating) {
+                counters.decimalMode = DecimalMode::NonTerminating;
             }
             for (;;) {
-                DrawTwoFractions(st);
-                if (!(KindsAre(st, kDecimalFraction, kCommonFraction) && !Divides(16, aD()) &&
+                DrawTwoFractions(rng, eq);
+                if (!(KindsAre(eq, kDecimalFraction, kCommonFraction) && !Divides(16, aD()) &&
                       fractionLimits())) {
                     continue;
                 }
-                SetRootFraction(st);
+                SetRootFraction(eq);
                 return;
             }
         case 6:
             for (;;) {
-                DrawTwoFractions(st);
-                if (!(KindsAre(st, kDecimalFraction, kDecimalFraction) && !Divides(32, aD()) &&
+                DrawTwoFractions(rng, eq);
+                if (!(KindsAre(eq, kDecimalFraction, kDecimalFraction) && !Divides(32, aD()) &&
                       fractionLimits())) {
                     continue;
                 }
-                SetRootFraction(st);
+                SetRootFraction(eq);
                 if (rootFits()) {
                     return;
                 }
@@ -250,31 +252,31 @@ void DrawFractionalRoot(GeneratorState& st, int32_t k) {
         default:
             if (!oddCard) {
                 for (;;) {
-                    st.aNum = RandomSmallOrLarge(st, 1, 9);
-                    st.aDen = RandomSmallOrLarge(st, 2, 10);
-                    st.bNum = RandomSmallOrLarge(st, 1, 10);
+                    eq.aNum = RandomSmallOrLarge(rng, 1, 9);
+                    eq.aDen = RandomSmallOrLarge(rng, 2, 10);
+                    eq.bNum = RandomSmallOrLarge(rng, 1, 10);
                     if (!(IsCommonFraction(aN(), aD()) && !Divides(aN(), bN() * aD()) && bN() * aD() < 200)) {
                         continue;
                     }
-                    SetRootFraction(st);
-                    if (!Divides(16, st.rootDen) && rootFits()) {
+                    SetRootFraction(eq);
+                    if (!Divides(16, eq.rootDen) && rootFits()) {
                         return;
                     }
                 }
             }
             // A whole a and a common b: the root cannot terminate, so the request follows suit.
-            if (st.decimalMode == DecimalMode::Terminating) {
-                st.decimalMode = DecimalMode::NonTerminating;
+            if (counters.decimalMode == DecimalMode::Terminating) {
+                counters.decimalMode = DecimalMode::NonTerminating;
             }
             for (;;) {
-                st.aNum = RandomSmallOrLarge(st, 1, 10);
-                st.bNum = RandomSmallOrLarge(st, 1, 9);
-                st.bDen = RandomSmallOrLarge(st, 2, 10);
+                eq.aNum = RandomSmallOrLarge(rng, 1, 10);
+                eq.bNum = RandomSmallOrLarge(rng, 1, 9);
+                eq.bDen = RandomSmallOrLarge(rng, 2, 10);
                 if (!(IsCommonFraction(bN(), bD()) && bD() * aN() < 200)) {
                     continue;
                 }
-                SetRootFraction(st);
-                if (!Divides(16, st.rootDen)) {
+                SetRootFraction(eq);
+                if (!Divides(16, eq.rootDen)) {
                     return;
                 }
             }
@@ -288,51 +290,50 @@ std::string PairWithZero(bool rootPositive, const std::string& rootText) {
 
 }  // namespace
 
-EquationTexts MakeEqAx2Bx(GeneratorState& st, int32_t selector, GeneratorMode mode) {
-    st.aDen = 1;
-    st.bDen = 1;
-    st.cNum = 0;
-    st.cDen = 1;
+EquationTexts MakeEqAx2Bx(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+                          RandomSource& rng, int32_t selector, GeneratorMode mode) {
     // Only these combinations have draws that pass; anything else gets an empty slot instead
     // of an endless search.
     const bool integerRoots = mode == GeneratorMode::IntegerRoots;
-    const bool decimalModeFits = integerRoots || AsksForRationalRoot(st.decimalMode);
-    if (selector < 0 || st.cardNumber < 0 || mode == GeneratorMode::IrrationalRoots || !decimalModeFits) {
+    const bool decimalModeFits = integerRoots || AsksForRationalRoot(counters.decimalMode);
+    if (selector < 0 || card.cardNumber < 0 || mode == GeneratorMode::IrrationalRoots || !decimalModeFits) {
         return {};
     }
+    EquationParts eq;
     const int32_t k = selector % 7;
     if (integerRoots) {
-        DrawWholeRoot(st, k);
+        DrawWholeRoot(rng, eq, k);
     } else {
-        DrawFractionalRoot(st, k);
+        DrawFractionalRoot(counters, card, rng, eq, k);
     }
 
     // Which sign the root gets: all positive on even all-kinds cards, otherwise alternating.
-    const bool evenCard = st.cardNumber % 2 == 0;
-    if (st.equationKind == EquationKind::AllKinds
+    const bool evenCard = card.cardNumber % 2 == 0;
+    if (choices.equationKind == EquationKind::AllKinds
             ? evenCard
-            : (static_cast<int64_t>(st.cardNumber) + st.altSlot) % 2 == 0) {
-        st.bNum = -st.bNum;
+            : (static_cast<int64_t>(card.cardNumber) + counters.altSlot) % 2 == 0) {
+        eq.bNum = -eq.bNum;
     }
 
     std::string answer;
     if (integerRoots) {
         const int64_t r =
-            -static_cast<int64_t>(st.bNum) * st.aDen / (static_cast<int64_t>(st.bDen) * st.aNum);
+            -static_cast<int64_t>(eq.bNum) * eq.aDen / (static_cast<int64_t>(eq.bDen) * eq.aNum);
         answer = PairWithZero(r >= 0, std::to_string(r));
     } else {
-        SetRootFraction(st);
-        const int32_t magnitude = std::abs(st.rootNum);
+        SetRootFraction(eq);
+        const int32_t magnitude = std::abs(eq.rootNum);
         const std::string text =
-            IsFiniteDecimalDen(st.rootDen)
-                ? DecimalText(static_cast<double>(static_cast<long double>(magnitude) / st.rootDen))
-                : MixedFractionText(magnitude, st.rootDen);
-        const bool rootPositive = st.bNum < 0;  // -b/a with a > 0
+            IsFiniteDecimalDen(eq.rootDen)
+                ? DecimalText(static_cast<double>(static_cast<long double>(magnitude) / eq.rootDen))
+                : MixedFractionText(magnitude, eq.rootDen);
+        const bool rootPositive = eq.bNum < 0;  // -b/a with a > 0
         answer = PairWithZero(rootPositive, rootPositive ? text : "-" + text);
     }
 
-    ApplyLeadSign(st);
-    return {WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, 0, 1), std::move(answer)};
+    ApplyLeadSign(card.leadPositive, eq);
+    std::string equation = WriteEquation(choices, counters, eq.aNum, eq.aDen, eq.bNum, eq.bDen, 0, 1);
+    return {std::move(equation), std::move(answer), eq};
 }
 
 }  // namespace quad

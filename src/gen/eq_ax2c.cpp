@@ -16,20 +16,20 @@ bool F(int64_t d) { return IsFiniteDecimalDen(d); }
 
 // The coefficient pattern of a selector class around a whole x² = n: draws a and c with
 // c/a = n (c still positive) and reports whether the pattern's tests hold.
-bool DrawPattern(GeneratorState& st, int32_t pattern, int32_t n) {
-    const int32_t d = RandomDivisor(st, n);
+bool DrawPattern(RandomSource& rng, EquationParts& eq, int32_t pattern, int32_t n) {
+    const int32_t d = RandomDivisor(rng, n);
     const int32_t e = n / d;
-    const int32_t A = u(st, 1, 9);
+    const int32_t A = u(rng, 1, 9);
     const bool splitsC = pattern == 2 || pattern == 4 || pattern == 6;
     if (splitsC) {
         do {
-            st.cDen = u(st, 1, 9);
-        } while (F(st.cDen) == (pattern == 2));
+            eq.cDen = u(rng, 1, 9);
+        } while (F(eq.cDen) == (pattern == 2));
     }
-    st.aNum = A;
-    st.aDen = splitsC ? d * st.cDen : d;
-    st.cNum = e * A;
-    const int64_t aD = st.aDen, cN = st.cNum, cD = st.cDen;
+    eq.aNum = A;
+    eq.aDen = splitsC ? d * eq.cDen : d;
+    eq.cNum = e * A;
+    const int64_t aD = eq.aDen, cN = eq.cNum, cD = eq.cDen;
     switch (pattern) {
         case 0:
             return !F(aD) && !Divides(aD, A) && aD < 500 && Gcd(A, aD) == 1;
@@ -47,33 +47,33 @@ bool DrawPattern(GeneratorState& st, int32_t pattern, int32_t n) {
     }
 }
 
-void DrawIntegerRoot(GeneratorState& st, int32_t k) {
+void DrawIntegerRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
     if (k == 1) {
-        st.aNum = 1;
+        eq.aNum = 1;
         for (;;) {
-            const int32_t b = u(st, 0, 1) == 0 ? u(st, 1, 10) : u(st, 11, 20);
+            const int32_t b = u(rng, 0, 1) == 0 ? u(rng, 1, 10) : u(rng, 11, 20);
             if (b * b < 1000) {
-                st.cNum = -b * b;
+                eq.cNum = -b * b;
                 return;
             }
         }
     }
     if (k == 5) {
         for (;;) {
-            const int32_t A = RandomSmallOrLarge(st, 1, 9);
-            const int32_t b = u(st, 0, 1) == 0 ? u(st, 1, 10) : u(st, 11, 41);
+            const int32_t A = RandomSmallOrLarge(rng, 1, 9);
+            const int32_t b = u(rng, 0, 1) == 0 ? u(rng, 1, 10) : u(rng, 11, 41);
             const int64_t c = -static_cast<int64_t>(A) * b * b;
             if (c > -1000) {
-                st.aNum = A;
-                st.cNum = static_cast<int32_t>(c);
+                eq.aNum = A;
+                eq.cNum = static_cast<int32_t>(c);
                 return;
             }
         }
     }
     for (;;) {
-        const int32_t t = u(st, 1, 20);
-        if (DrawPattern(st, k, t * t)) {
-            st.cNum = -st.cNum;
+        const int32_t t = u(rng, 1, 20);
+        if (DrawPattern(rng, eq, k, t * t)) {
+            eq.cNum = -eq.cNum;
             return;
         }
     }
@@ -81,63 +81,66 @@ void DrawIntegerRoot(GeneratorState& st, int32_t k) {
 
 // x² = n₀²/d₀², split between a and c in the ways the classes ask for. Each fills a and c
 // with c/a = N/D (c still positive) and the cancelled root n₀/d₀.
-void DrawPlain(GeneratorState& st) {
-    st.rootNum = u(st, 1, 25);
-    st.rootDen = u(st, 2, 26);
-    ReduceFraction(st.rootNum, st.rootDen);
+void DrawPlain(RandomSource& rng, EquationParts& eq) {
+    eq.rootNum = u(rng, 1, 25);
+    eq.rootDen = u(rng, 2, 26);
+    ReduceFraction(eq.rootNum, eq.rootDen);
 }
 
-void DrawPair(GeneratorState& st) {
-    const int32_t n0 = u(st, 1, 25);
-    st.cNum = RandomDivisor(st, n0 * n0);
-    st.aDen = n0 * n0 / st.cNum;
-    const int32_t d0 = u(st, 2, 25);
-    st.cDen = RandomDivisor(st, d0 * d0);
-    st.aNum = d0 * d0 / st.cDen;
-    st.rootNum = n0;
-    st.rootDen = d0;
-    ReduceFraction(st.rootNum, st.rootDen);
+void DrawPair(RandomSource& rng, EquationParts& eq) {
+    const int32_t n0 = u(rng, 1, 25);
+    eq.cNum = RandomDivisor(rng, n0 * n0);
+    eq.aDen = n0 * n0 / eq.cNum;
+    const int32_t d0 = u(rng, 2, 25);
+    eq.cDen = RandomDivisor(rng, d0 * d0);
+    eq.aNum = d0 * d0 / eq.cDen;
+    eq.rootNum = n0;
+    eq.rootDen = d0;
+    ReduceFraction(eq.rootNum, eq.rootDen);
 }
 
-void DrawASplitSquare(GeneratorState& st, bool reduceA) {
-    const int32_t n0 = u(st, 1, 25);
-    st.cNum = RandomDivisor(st, n0 * n0);
-    st.aDen = n0 * n0 / st.cNum;
-    const int32_t d0 = u(st, 2, 25);
-    st.aNum = d0 * d0;
+void DrawASplitSquare(RandomSource& rng, EquationParts& eq, bool reduceA) {
+    const int32_t n0 = u(rng, 1, 25);
+    eq.cNum = RandomDivisor(rng, n0 * n0);
+    eq.aDen = n0 * n0 / eq.cNum;
+    const int32_t d0 = u(rng, 2, 25);
+    eq.aNum = d0 * d0;
     if (reduceA) {
-        ReduceFraction(st.aNum, st.aDen);
+        ReduceFraction(eq.aNum, eq.aDen);
     }
-    st.rootNum = n0;
-    st.rootDen = d0;
-    ReduceFraction(st.rootNum, st.rootDen);
+    eq.rootNum = n0;
+    eq.rootDen = d0;
+    ReduceFraction(eq.rootNum, eq.rootDen);
 }
 
-void DrawCSplitSquare(GeneratorState& st, bool reduceC) {
-    const int32_t n0 = u(st, 1, 25);
-    st.cNum = n0 * n0;
-    const int32_t d0 = u(st, 2, 25);
-    const int32_t delta = RandomDivisor(st, d0 * d0);
+void DrawCSplitSquare(RandomSource& rng, EquationParts& eq, bool reduceC) {
+    const int32_t n0 = u(rng, 1, 25);
+    eq.cNum = n0 * n0;
+    const int32_t d0 = u(rng, 2, 25);
+    const int32_t delta = RandomDivisor(rng, d0 * d0);
     // a takes D over the divisor as drawn, before c is cancelled, so that c/a stays N/D.
-    st.aNum = d0 * d0 / delta;
-    st.cDen = delta;
+    eq.aNum = d0 * d0 / delta;
+    eq.cDen = delta;
     if (reduceC) {
-        ReduceFraction(st.cNum, st.cDen);
+        ReduceFraction(eq.cNum, eq.cDen);
     }
-    st.rootNum = n0;
-    st.rootDen = d0;
-    ReduceFraction(st.rootNum, st.rootDen);
+    eq.rootNum = n0;
+    eq.rootDen = d0;
+    ReduceFraction(eq.rootNum, eq.rootDen);
 }
 
-void DrawRationalRoot(GeneratorState& st, int32_t k) {
-    const bool oddCard = st.cardNumber % 2 == 1;
-    const auto aN = [&] { return static_cast<int64_t>(st.aNum); };
-    const auto aD = [&] { return static_cast<int64_t>(st.aDen); };
-    const auto cN = [&] { return static_cast<int64_t>(st.cNum); };
-    const auto cD = [&] { return static_cast<int64_t>(st.cDen); };
-    const auto rN = [&] { return static_cast<int64_t>(st.rootNum); };
-    const auto rD = [&] { return static_cast<int64_t>(st.rootDen); };
-    const auto rootFits = [&] { return MatchesDecimalMode(st, rD()) && !Divides(16, rD()); };
+void DrawRationalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                      EquationParts& eq, int32_t k) {
+    const bool oddCard = card.cardNumber % 2 == 1;
+    const auto aN = [&] { return static_cast<int64_t>(eq.aNum); };
+    const auto aD = [&] { return static_cast<int64_t>(eq.aDen); };
+    const auto cN = [&] { return static_cast<int64_t>(eq.cNum); };
+    const auto cD = [&] { return static_cast<int64_t>(eq.cDen); };
+    const auto rN = [&] { return static_cast<int64_t>(eq.rootNum); };
+    const auto rD = [&] { return static_cast<int64_t>(eq.rootDen); };
+    const auto rootFits = [&] {
+        return MatchesDecimalMode(counters.decimalMode, rD()) && !Divides(16, rD());
+    };
     const auto pairTests = [&] {
         return !Divides(aD(), aN()) && !Divides(cD(), cN()) && aD() < 500 && cD() < 500 &&
                Gcd(aN(), aD()) == 1 && Gcd(cN(), cD()) == 1 && !Divides(rD(), rN()) && aD() != 1 &&
@@ -155,70 +158,70 @@ void DrawRationalRoot(GeneratorState& st, int32_t k) {
         case 1:
         case 5:
             for (;;) {
-                DrawPlain(st);
+                DrawPlain(rng, eq);
                 if (rN() != rD() && rD() != 1 && !Divides(rD(), rN()) && rootFits()) {
-                    st.aNum = st.rootDen * st.rootDen;
-                    st.cNum = -st.rootNum * st.rootNum;
+                    eq.aNum = eq.rootDen * eq.rootDen;
+                    eq.cNum = -eq.rootNum * eq.rootNum;
                     return;
                 }
             }
         case 2:
             do {
-                DrawPair(st);
+                DrawPair(rng, eq);
             } while (!(!F(aD()) && !F(cD()) && pairTests() && rootFits()));
             break;
         case 6:
             do {
-                DrawPair(st);
+                DrawPair(rng, eq);
             } while (!(F(aD()) && F(cD()) && pairTests() && noSixteen() && rootFits()));
             break;
         case 4:
             if (oddCard) {
                 do {
-                    DrawPair(st);
+                    DrawPair(rng, eq);
                 } while (!(!F(aD()) && F(cD()) && pairTests() && noSixteen() && rootFits()));
                 break;
             }
             // A decimal a and a common c: the root cannot terminate, so the request follows suit.
-            if (st.decimalMode == DecimalMode::Terminating) {
-                st.decimalMode = DecimalMode::NonTerminating;
+            if (counters.decimalMode == DecimalMode::Terminating) {
+                counters.decimalMode = DecimalMode::NonTerminating;
             }
             do {
-                DrawPair(st);
+                DrawPair(rng, eq);
             } while (!(F(aD()) && !F(cD()) && pairTests() && noSixteen()));
             break;
         case 3:
             if (oddCard) {
                 do {
-                    DrawASplitSquare(st, false);
+                    DrawASplitSquare(rng, eq, false);
                 } while (!(F(aD()) && aSplitTests() && rootFits()));
             } else {
                 do {
-                    DrawCSplitSquare(st, false);
+                    DrawCSplitSquare(rng, eq, false);
                 } while (!(F(cD()) && cSplitTests() && rootFits()));
             }
             break;
         default:
             if (oddCard) {
                 do {
-                    DrawASplitSquare(st, true);
+                    DrawASplitSquare(rng, eq, true);
                 } while (!(!F(aD()) && aSplitTests() && rootFits()));
                 break;
             }
             // A whole a and a common c: the root cannot terminate, so the request follows suit.
-            if (st.decimalMode == DecimalMode::Terminating) {
-                st.decimalMode = DecimalMode::NonTerminating;
+            if (counters.decimalMode == DecimalMode::Terminating) {
+                counters.decimalMode = DecimalMode::NonTerminating;
             }
             do {
-                DrawCSplitSquare(st, true);
+                DrawCSplitSquare(rng, eq, true);
             } while (!(!F(cD()) && cSplitTests() && !Divides(16, rD())));
             break;
     }
-    st.cNum = -st.cNum;
+    eq.cNum = -eq.cNum;
 }
 
 // Forms 0 and 1 of the classes with a coefficient pattern: a whole radicand n.
-void DrawWholeRadicand(GeneratorState& st, int32_t k, int32_t form) {
+void DrawWholeRadicand(RandomSource& rng, EquationParts& eq, int32_t k, int32_t form) {
     int32_t lo = 1;
     int32_t hi = 1;
     switch (k) {
@@ -238,35 +241,35 @@ void DrawWholeRadicand(GeneratorState& st, int32_t k, int32_t form) {
             break;
     }
     for (;;) {
-        const int32_t n = u(st, lo, hi);
-        const bool patternHolds = DrawPattern(st, k, n);
-        ExtractSquare(st, n);
+        const int32_t n = u(rng, lo, hi);
+        const bool patternHolds = DrawPattern(rng, eq, k, n);
+        ExtractSquare(eq, n);
         const bool shapeHolds =
-            form == 0 ? st.sqrtOut == 1 && st.sqrtIn > 1 : st.sqrtOut > 1 && st.sqrtIn > 1;
+            form == 0 ? eq.sqrtOut == 1 && eq.sqrtIn > 1 : eq.sqrtOut > 1 && eq.sqrtIn > 1;
         if (patternHolds && shapeHolds) {
-            st.cNum = -st.cNum;
+            eq.cNum = -eq.cNum;
             return;
         }
     }
 }
 
 // Forms 2 and 3 of the classes with a coefficient pattern: x² = c/a is a fraction.
-void DrawFractionRadicand(GeneratorState& st, int32_t k, int32_t form) {
-    const bool oddCard = st.cardNumber % 2 == 1;
-    const int32_t N = st.cardNumber;
+void DrawFractionRadicand(int32_t cardNumber, RandomSource& rng, EquationParts& eq, int32_t k, int32_t form) {
+    const bool oddCard = cardNumber % 2 == 1;
+    const int32_t N = cardNumber;
     const bool aFixed = (k == 0 || k == 3) && !oddCard;
     const bool cFixed = (k == 0 || k == 3) && oddCard;
     const bool byMod4 = form == 2 && !oddCard && (k == 0 || k == 4);
     if (aFixed) {
-        st.aDen = 1;
+        eq.aDen = 1;
     }
     if (cFixed) {
-        st.cDen = 1;
+        eq.cDen = 1;
     }
-    const auto aWhole = [&] { return Divides(st.aDen, st.aNum); };
-    const auto cWhole = [&] { return Divides(st.cDen, st.cNum); };
+    const auto aWhole = [&] { return Divides(eq.aDen, eq.aNum); };
+    const auto cWhole = [&] { return Divides(eq.cDen, eq.cNum); };
     const auto coefficientsFit = [&] {
-        const int64_t aD = st.aDen, cD = st.cDen;
+        const int64_t aD = eq.aDen, cD = eq.cDen;
         switch (k) {
             case 0:
                 return oddCard ? !F(aD) && !aWhole() : !F(cD) && !cWhole();
@@ -288,28 +291,28 @@ void DrawFractionRadicand(GeneratorState& st, int32_t k, int32_t form) {
     };
 
     for (;;) {
-        st.aNum = u(st, 1, 25);
+        eq.aNum = u(rng, 1, 25);
         if (!aFixed) {
-            st.aDen = u(st, 2, 26);
-            ReduceFraction(st.aNum, st.aDen);
+            eq.aDen = u(rng, 2, 26);
+            ReduceFraction(eq.aNum, eq.aDen);
         }
-        st.cNum = u(st, 1, 25);
+        eq.cNum = u(rng, 1, 25);
         if (!cFixed) {
-            st.cDen = byMod4 && N % 4 != 0 ? st.aNum : u(st, 2, 26);
-            ReduceFraction(st.cNum, st.cDen);
+            eq.cDen = byMod4 && N % 4 != 0 ? eq.aNum : u(rng, 2, 26);
+            ReduceFraction(eq.cNum, eq.cDen);
         }
         // The tests of a and c come first: most draws fail them, and the root costs a gcd.
         if (!coefficientsFit()) {
             continue;
         }
-        st.rootNum = st.cNum * st.aDen;
-        st.rootDen = st.cDen * st.aNum;
-        ReduceFraction(st.rootNum, st.rootDen);
-        if (Divides(st.rootDen, st.rootNum)) {
+        eq.rootNum = eq.cNum * eq.aDen;
+        eq.rootDen = eq.cDen * eq.aNum;
+        ReduceFraction(eq.rootNum, eq.rootDen);
+        if (Divides(eq.rootDen, eq.rootNum)) {
             continue;
         }
-        const SquareSplit top = SplitSquare(st.rootNum);     // g²·n
-        const SquareSplit bottom = SplitSquare(st.rootDen);  // h²·m
+        const SquareSplit top = SplitSquare(eq.rootNum);     // g²·n
+        const SquareSplit bottom = SplitSquare(eq.rootDen);  // h²·m
         const int32_t g = top.out, n = top.in, h = bottom.out, m = bottom.in;
         if (form == 2) {
             if (!(g == 1 && n > 1)) {
@@ -328,9 +331,9 @@ void DrawFractionRadicand(GeneratorState& st, int32_t k, int32_t form) {
             if (!fits) {
                 continue;
             }
-            st.sqrtOut = 1;
-            st.sqrtIn = denSquareFree ? n * m : n;
-            st.sqrtDen = denSquareFree ? m : h;
+            eq.sqrtOut = 1;
+            eq.sqrtIn = denSquareFree ? n * m : n;
+            eq.sqrtDen = denSquareFree ? m : h;
         } else {
             if (!(g > 1 && n * m < 100)) {
                 continue;
@@ -340,26 +343,26 @@ void DrawFractionRadicand(GeneratorState& st, int32_t k, int32_t form) {
             if (!fits) {
                 continue;
             }
-            st.sqrtOut = g;
-            st.sqrtIn = n * m;
-            st.sqrtDen = h * m;
+            eq.sqrtOut = g;
+            eq.sqrtIn = n * m;
+            eq.sqrtDen = h * m;
         }
-        st.cNum = -st.cNum;
+        eq.cNum = -eq.cNum;
         return;
     }
 }
 
-void DrawClass5Radical(GeneratorState& st, int32_t form) {
-    const bool oddCard = st.cardNumber % 2 == 1;
+void DrawClass5Radical(int32_t cardNumber, RandomSource& rng, EquationParts& eq, int32_t form) {
+    const bool oddCard = cardNumber % 2 == 1;
     if (form == 0 || form == 1) {
         for (;;) {
-            const int32_t A = u(st, 0, 1) == 0 ? u(st, 2, 10) : u(st, 11, 20);
-            const int32_t n = form == 0 ? u(st, 2, 21) : u(st, 2, 100);
-            ExtractSquare(st, n);
-            const bool shapeHolds = form == 0 ? st.sqrtOut == 1 : st.sqrtOut > 1 && st.sqrtIn > 1;
+            const int32_t A = u(rng, 0, 1) == 0 ? u(rng, 2, 10) : u(rng, 11, 20);
+            const int32_t n = form == 0 ? u(rng, 2, 21) : u(rng, 2, 100);
+            ExtractSquare(eq, n);
+            const bool shapeHolds = form == 0 ? eq.sqrtOut == 1 : eq.sqrtOut > 1 && eq.sqrtIn > 1;
             if (shapeHolds && static_cast<int64_t>(A) * n < 1000) {
-                st.aNum = A;
-                st.cNum = -A * n;
+                eq.aNum = A;
+                eq.cNum = -A * n;
                 return;
             }
         }
@@ -368,72 +371,73 @@ void DrawClass5Radical(GeneratorState& st, int32_t form) {
         for (;;) {
             int32_t n = 0;
             do {
-                n = u(st, 2, 21);
+                n = u(rng, 2, 21);
             } while (!SplitSquare(n).squareFree());
             int32_t A = 0;
             do {
-                A = u(st, 2, 21);
+                A = u(rng, 2, 21);
             } while (oddCard ? SplitSquare(A).out == 1 : !SplitSquare(A).squareFree());
             if (Gcd(A, n) != 1 || (!oddCard && A > 10 && n > 10)) {
                 continue;
             }
-            st.aNum = A;
-            st.cNum = -n;
+            eq.aNum = A;
+            eq.cNum = -n;
             // x² = n/A; the radical is written over A (even card) or over k·m for A = k²·m.
             const SquareSplit a = SplitSquare(A);
-            st.sqrtOut = 1;
-            st.sqrtIn = oddCard ? a.in * n : A * n;
-            st.sqrtDen = oddCard ? a.out * a.in : A;
+            eq.sqrtOut = 1;
+            eq.sqrtIn = oddCard ? a.in * n : A * n;
+            eq.sqrtDen = oddCard ? a.out * a.in : A;
             return;
         }
     }
     for (;;) {
         int32_t A = 0;
         do {
-            A = u(st, 2, 21);
+            A = u(rng, 2, 21);
         } while (SplitSquare(A).perfectSquare());
-        const int32_t q = u(st, 2, 21);
-        ExtractSquare(st, A * q);
-        if (Gcd(A, q) == 1 && st.sqrtOut > 1 && st.sqrtIn > 1) {
-            st.aNum = A;
-            st.cNum = -q;
+        const int32_t q = u(rng, 2, 21);
+        ExtractSquare(eq, A * q);
+        if (Gcd(A, q) == 1 && eq.sqrtOut > 1 && eq.sqrtIn > 1) {
+            eq.aNum = A;
+            eq.cNum = -q;
             // x² = q/A = A·q/A², left over A and not cancelled further.
-            st.sqrtDen = A;
+            eq.sqrtDen = A;
             return;
         }
     }
 }
 
-void DrawIrrationalRoot(GeneratorState& st, int32_t k) {
+void DrawIrrationalRoot(const AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                        EquationParts& eq, int32_t k) {
     if (k == 1) {
-        st.aNum = 1;
+        eq.aNum = 1;
         int32_t n = 0;
-        if (st.altRadicandForm % 2 == 0) {
+        if (counters.altRadicandForm % 2 == 0) {
             do {
-                n = u(st, 2, 20);
+                n = u(rng, 2, 20);
             } while (!SplitSquare(n).squareFree());
         } else {
             do {
-                n = u(st, 2, 100);
+                n = u(rng, 2, 100);
             } while (!SplitSquare(n).properSquareFactor());
         }
-        st.cNum = -n;
-        ExtractSquare(st, n);
+        eq.cNum = -n;
+        ExtractSquare(eq, n);
         return;
     }
-    const int32_t form = st.altRadicandForm % 4;
+    const int32_t form = counters.altRadicandForm % 4;
     if (k == 5) {
-        DrawClass5Radical(st, form);
+        DrawClass5Radical(card.cardNumber, rng, eq, form);
     } else if (form == 0 || form == 1) {
-        DrawWholeRadicand(st, k, form);
+        DrawWholeRadicand(rng, eq, k, form);
     } else {
-        DrawFractionRadicand(st, k, form);
+        DrawFractionRadicand(card.cardNumber, rng, eq, k, form);
     }
 }
 
-std::string AnswerText(const GeneratorState& st, GeneratorMode mode) {
+std::string AnswerText(const EquationParts& eq, GeneratorMode mode) {
     const long double square =
-        -(static_cast<long double>(st.cNum) * st.aDen) / (static_cast<long double>(st.cDen) * st.aNum);
+        -(static_cast<long double>(eq.cNum) * eq.aDen) / (static_cast<long double>(eq.cDen) * eq.aNum);
     if (square < 0) {
         return kNoRealRoots;
     }
@@ -441,50 +445,51 @@ std::string AnswerText(const GeneratorState& st, GeneratorMode mode) {
         return PlusMinusText(std::to_string(std::llround(std::sqrt(square))));
     }
     if (mode == GeneratorMode::RationalRoots) {
-        if (F(st.rootDen)) {
+        if (F(eq.rootDen)) {
             return PlusMinusText(
-                DecimalText(static_cast<double>(static_cast<long double>(st.rootNum) / st.rootDen)));
+                DecimalText(static_cast<double>(static_cast<long double>(eq.rootNum) / eq.rootDen)));
         }
-        return PlusMinusText(MixedFractionText(st.rootNum, st.rootDen));
+        return PlusMinusText(MixedFractionText(eq.rootNum, eq.rootDen));
     }
-    return PlusMinusText(RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen));
+    return PlusMinusText(RadicalText(eq.sqrtOut, eq.sqrtIn, eq.sqrtDen));
 }
 
 }  // namespace
 
-EquationTexts MakeEqAx2C(GeneratorState& st, int32_t selector, GeneratorMode mode) {
-    st.aDen = 1;
-    st.bNum = 0;
-    st.bDen = 1;
-    st.cDen = 1;
+EquationTexts MakeEqAx2C(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+                         RandomSource& rng, int32_t selector, GeneratorMode mode) {
     // Only these combinations have draws that pass; anything else gets an empty slot instead
     // of an endless search.
-    const bool decimalModeFits = mode != GeneratorMode::RationalRoots || AsksForRationalRoot(st.decimalMode);
-    const bool formFits = mode != GeneratorMode::IrrationalRoots || st.altRadicandForm >= 0;
-    if (selector < 0 || st.cardNumber < 0 || !decimalModeFits || !formFits) {
+    const bool decimalModeFits =
+        mode != GeneratorMode::RationalRoots || AsksForRationalRoot(counters.decimalMode);
+    const bool formFits = mode != GeneratorMode::IrrationalRoots || counters.altRadicandForm >= 0;
+    if (selector < 0 || card.cardNumber < 0 || !decimalModeFits || !formFits) {
         return {};
     }
+    EquationParts eq;
     const int32_t k = selector % 7;
     if (mode == GeneratorMode::IntegerRoots) {
-        DrawIntegerRoot(st, k);
+        DrawIntegerRoot(rng, eq, k);
     } else if (mode == GeneratorMode::RationalRoots) {
-        DrawRationalRoot(st, k);
+        DrawRationalRoot(counters, card, rng, eq, k);
     } else {
-        DrawIrrationalRoot(st, k);
+        DrawIrrationalRoot(counters, card, rng, eq, k);
     }
 
-    if (!st.rootsWanted) {
-        st.cNum = -st.cNum;
-        st.rootsWanted = true;
+    if (!card.rootsWanted) {
+        eq.cNum = -eq.cNum;
+        card.rootsWanted = true;
         // The equation without roots takes the rational turn's place: the request steps back.
         if (mode == GeneratorMode::RationalRoots) {
-            st.decimalMode = st.decimalMode == DecimalMode::NonTerminating ? DecimalMode::Terminating
-                                                                           : DecimalMode::NoRequest;
+            counters.decimalMode = counters.decimalMode == DecimalMode::NonTerminating
+                                       ? DecimalMode::Terminating
+                                       : DecimalMode::NoRequest;
         }
     }
-    ApplyLeadSign(st);
-    std::string equation = WriteEquation(st, st.aNum, st.aDen, 0, 1, st.cNum, st.cDen);
-    return {std::move(equation), AnswerText(st, mode)};
+    ApplyLeadSign(card.leadPositive, eq);
+    std::string equation = WriteEquation(choices, counters, eq.aNum, eq.aDen, 0, 1, eq.cNum, eq.cDen);
+    std::string answer = AnswerText(eq, mode);
+    return {std::move(equation), std::move(answer), eq};
 }
 
 }  // namespace quad

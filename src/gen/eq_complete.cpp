@@ -18,15 +18,16 @@ namespace {
 
 // Whether a draw can ever be accepted for these arguments; every other combination would
 // search forever.
-bool CompleteCaseDefined(const GeneratorState& st, SelectorClass selectorClass, GeneratorMode mode) {
+bool CompleteCaseDefined(const AlternationCounters& counters, SelectorClass selectorClass,
+                         GeneratorMode mode) {
     switch (mode) {
         case GeneratorMode::IntegerRoots:
             return true;
         case GeneratorMode::RationalRoots:
             if (IsTwoRootClass(selectorClass)) {
-                return Cycle(st.altDenPattern, 6) <= 4;
+                return Cycle(counters.altDenPattern, 6) <= 4;
             }
-            return IsDoubleRootClass(selectorClass) && AsksForRationalRoot(st.decimalMode);
+            return IsDoubleRootClass(selectorClass) && AsksForRationalRoot(counters.decimalMode);
         default:
             return IsTwoRootClass(selectorClass);
     }
@@ -34,61 +35,61 @@ bool CompleteCaseDefined(const GeneratorState& st, SelectorClass selectorClass, 
 
 // The leading coefficient takes the sign leadPositive asks for; the equation is negated as a
 // whole, so the roots stay.
-void ApplySignRule(GeneratorState& st) {
-    const bool positive = (st.aNum > 0) == (st.aDen > 0);
-    if (positive != st.leadPositive) {
-        st.aNum = -st.aNum;
-        st.bNum = -st.bNum;
-        st.cNum = -st.cNum;
+void ApplySignRule(bool leadPositive, EquationParts& eq) {
+    const bool positive = (eq.aNum > 0) == (eq.aDen > 0);
+    if (positive != leadPositive) {
+        eq.aNum = -eq.aNum;
+        eq.bNum = -eq.bNum;
+        eq.cNum = -eq.cNum;
     }
 }
 
 bool IsUnit(int32_t num, int32_t den) { return std::abs(num) == 1 && std::abs(den) == 1; }
 
-bool AnyDenominatorUnwieldy(const GeneratorState& st) {
-    return DivisibleBy16Or25(st.aDen) || DivisibleBy16Or25(st.bDen) || DivisibleBy16Or25(st.cDen);
+bool AnyDenominatorUnwieldy(const EquationParts& eq) {
+    return DivisibleBy16Or25(eq.aDen) || DivisibleBy16Or25(eq.bDen) || DivisibleBy16Or25(eq.cDen);
 }
 
-void ResetDenominators(GeneratorState& st) {
-    st.aNum = 1;
-    st.aDen = 1;
-    st.bDen = 1;
-    st.cDen = 1;
+void ResetDenominators(EquationParts& eq) {
+    eq.aNum = 1;
+    eq.aDen = 1;
+    eq.bDen = 1;
+    eq.cDen = 1;
 }
 
 // Divides a, b and c (whole so far) by d, each into lowest terms.
-void DivideAll(GeneratorState& st, int32_t d) {
-    st.aDen *= d;
-    st.bDen *= d;
-    st.cDen *= d;
-    ReduceFraction(st.aNum, st.aDen);
-    ReduceFraction(st.bNum, st.bDen);
-    ReduceFraction(st.cNum, st.cDen);
+void DivideAll(EquationParts& eq, int32_t d) {
+    eq.aDen *= d;
+    eq.bDen *= d;
+    eq.cDen *= d;
+    ReduceFraction(eq.aNum, eq.aDen);
+    ReduceFraction(eq.bNum, eq.bDen);
+    ReduceFraction(eq.cNum, eq.cDen);
 }
 
 // Integer equations: times m, then over a divisor d of b or c, so that a = m/d is a fraction
 // (or a whole number other than 1, never d = m).
-void ScaleByMultiplierAndDivisor(GeneratorState& st) {
-    const int32_t m = u(st, 2, 10);
-    st.aNum *= m;
-    st.bNum *= m;
-    st.cNum *= m;
+void ScaleByMultiplierAndDivisor(RandomSource& rng, EquationParts& eq) {
+    const int32_t m = u(rng, 2, 10);
+    eq.aNum *= m;
+    eq.bNum *= m;
+    eq.cNum *= m;
     int32_t d = 1;
     do {
-        const bool fromB = u(st, 0, 1) == 0;
-        d = RandomDivisor(st, std::abs(fromB ? st.bNum : st.cNum));
+        const bool fromB = u(rng, 0, 1) == 0;
+        d = RandomDivisor(rng, std::abs(fromB ? eq.bNum : eq.cNum));
     } while (d == m || d == 1 || d >= 32 || d % 16 == 0);
-    DivideAll(st, d);
+    DivideAll(eq, d);
 }
 
 enum class DividerTest { RationalPair, RationalDouble, Irrational };
 
-bool DividerFits(const GeneratorState& st, DividerTest test, int64_t t) {
-    const bool small = t * std::abs(st.bDen) < 200 && t * std::abs(st.cDen) < 200;
-    const bool unitCoefficients = std::abs(st.bNum) == 1 && std::abs(st.cNum) == 1;
+bool DividerFits(const EquationParts& eq, DividerTest test, int64_t t) {
+    const bool small = t * std::abs(eq.bDen) < 200 && t * std::abs(eq.cDen) < 200;
+    const bool unitCoefficients = std::abs(eq.bNum) == 1 && std::abs(eq.cNum) == 1;
     switch (test) {
         case DividerTest::RationalPair:
-            return (small && t * std::abs(st.aDen) < 200) || unitCoefficients;
+            return (small && t * std::abs(eq.aDen) < 200) || unitCoefficients;
         case DividerTest::RationalDouble:
             return small || unitCoefficients;
         default:
@@ -98,23 +99,23 @@ bool DividerFits(const GeneratorState& st, DividerTest test, int64_t t) {
 
 // Fractional equations: a = m, a divisor of a denominator, clears part of the fractions of b
 // and c; then all three are divided by a divisor t of b or c.
-void ScaleByMultiplierAndDivider(GeneratorState& st, DividerTest test) {
-    const bool wholeCoefficients = st.bDen == 1 && st.cDen == 1;
+void ScaleByMultiplierAndDivider(RandomSource& rng, EquationParts& eq, DividerTest test) {
+    const bool wholeCoefficients = eq.bDen == 1 && eq.cDen == 1;
     int32_t m = 1;
     do {
-        m = RandomDivisor(st, st.cDen != 1 ? st.cDen : st.bDen);
+        m = RandomDivisor(rng, eq.cDen != 1 ? eq.cDen : eq.bDen);
     } while (m == 1 && !wholeCoefficients);
-    st.aNum = m;
-    st.bNum *= m;
-    ReduceFraction(st.bNum, st.bDen);
-    st.cNum *= m;
-    ReduceFraction(st.cNum, st.cDen);
+    eq.aNum = m;
+    eq.bNum *= m;
+    ReduceFraction(eq.bNum, eq.bDen);
+    eq.cNum *= m;
+    ReduceFraction(eq.cNum, eq.cDen);
     int32_t t = 1;
     do {
-        const bool fromC = u(st, 0, 1) == 0;
-        t = RandomDivisor(st, std::abs(fromC ? st.cNum : st.bNum));
-    } while (!DividerFits(st, test, t));
-    DivideAll(st, t);
+        const bool fromC = u(rng, 0, 1) == 0;
+        t = RandomDivisor(rng, std::abs(fromC ? eq.cNum : eq.bNum));
+    } while (!DividerFits(eq, test, t));
+    DivideAll(eq, t);
 }
 
 // By altRootRange mod 5; smaller than for reduced equations, since a scaling follows.
@@ -127,9 +128,9 @@ constexpr IntegerRootRanges kRootRanges = {{
 }};
 
 // The integer roots are drawn for x^2 + px + q = 0, which is then scaled and signed.
-void ScaleAndSign(GeneratorState& st) {
-    ScaleByMultiplierAndDivisor(st);
-    ApplySignRule(st);
+void ScaleAndSign(RandomSource& rng, bool leadPositive, EquationParts& eq) {
+    ScaleByMultiplierAndDivisor(rng, eq);
+    ApplySignRule(leadPositive, eq);
 }
 
 bool AnyPairCoprime(int32_t a, int32_t b, int32_t c) {
@@ -137,69 +138,71 @@ bool AnyPairCoprime(int32_t a, int32_t b, int32_t c) {
     return Gcd(x, y) == 1 || Gcd(x, z) == 1 || Gcd(y, z) == 1;
 }
 
-std::string NoIntegerRoots(GeneratorState& st) {
-    st.altNoRootsSigns += 1;
+std::string NoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                           EquationParts& eq) {
+    counters.altNoRootsSigns += 1;
     // Signs of a, b, c by altNoRootsSigns mod 4; a and c always agree, or 4ac could not
     // exceed b^2.
     static constexpr int32_t kSigns[4][3] = {{-1, -1, -1}, {1, -1, 1}, {-1, 1, -1}, {1, 1, 1}};
-    const int32_t* sign = kSigns[Cycle(st.altNoRootsSigns, 4)];
-    const int32_t divisorSource = Cycle(st.altNoRootsSigns, 3);
+    const int32_t* sign = kSigns[Cycle(counters.altNoRootsSigns, 4)];
+    const int32_t divisorSource = Cycle(counters.altNoRootsSigns, 3);
     for (;;) {
-        st.aDen = 1;
-        st.bDen = 1;
-        st.cDen = 1;
+        eq.aDen = 1;
+        eq.bDen = 1;
+        eq.cDen = 1;
         int32_t a = 0, b = 0, c = 0;
         do {
-            a = sign[0] * u(st, 2, 20);
-            b = sign[1] * u(st, 1, 20);
-            c = sign[2] * u(st, 1, 20);
+            a = sign[0] * u(rng, 2, 20);
+            b = sign[1] * u(rng, 1, 20);
+            c = sign[2] * u(rng, 1, 20);
         } while (4 * a * c <= b * b || (b % a == 0 && c % a == 0));
         const int32_t source = divisorSource == 0 ? c : (divisorSource == 1 ? a : b);
-        const int32_t d = RandomDivisor(st, std::abs(source));
-        st.aNum = a;
-        st.bNum = b;
-        st.cNum = c;
-        DivideAll(st, d);
-        const bool rejected = d == 1 || (std::abs(st.aNum) == 1 && st.aDen == 1) ||
-                              !AnyPairCoprime(st.aNum, st.bNum, st.cNum) || AnyDenominatorUnwieldy(st);
+        const int32_t d = RandomDivisor(rng, std::abs(source));
+        eq.aNum = a;
+        eq.bNum = b;
+        eq.cNum = c;
+        DivideAll(eq, d);
+        const bool rejected = d == 1 || (std::abs(eq.aNum) == 1 && eq.aDen == 1) ||
+                              !AnyPairCoprime(eq.aNum, eq.bNum, eq.cNum) || AnyDenominatorUnwieldy(eq);
         if (!rejected) {
             break;
         }
     }
-    ApplySignRule(st);
+    ApplySignRule(card.leadPositive, eq);
     return kNoRealRoots;
 }
 
-std::string TwoRationalRoots(GeneratorState& st) {
+std::string TwoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                             EquationParts& eq) {
     RationalRootPair roots;
     for (;;) {
-        roots = DrawTwoRationalRoots(st, true);
-        ScaleByMultiplierAndDivider(st, DividerTest::RationalPair);
-        if (!IsUnit(st.aNum, st.aDen) && !AnyDenominatorUnwieldy(st)) {
+        roots = DrawTwoRationalRoots(counters, rng, eq, true);
+        ScaleByMultiplierAndDivider(rng, eq, DividerTest::RationalPair);
+        if (!IsUnit(eq.aNum, eq.aDen) && !AnyDenominatorUnwieldy(eq)) {
             break;
         }
-        ResetDenominators(st);
+        ResetDenominators(eq);
     }
-    st.altSigns += 1;
-    StepDenPattern(st);
-    ApplySignRule(st);
-    // As for reduced equations the writer runs twice here, stepping its arrangement counter
-    // twice; the second line is kept.
-    static_cast<void>(WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen));
+    counters.altSigns += 1;
+    StepDenPattern(counters);
+    ApplySignRule(card.leadPositive, eq);
+    // As for reduced equations, one arrangement is passed over before the line is written.
+    StepArrangement(counters, eq.bNum, eq.cNum);
     return TwoRationalRootsText(roots);
 }
 
-std::string DoubleRationalRoot(GeneratorState& st, bool negative) {
+std::string DoubleRationalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                               EquationParts& eq, bool negative) {
     Fraction32 root;
     for (;;) {
-        root = DrawRationalDoubleRoot(st, negative, 199);
-        ScaleByMultiplierAndDivider(st, DividerTest::RationalDouble);
-        if (!IsUnit(st.aNum, st.aDen) && !AnyDenominatorUnwieldy(st)) {
+        root = DrawRationalDoubleRoot(counters.decimalMode, rng, eq, negative, 199);
+        ScaleByMultiplierAndDivider(rng, eq, DividerTest::RationalDouble);
+        if (!IsUnit(eq.aNum, eq.aDen) && !AnyDenominatorUnwieldy(eq)) {
             break;
         }
-        ResetDenominators(st);
+        ResetDenominators(eq);
     }
-    ApplySignRule(st);
+    ApplySignRule(card.leadPositive, eq);
     return RootText(root.num, root.den);
 }
 
@@ -242,21 +245,22 @@ const FormulaTable& FormulaFits() {
 
 // The roots (-b ± k√s)/(2a) of a, b, c drawn directly; the answer keeps the drawn a and b,
 // which are coprime to the radical part so the formula needs no cancelling.
-std::string FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
+std::string FormulaRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                         EquationParts& eq, bool squareFreeDiscriminant) {
     std::string answer;
     const FormulaTable& fits = FormulaFits();
     const uint8_t wanted = squareFreeDiscriminant ? kSquareFreeRadical : kRadicalWithFactor;
     for (;;) {
-        st.aDen = 1;
-        st.bDen = 1;
-        st.cDen = 1;
+        eq.aDen = 1;
+        eq.bDen = 1;
+        eq.cDen = 1;
         int32_t a = 0, b = 0, c = 0;
         // Nearly every draw goes back, so the loop is a look-up and one branch the processor
         // predicts.
         do {
-            a = u(st, kSmallestA, kLargestA);
-            b = DrawDifference(st);
-            c = DrawDifference(st);
+            a = u(rng, kSmallestA, kLargestA);
+            b = DrawDifference(rng);
+            c = DrawDifference(rng);
         } while ((fits[static_cast<size_t>(a - kSmallestA)][static_cast<size_t>(b + kLargestDifference)]
                       [static_cast<size_t>(c + kLargestDifference)] &
                   wanted) == 0);
@@ -264,94 +268,98 @@ std::string FormulaRoots(GeneratorState& st, bool squareFreeDiscriminant) {
         const SquareSplit split = SplitSquare(discriminant);
         const int32_t k = split.out;
         const int32_t s = split.in;
-        ExtractSquare(st, discriminant);
-        const bool fromC = u(st, 0, 1) == 0;
-        const int32_t e = RandomDivisor(st, std::abs(fromC ? c : b));
-        st.aNum = a;
-        st.bNum = b;
-        st.cNum = c;
-        DivideAll(st, e);
-        const bool allWhole = st.aDen == 1 && st.bDen == 1 && st.cDen == 1;
-        if (allWhole || std::abs(st.aNum) == st.aDen || AnyDenominatorUnwieldy(st)) {
+        ExtractSquare(eq, discriminant);
+        const bool fromC = u(rng, 0, 1) == 0;
+        const int32_t e = RandomDivisor(rng, std::abs(fromC ? c : b));
+        eq.aNum = a;
+        eq.bNum = b;
+        eq.cNum = c;
+        DivideAll(eq, e);
+        const bool allWhole = eq.aDen == 1 && eq.bDen == 1 && eq.cDen == 1;
+        if (allWhole || std::abs(eq.aNum) == eq.aDen || AnyDenominatorUnwieldy(eq)) {
             continue;
         }
         answer = FormulaRootsText(-b, k, s, 2 * a);
         break;
     }
-    ApplySignRule(st);
-    st.altSigns += 1;
+    ApplySignRule(card.leadPositive, eq);
+    counters.altSigns += 1;
     return answer;
 }
 
-std::string CentreRadicalRoots(GeneratorState& st, int32_t form) {
+std::string CentreRadicalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                               EquationParts& eq, int32_t form) {
     Fraction32 centre;
     for (;;) {
-        centre = DrawIrrationalRoots(st, form);
-        ScaleByMultiplierAndDivider(st, DividerTest::Irrational);
+        centre = DrawIrrationalRoots(counters, card.cardNumber, rng, eq, form);
+        ScaleByMultiplierAndDivider(rng, eq, DividerTest::Irrational);
         // A radical over the same denominator as h reads better as one fraction; such
         // equations are left to other draws.
-        const bool sharedDenominator = st.sqrtDen != 1 && st.sqrtDen == centre.den;
-        if (!IsUnit(st.aNum, st.aDen) && !sharedDenominator && !AnyDenominatorUnwieldy(st)) {
+        const bool sharedDenominator = eq.sqrtDen != 1 && eq.sqrtDen == centre.den;
+        if (!IsUnit(eq.aNum, eq.aDen) && !sharedDenominator && !AnyDenominatorUnwieldy(eq)) {
             break;
         }
-        ResetDenominators(st);
+        ResetDenominators(eq);
     }
-    StepDenPattern(st);
-    ApplySignRule(st);
-    st.altSigns += 1;
-    return IrrationalRootsText(st, centre);
+    StepDenPattern(counters);
+    ApplySignRule(card.leadPositive, eq);
+    counters.altSigns += 1;
+    return IrrationalRootsText(eq, centre);
 }
 
-std::string IrrationalRoots(GeneratorState& st) {
+std::string IrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                            EquationParts& eq) {
     // altRadicandForm mod 6: 2 and 5 draw a, b, c; 0, 1, 3, 4 are the radicand forms 0 to 3
     // of the reduced equation, scaled.
-    switch (Cycle(st.altRadicandForm, 6)) {
+    switch (Cycle(counters.altRadicandForm, 6)) {
         case 2:
-            return FormulaRoots(st, true);
+            return FormulaRoots(counters, card, rng, eq, true);
         case 5:
-            return FormulaRoots(st, false);
+            return FormulaRoots(counters, card, rng, eq, false);
         case 0:
-            return CentreRadicalRoots(st, 0);
+            return CentreRadicalRoots(counters, card, rng, eq, 0);
         case 1:
-            return CentreRadicalRoots(st, 1);
+            return CentreRadicalRoots(counters, card, rng, eq, 1);
         case 3:
-            return CentreRadicalRoots(st, 2);
+            return CentreRadicalRoots(counters, card, rng, eq, 2);
         default:
-            return CentreRadicalRoots(st, 3);
+            return CentreRadicalRoots(counters, card, rng, eq, 3);
     }
 }
 
 }  // namespace
 
-EquationTexts MakeEqComplete(GeneratorState& st, int32_t selector, GeneratorMode mode) {
+EquationTexts MakeEqComplete(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+                             RandomSource& rng, int32_t selector, GeneratorMode mode) {
     const std::optional<SelectorClass> selectorClass = SelectorClassOf(selector);
-    if (!selectorClass || !CompleteCaseDefined(st, *selectorClass, mode)) {
+    if (!selectorClass || !CompleteCaseDefined(counters, *selectorClass, mode)) {
         return {};
     }
-    st.aNum = 1;
-    st.aDen = 1;
-    st.bDen = 1;
-    st.cDen = 1;
+    // x^2 + px + q = 0 until it is scaled or a, b and c are drawn.
+    EquationParts eq;
+    eq.aNum = 1;
     std::string answer;
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
     if (mode == GeneratorMode::IntegerRoots) {
         if (IsTwoRootClass(*selectorClass)) {
-            answer = TwoIntegerRoots(st, kRootRanges, 200, ScaleAndSign);
+            answer = TwoIntegerRoots(counters, card, rng, eq, kRootRanges, 200, ScaleAndSign);
         } else if (IsDoubleRootClass(*selectorClass)) {
-            answer = DoubleIntegerRoot(st, negativeDouble, ScaleAndSign);
+            answer = DoubleIntegerRoot(counters, card, rng, eq, negativeDouble, ScaleAndSign);
         } else {
-            answer = NoIntegerRoots(st);
+            answer = NoIntegerRoots(counters, card, rng, eq);
         }
     } else if (mode == GeneratorMode::RationalRoots) {
         if (IsTwoRootClass(*selectorClass)) {
-            answer = TwoRationalRoots(st);
+            answer = TwoRationalRoots(counters, card, rng, eq);
         } else {
-            answer = DoubleRationalRoot(st, negativeDouble);
+            answer = DoubleRationalRoot(counters, card, rng, eq, negativeDouble);
         }
     } else {
-        answer = IrrationalRoots(st);
+        answer = IrrationalRoots(counters, card, rng, eq);
     }
-    return {WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen), std::move(answer)};
+    std::string equation =
+        WriteEquation(choices, counters, eq.aNum, eq.aDen, eq.bNum, eq.bDen, eq.cNum, eq.cDen);
+    return {std::move(equation), std::move(answer), eq};
 }
 
 }  // namespace quad

@@ -23,16 +23,17 @@ RootCase CaseOf(SelectorClass selectorClass) {
 
 // Whether a draw can ever be accepted for these arguments; every other combination would
 // search forever.
-bool ReducedCaseDefined(const GeneratorState& st, SelectorClass selectorClass, GeneratorMode mode) {
+bool ReducedCaseDefined(const AlternationCounters& counters, SelectorClass selectorClass,
+                        GeneratorMode mode) {
     const RootCase rootCase = CaseOf(selectorClass);
     switch (mode) {
         case GeneratorMode::IntegerRoots:
             return true;
         case GeneratorMode::RationalRoots:
             if (rootCase == RootCase::Two) {
-                return Cycle(st.altDenPattern, 6) <= 4;
+                return Cycle(counters.altDenPattern, 6) <= 4;
             }
-            return AsksForRationalRoot(st.decimalMode);
+            return AsksForRationalRoot(counters.decimalMode);
         default:
             return rootCase != RootCase::Double;
     }
@@ -47,137 +48,148 @@ constexpr IntegerRootRanges kRootRanges = {{
     {1, 9, 20, 100},
 }};
 
-std::string NoIntegerRoots(GeneratorState& st) {
+// The reduced equation is only signed once its roots are drawn.
+void SignOnly(RandomSource& /*rng*/, bool leadPositive, EquationParts& eq) {
+    ApplyLeadSign(leadPositive, eq);
+}
+
+std::string NoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                           EquationParts& eq) {
     do {
-        st.bNum = DrawDifference(st);
-        st.cNum = DrawDifference(st);
-    } while (st.bNum * st.bNum >= 4 * st.cNum || st.bNum == 0 || st.cNum == 0);
-    ApplyLeadSign(st);
-    StepDenPattern(st);
+        eq.bNum = DrawDifference(rng);
+        eq.cNum = DrawDifference(rng);
+    } while (eq.bNum * eq.bNum >= 4 * eq.cNum || eq.bNum == 0 || eq.cNum == 0);
+    ApplyLeadSign(card.leadPositive, eq);
+    StepDenPattern(counters);
     return kNoRealRoots;
 }
 
-std::string TwoRationalRoots(GeneratorState& st) {
-    const RationalRootPair roots = DrawTwoRationalRoots(st, false);
-    st.altSigns += 1;
-    StepDenPattern(st);
-    ApplyLeadSign(st);
-    // The writer is called twice for this case, so its arrangement counter steps twice; the
-    // line of the second call, at the end of the frame, is the one kept.
-    static_cast<void>(WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen));
+std::string TwoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                             EquationParts& eq) {
+    const RationalRootPair roots = DrawTwoRationalRoots(counters, rng, eq, false);
+    counters.altSigns += 1;
+    StepDenPattern(counters);
+    ApplyLeadSign(card.leadPositive, eq);
+    // This case passes over one arrangement before the line is written: its counter steps twice.
+    StepArrangement(counters, eq.bNum, eq.cNum);
     return TwoRationalRootsText(roots);
 }
 
-std::string DoubleRationalRoot(GeneratorState& st, bool negative) {
-    const Fraction32 root = DrawRationalDoubleRoot(st, negative, 100);
-    ApplyLeadSign(st);
+std::string DoubleRationalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                               EquationParts& eq, bool negative) {
+    const Fraction32 root = DrawRationalDoubleRoot(counters.decimalMode, rng, eq, negative, 100);
+    ApplyLeadSign(card.leadPositive, eq);
     return RootText(root.num, root.den);
 }
 
-std::string NoRationalRoots(GeneratorState& st) {
+std::string NoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                            EquationParts& eq) {
     for (;;) {
-        st.bNum = DrawDifference(st);
-        st.bDen = u(st, 2, 26);
-        ReduceFraction(st.bNum, st.bDen);
-        st.cNum = DrawDifference(st);
-        st.cDen = u(st, 2, 26);
-        ReduceFraction(st.cNum, st.cDen);
-        if (st.bNum == 0 || st.cNum == 0 || DivisibleBy16Or25(st.bDen) || DivisibleBy16Or25(st.cDen)) {
+        eq.bNum = DrawDifference(rng);
+        eq.bDen = u(rng, 2, 26);
+        ReduceFraction(eq.bNum, eq.bDen);
+        eq.cNum = DrawDifference(rng);
+        eq.cDen = u(rng, 2, 26);
+        ReduceFraction(eq.cNum, eq.cDen);
+        if (eq.bNum == 0 || eq.cNum == 0 || DivisibleBy16Or25(eq.bDen) || DivisibleBy16Or25(eq.cDen)) {
             continue;
         }
         // p^2/4 - q < 0, exactly: b^2·cDen < 4·bDen^2·cNum.
-        const int64_t lhs = int64_t{st.bNum} * st.bNum * st.cDen;
-        const int64_t rhs = 4 * int64_t{st.bDen} * st.bDen * st.cNum;
+        const int64_t lhs = int64_t{eq.bNum} * eq.bNum * eq.cDen;
+        const int64_t rhs = 4 * int64_t{eq.bDen} * eq.bDen * eq.cNum;
         if (lhs - rhs >= 0) {
             continue;
         }
-        if (MatchesDecimalMode(st, st.bDen) || MatchesDecimalMode(st, st.cDen)) {
+        if (MatchesDecimalMode(counters.decimalMode, eq.bDen) ||
+            MatchesDecimalMode(counters.decimalMode, eq.cDen)) {
             break;
         }
     }
-    ApplyLeadSign(st);
+    ApplyLeadSign(card.leadPositive, eq);
     return kNoRealRoots;
 }
 
-std::string TwoIrrationalRoots(GeneratorState& st) {
-    const Fraction32 centre = DrawIrrationalRoots(st, Cycle(st.altRadicandForm, 4));
-    ApplyLeadSign(st);
-    st.altSigns += 1;
-    return IrrationalRootsText(st, centre);
+std::string TwoIrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                               EquationParts& eq) {
+    const Fraction32 centre =
+        DrawIrrationalRoots(counters, card.cardNumber, rng, eq, Cycle(counters.altRadicandForm, 4));
+    ApplyLeadSign(card.leadPositive, eq);
+    counters.altSigns += 1;
+    return IrrationalRootsText(eq, centre);
 }
 
 // One fraction of the no-roots variants: an integer u(lo..25) or a fraction over u(2..26)
 // that must not be whole and whose denominator must be tame.
-bool DrawPart(GeneratorState& st, bool fraction, bool difference, int32_t& num, int32_t& den) {
-    num = difference ? DrawDifference(st) : u(st, 1, 25);
+bool DrawPart(RandomSource& rng, bool fraction, bool difference, int32_t& num, int32_t& den) {
+    num = difference ? DrawDifference(rng) : u(rng, 1, 25);
     den = 1;
     if (!fraction) {
         return true;
     }
-    den = u(st, 2, 26);
+    den = u(rng, 2, 26);
     ReduceFraction(num, den);
     return !DivisibleBy16Or25(den) && num % den != 0;
 }
 
-std::string NoIrrationalRoots(GeneratorState& st) {
+std::string NoIrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                              EquationParts& eq) {
     // By altNoRootsForm mod 4: whole p and q, a fractional q, both fractional, a fractional p.
-    const int32_t variant = Cycle(st.altNoRootsForm, 4);
+    const int32_t variant = Cycle(counters.altNoRootsForm, 4);
     const bool fractionalP = variant == 2 || variant == 3;
     const bool fractionalQ = variant == 1 || variant == 2;
     for (;;) {
-        const bool pFits = DrawPart(st, fractionalP, true, st.bNum, st.bDen);
-        const bool qFits = DrawPart(st, fractionalQ, false, st.cNum, st.cDen);
-        if (!pFits || !qFits || st.bNum == 0 || st.cNum == 0) {
+        const bool pFits = DrawPart(rng, fractionalP, true, eq.bNum, eq.bDen);
+        const bool qFits = DrawPart(rng, fractionalQ, false, eq.cNum, eq.cDen);
+        if (!pFits || !qFits || eq.bNum == 0 || eq.cNum == 0) {
             continue;
         }
-        const int64_t lhs = int64_t{st.bNum} * st.bNum * st.cDen;
-        const int64_t rhs = 4 * int64_t{st.bDen} * st.bDen * st.cNum;
+        const int64_t lhs = int64_t{eq.bNum} * eq.bNum * eq.cDen;
+        const int64_t rhs = 4 * int64_t{eq.bDen} * eq.bDen * eq.cNum;
         if (lhs - rhs < 0) {
             break;
         }
     }
-    ApplyLeadSign(st);
+    ApplyLeadSign(card.leadPositive, eq);
     return kNoRealRoots;
 }
 
 }  // namespace
 
-EquationTexts MakeEqReduced(GeneratorState& st, int32_t selector, GeneratorMode mode) {
+EquationTexts MakeEqReduced(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+                            RandomSource& rng, int32_t selector, GeneratorMode mode) {
     const std::optional<SelectorClass> selectorClass = SelectorClassOf(selector);
-    if (!selectorClass || !ReducedCaseDefined(st, *selectorClass, mode)) {
+    if (!selectorClass || !ReducedCaseDefined(counters, *selectorClass, mode)) {
         return {};
     }
-    st.aNum = 1;
-    st.aDen = 1;
-    if (mode != GeneratorMode::RationalRoots) {
-        st.bDen = 1;
-        st.cDen = 1;
-    }
+    EquationParts eq;
+    eq.aNum = 1;
     std::string answer;
     const RootCase rootCase = CaseOf(*selectorClass);
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
     if (mode == GeneratorMode::IntegerRoots) {
         if (rootCase == RootCase::Two) {
-            answer = TwoIntegerRoots(st, kRootRanges, 1000, ApplyLeadSign);
+            answer = TwoIntegerRoots(counters, card, rng, eq, kRootRanges, 1000, SignOnly);
         } else if (rootCase == RootCase::Double) {
-            answer = DoubleIntegerRoot(st, negativeDouble, ApplyLeadSign);
+            answer = DoubleIntegerRoot(counters, card, rng, eq, negativeDouble, SignOnly);
         } else {
-            answer = NoIntegerRoots(st);
+            answer = NoIntegerRoots(counters, card, rng, eq);
         }
     } else if (mode == GeneratorMode::RationalRoots) {
         if (rootCase == RootCase::Two) {
-            answer = TwoRationalRoots(st);
+            answer = TwoRationalRoots(counters, card, rng, eq);
         } else if (rootCase == RootCase::Double) {
-            answer = DoubleRationalRoot(st, negativeDouble);
+            answer = DoubleRationalRoot(counters, card, rng, eq, negativeDouble);
         } else {
-            answer = NoRationalRoots(st);
+            answer = NoRationalRoots(counters, card, rng, eq);
         }
     } else if (rootCase == RootCase::Two) {
-        answer = TwoIrrationalRoots(st);
+        answer = TwoIrrationalRoots(counters, card, rng, eq);
     } else {
-        answer = NoIrrationalRoots(st);
+        answer = NoIrrationalRoots(counters, card, rng, eq);
     }
-    return {WriteEquation(st, st.aNum, st.aDen, st.bNum, st.bDen, st.cNum, st.cDen), std::move(answer)};
+    std::string equation =
+        WriteEquation(choices, counters, eq.aNum, eq.aDen, eq.bNum, eq.bDen, eq.cNum, eq.cDen);
+    return {std::move(equation), std::move(answer), eq};
 }
 
 }  // namespace quad

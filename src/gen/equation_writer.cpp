@@ -52,19 +52,19 @@ std::string Side(std::initializer_list<const std::string*> terms) {
     return text;
 }
 
-std::string VariedOnlyA(GeneratorState& st, const std::string& A) {
-    st.altOrderA += 1;
-    if (st.altOrderA % 2 == 0) {
+std::string VariedOnlyA(AlternationCounters& counters, const std::string& A) {
+    counters.altOrderA += 1;
+    if (counters.altOrderA % 2 == 0) {
         return Lead(A) + " = 0";
     }
     return "0 = " + Lead(A);
 }
 
-std::string VariedTwoTerms(GeneratorState& st, const std::string& A, const std::string& T) {
-    st.altOrderB += 1;
+std::string VariedTwoTerms(AlternationCounters& counters, const std::string& A, const std::string& T) {
+    counters.altOrderB += 1;
     const std::string A1 = Flip(A);
     const std::string T1 = Flip(T);
-    switch (st.altOrderB % 8) {
+    switch (counters.altOrderB % 8) {
         case 0:
         case 4:
             return Lead(A) + " = " + Lead(T1);
@@ -82,10 +82,10 @@ std::string VariedTwoTerms(GeneratorState& st, const std::string& A, const std::
     }
 }
 
-std::string VariedThreeTerms(GeneratorState& st, const std::string& A, const std::string& B,
+std::string VariedThreeTerms(AlternationCounters& counters, const std::string& A, const std::string& B,
                              const std::string& C) {
-    st.altOrderC += 1;
-    const int k = st.altOrderC % 24;
+    counters.altOrderC += 1;
+    const int k = counters.altOrderC % 24;
     // The six orders of the three terms, one per group of four arrangements.
     const std::string* orders[6][3] = {
         {&C, &B, &A}, {&A, &B, &C}, {&B, &A, &C}, {&C, &A, &B}, {&B, &C, &A}, {&A, &C, &B},
@@ -121,8 +121,18 @@ std::string MagnitudeText(int32_t num, int32_t den) {
     return MixedFractionText(N, D);
 }
 
-std::string WriteEquation(GeneratorState& st, int32_t aNum, int32_t aDen, int32_t bNum, int32_t bDen,
-                          int32_t cNum, int32_t cDen) {
+void StepArrangement(AlternationCounters& counters, int32_t bNum, int32_t cNum) {
+    if (bNum == 0 && cNum == 0) {
+        counters.altOrderA += 1;
+    } else if (bNum == 0 || cNum == 0) {
+        counters.altOrderB += 1;
+    } else {
+        counters.altOrderC += 1;
+    }
+}
+
+std::string WriteEquation(const RunChoices& choices, AlternationCounters& counters, int32_t aNum,
+                          int32_t aDen, int32_t bNum, int32_t bDen, int32_t cNum, int32_t cDen) {
     if (aNum == 0 || aDen == 0 || bDen == 0 || cDen == 0) {
         throw std::invalid_argument("WriteEquation needs a non-zero a and non-zero denominators");
     }
@@ -130,23 +140,17 @@ std::string WriteEquation(GeneratorState& st, int32_t aNum, int32_t aDen, int32_
     const std::string B = bNum != 0 ? SignedTerm(bNum, bDen, "x", true) : std::string();
     const std::string C = cNum != 0 ? SignedTerm(cNum, cDen, "", false) : std::string();
 
-    if (st.varyOrder) {
+    if (choices.varyOrder) {
         if (B.empty() && C.empty()) {
-            return VariedOnlyA(st, A);
+            return VariedOnlyA(counters, A);
         }
         if (B.empty() || C.empty()) {
-            return VariedTwoTerms(st, A, B.empty() ? C : B);
+            return VariedTwoTerms(counters, A, B.empty() ? C : B);
         }
-        return VariedThreeTerms(st, A, B, C);
+        return VariedThreeTerms(counters, A, B, C);
     }
     // The counter of the case steps as it would for a varied line, which is not written.
-    if (B.empty() && C.empty()) {
-        st.altOrderA += 1;
-    } else if (B.empty() || C.empty()) {
-        st.altOrderB += 1;
-    } else {
-        st.altOrderC += 1;
-    }
+    StepArrangement(counters, bNum, cNum);
     std::string standard;
     standard.reserve(A.size() + B.size() + C.size() + 6);
     AppendLead(standard, A);

@@ -8,12 +8,16 @@
 
 namespace quad {
 
-// The standard line a x^ + b x + c = 0, or, when st.varyOrder is set, one of the equivalent
+// The standard line a x^ + b x + c = 0, or, when varyOrder is set, one of the equivalent
 // arrangements chosen by altOrderA, altOrderB or altOrderC. The counter of the call's case
 // (only a; one of b, c zero; both non-zero) advances on every call either way.
 // Preconditions: aNum != 0, no zero denominator.
-std::string WriteEquation(GeneratorState& st, int32_t aNum, int32_t aDen, int32_t bNum, int32_t bDen,
-                          int32_t cNum, int32_t cDen);
+std::string WriteEquation(const RunChoices& choices, AlternationCounters& counters, int32_t aNum,
+                          int32_t aDen, int32_t bNum, int32_t bDen, int32_t cNum, int32_t cDen);
+
+// Advances the arrangement counter of the case exactly as WriteEquation does, without writing a
+// line: for an equation whose arrangement is passed over.
+void StepArrangement(AlternationCounters& counters, int32_t bNum, int32_t cNum);
 
 // The magnitude text of a coefficient N/D: "7", "0,25", "2/3" or "2 1/3".
 std::string MagnitudeText(int32_t num, int32_t den);

@@ -1,4 +1,4 @@
-// The state shared by the card run, the slot schedule and the equation generators.
+// The parts of the card run's state: the run's choices, the alternation counters, the card's slots.
 #pragma once
 
 #include <array>
@@ -7,7 +7,6 @@
 #include <string>
 
 #include "gen/kinds.h"
-#include "gen/random_source.h"
 
 namespace quad {
 
@@ -58,36 +57,12 @@ struct CardSlots {
     bool rootsWanted = false;
 };
 
-// The equation under construction: what a generator leaves behind besides its texts.
-struct EquationParts {
-    // Coefficients.
-    int32_t aNum = 0, aDen = 0;
-    int32_t bNum = 0, bDen = 0;
-    int32_t cNum = 0, cDen = 0;
-
-    // Roots in the forms the generators need.
-    int32_t root1 = 0, root2 = 0;
-    int32_t rootNum = 0, rootDen = 0;
-    int32_t sqrtOut = 0, sqrtIn = 0, sqrtDen = 0;
-    double realRoot1 = 0.0, realRoot2 = 0.0;
+// The card run's whole state: its parts side by side. Only the run itself holds it whole; the
+// schedule, the generators and the writer take the parts they use.
+struct GeneratorState {
+    RunChoices choices;
+    AlternationCounters counters;
+    CardSlots card;
 };
-
-// Everything the card run, the schedule and the generators share, by part; the fields keep
-// their own names, so a generator reads st.altSigns or st.aNum whichever part holds it.
-struct GeneratorState : RunChoices, AlternationCounters, CardSlots, EquationParts {
-    // The draws of the run; set by whoever starts the run, never owned here.
-    RandomSource* rng = nullptr;
-};
-
-[[noreturn]] void ThrowNoRandomSource();
-
-// u(a..b) from the run's source. Inline: the retry loops make tens of millions of draws, and a
-// call per draw on top of the source's own would cost as much as the draw.
-inline int32_t u(GeneratorState& st, int32_t a, int32_t b) {
-    if (st.rng == nullptr) [[unlikely]] {
-        ThrowNoRandomSource();
-    }
-    return a + st.rng->RandomBelow(b - a + 1);
-}
 
 }  // namespace quad

@@ -28,8 +28,8 @@ int32_t TagOf(RootKind kind);
 // The roots a generator is asked for: integer, rational, or irrational (real) ones.
 enum class GeneratorMode : uint8_t { IntegerRoots, RationalRoots, IrrationalRoots };
 
-// The number a generator call is written with in worked examples: 1 integer, 2 rational,
-// 3 irrational roots.
+// The mode as a number, for tables and logs that list generator calls compactly: 1 integer,
+// 2 rational, 3 irrational roots.
 std::optional<GeneratorMode> GeneratorModeFromNumber(int64_t number);
 int32_t NumberOf(GeneratorMode mode);
 

@@ -21,7 +21,7 @@ int32_t PowerOfTen(int32_t n) {
     return result;
 }
 
-int32_t RandomDigits(GeneratorState& st, int32_t n) {
+int32_t RandomDigits(RandomSource& rng, int32_t n) {
     if (n < 0 || n > 9) {
         throw std::out_of_range("RandomDigits takes 0..9");
     }
@@ -29,10 +29,10 @@ int32_t RandomDigits(GeneratorState& st, int32_t n) {
         return 0;
     }
     for (;;) {
-        int32_t value = u(st, 1, 9);
+        int32_t value = u(rng, 1, 9);
         int32_t last = value;
         for (int32_t i = 1; i < n; ++i) {
-            last = u(st, 0, 9);
+            last = u(rng, 0, 9);
             value = value * 10 + last;
         }
         if (n == 1 || last != 0) {
@@ -148,7 +148,7 @@ int64_t detail::GcdBeyondTable(int64_t a, int64_t b) {
     return static_cast<int64_t>(x << shift);
 }
 
-int32_t detail::RandomDivisorBeyondTable(GeneratorState& st, int32_t n) {
+int32_t detail::RandomDivisorBeyondTable(RandomSource& rng, int32_t n) {
     if (n < 1) {
         throw std::invalid_argument("RandomDivisor takes n >= 1");
     }
@@ -160,7 +160,7 @@ int32_t detail::RandomDivisorBeyondTable(GeneratorState& st, int32_t n) {
             entries += 2;
         }
     }
-    const int32_t index = u(st, 0, entries - 1);
+    const int32_t index = u(rng, 0, entries - 1);
     int32_t pair = index / 2;
     for (int32_t j = 1;; ++j) {
         if (n % j == 0) {
@@ -172,11 +172,11 @@ int32_t detail::RandomDivisorBeyondTable(GeneratorState& st, int32_t n) {
     }
 }
 
-void ExtractSquare(GeneratorState& st, int32_t n) {
+void ExtractSquare(EquationParts& eq, int32_t n) {
     const SquareSplit split = SplitSquare(n);
-    st.sqrtOut = split.out;
-    st.sqrtIn = split.in;
-    st.sqrtDen = 1;
+    eq.sqrtOut = split.out;
+    eq.sqrtIn = split.in;
+    eq.sqrtDen = 1;
 }
 
 SquareSplit detail::SplitSquareBeyondTable(int32_t n) {
@@ -191,11 +191,11 @@ SquareSplit detail::SplitSquareBeyondTable(int32_t n) {
     return s;
 }
 
-void ApplyLeadSign(GeneratorState& st) {
-    if (!st.leadPositive) {
-        st.aNum = -st.aNum;
-        st.bNum = -st.bNum;
-        st.cNum = -st.cNum;
+void ApplyLeadSign(bool leadPositive, EquationParts& eq) {
+    if (!leadPositive) {
+        eq.aNum = -eq.aNum;
+        eq.bNum = -eq.bNum;
+        eq.cNum = -eq.cNum;
     }
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "gen/generator_state.h"
+#include "gen/equation_parts.h"
+#include "gen/kinds.h"
+#include "gen/random_source.h"
 
 namespace quad {
 
@@ -16,7 +18,7 @@ namespace quad {
 int32_t PowerOfTen(int32_t n);
 
 // A random n-digit number (n in 0..9) whose first and last digits are not 0; 0 for n = 0.
-int32_t RandomDigits(GeneratorState& st, int32_t n);
+int32_t RandomDigits(RandomSource& rng, int32_t n);
 
 namespace detail {
 
@@ -240,47 +242,47 @@ inline constexpr DivisorTable kDivisorTable = [] {
     return table;
 }();
 
-int32_t RandomDivisorBeyondTable(GeneratorState& st, int32_t n);
+int32_t RandomDivisorBeyondTable(RandomSource& rng, int32_t n);
 
 }  // namespace detail
 
 // A divisor of n >= 1, drawn from the list 1, n, 2, n/2, ... of pairs (j, n/j) with j <= sqrt(n);
 // a square root of n stands in the list twice.
-inline int32_t RandomDivisor(GeneratorState& st, int32_t n) {
+inline int32_t RandomDivisor(RandomSource& rng, int32_t n) {
     if (n >= 1 && n <= detail::kTabledDivisors) {
         const size_t start = detail::kDivisorTable.start[static_cast<size_t>(n)];
         const auto entries =
             static_cast<int32_t>(detail::kDivisorTable.start[static_cast<size_t>(n) + 1] - start);
-        return detail::kDivisorTable.entries[start + static_cast<size_t>(u(st, 0, entries - 1))];
+        return detail::kDivisorTable.entries[start + static_cast<size_t>(u(rng, 0, entries - 1))];
     }
-    return detail::RandomDivisorBeyondTable(st, n);
+    return detail::RandomDivisorBeyondTable(rng, n);
 }
 
 // Splits n into sqrtOut^2 * sqrtIn with sqrtIn square-free, and sets sqrtDen = 1.
-void ExtractSquare(GeneratorState& st, int32_t n);
+void ExtractSquare(EquationParts& eq, int32_t n);
 
 // A coin first: 0 gives u(lo..hi), 1 gives u(11..100).
-inline int32_t RandomSmallOrLarge(GeneratorState& st, int32_t lo, int32_t hi) {
+inline int32_t RandomSmallOrLarge(RandomSource& rng, int32_t lo, int32_t hi) {
     // Both ranges picked without a branch: the coin is random, so a branch on it would be
     // mispredicted every other time, which costs as much as a draw.
-    const bool small = u(st, 0, 1) == 0;
+    const bool small = u(rng, 0, 1) == 0;
     const int32_t from = small ? lo : 11;
     const int32_t to = small ? hi : 100;
-    return u(st, from, to);
+    return u(rng, from, to);
 }
 
 // Whether a root denominator d fits decimalMode: a terminating decimal or a fraction that is none.
-inline bool MatchesDecimalMode(const GeneratorState& st, int64_t d) {
-    if (st.decimalMode == DecimalMode::Terminating) {
+inline bool MatchesDecimalMode(DecimalMode decimalMode, int64_t d) {
+    if (decimalMode == DecimalMode::Terminating) {
         return IsFiniteDecimalDen(d);
     }
-    if (st.decimalMode == DecimalMode::NonTerminating) {
+    if (decimalMode == DecimalMode::NonTerminating) {
         return !IsFiniteDecimalDen(d);
     }
     return false;
 }
 
 // Negates aNum, bNum and cNum when leadPositive is false.
-void ApplyLeadSign(GeneratorState& st);
+void ApplyLeadSign(bool leadPositive, EquationParts& eq);
 
 }  // namespace quad

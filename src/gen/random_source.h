@@ -5,8 +5,8 @@
 
 namespace quad {
 
-// Every draw of the program goes through RandomBelow, so tests can script the exact draws
-// that an example names.
+// Every draw of the program goes through RandomBelow, so a test can script the exact draws
+// of the case it pins.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -30,7 +30,9 @@ private:
     uint64_t m_increment = 0;
 };
 
-// u(a..b): a + RandomBelow(b - a + 1), a uniform integer from a to b inclusive.
+// u(a..b): a + RandomBelow(b - a + 1), a uniform integer from a to b inclusive. Inline: the
+// retry loops make tens of millions of draws, and a call per draw on top of the source's own
+// would cost as much as the draw.
 inline int32_t u(RandomSource& rng, int32_t a, int32_t b) { return a + rng.RandomBelow(b - a + 1); }
 
 }  // namespace quad

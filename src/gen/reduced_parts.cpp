@@ -114,13 +114,13 @@ const RadicandTable& RadicandFitsTable() {
 
 // Draws until the radicand fits its form and gives it as drawn, not yet cancelled; nothing is
 // written to the state, since the caller may still throw the draw away.
-Radicand DrawRadicand(GeneratorState& st, int32_t form) {
-    const auto& fits = RadicandFitsTable()[static_cast<size_t>(RadicandVariant(form, st.cardNumber))];
+Radicand DrawRadicand(RandomSource& rng, int32_t cardNumber, int32_t form) {
+    const auto& fits = RadicandFitsTable()[static_cast<size_t>(RadicandVariant(form, cardNumber))];
     for (;;) {
         Radicand r;
-        r.num = u(st, 2, kLargestRadicandPart);
+        r.num = u(rng, 2, kLargestRadicandPart);
         if (form >= 2) {
-            r.den = u(st, 2, kLargestRadicandPart);
+            r.den = u(rng, 2, kLargestRadicandPart);
         }
         if (fits[static_cast<size_t>(r.num)][static_cast<size_t>(r.den)]) {
             return r;
@@ -159,48 +159,52 @@ int32_t Cycle(int64_t value, int32_t n) {
     return static_cast<int32_t>(r < 0 ? r + n : r);
 }
 
-std::string TwoIntegerRoots(GeneratorState& st, const IntegerRootRanges& ranges, int32_t productBound,
+std::string TwoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                            EquationParts& eq, const IntegerRootRanges& ranges, int32_t productBound,
                             FinishEquation finish) {
-    const IntegerRootRange& range = ranges[static_cast<size_t>(Cycle(st.altRootRange, 5))];
+    const IntegerRootRange& range = ranges[static_cast<size_t>(Cycle(counters.altRootRange, 5))];
     do {
-        st.root1 = u(st, range.lo1, range.hi1);
-        st.root2 = u(st, range.lo2, range.hi2);
-    } while (st.root1 * st.root2 >= productBound || st.root1 == st.root2);
-    const int32_t signs = Cycle(st.altSigns, 3);
+        eq.root1 = u(rng, range.lo1, range.hi1);
+        eq.root2 = u(rng, range.lo2, range.hi2);
+    } while (eq.root1 * eq.root2 >= productBound || eq.root1 == eq.root2);
+    const int32_t signs = Cycle(counters.altSigns, 3);
     if (signs >= 1) {
-        st.root1 = -st.root1;
+        eq.root1 = -eq.root1;
     }
     if (signs == 2) {
-        st.root2 = -st.root2;
+        eq.root2 = -eq.root2;
     }
-    if (st.root1 > st.root2) {
-        std::swap(st.root1, st.root2);
+    if (eq.root1 > eq.root2) {
+        std::swap(eq.root1, eq.root2);
     }
-    st.bNum = -(st.root1 + st.root2);
-    st.cNum = st.root1 * st.root2;
-    st.altRootRange += 1;
-    finish(st);
-    st.altSigns += 1;
-    StepDenPattern(st);
-    return TwoRootsText(std::to_string(st.root1), std::to_string(st.root2));
+    eq.bNum = -(eq.root1 + eq.root2);
+    eq.cNum = eq.root1 * eq.root2;
+    counters.altRootRange += 1;
+    finish(rng, card.leadPositive, eq);
+    counters.altSigns += 1;
+    StepDenPattern(counters);
+    return TwoRootsText(std::to_string(eq.root1), std::to_string(eq.root2));
 }
 
-std::string DoubleIntegerRoot(GeneratorState& st, bool negative, FinishEquation finish) {
-    const bool small = Cycle(int64_t{st.altDoubleRootSize} + st.cardNumber, 2) == 0;
-    st.root1 = small ? u(st, 1, 9) : u(st, 10, 20);
+std::string DoubleIntegerRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                              EquationParts& eq, bool negative, FinishEquation finish) {
+    const bool small = Cycle(int64_t{counters.altDoubleRootSize} + card.cardNumber, 2) == 0;
+    eq.root1 = small ? u(rng, 1, 9) : u(rng, 10, 20);
     if (negative) {
-        st.root1 = -st.root1;
+        eq.root1 = -eq.root1;
     }
-    st.bNum = -2 * st.root1;
-    st.cNum = st.root1 * st.root1;
-    st.altDoubleRootSize += 1;
-    finish(st);
-    return std::to_string(st.root1);
+    eq.bNum = -2 * eq.root1;
+    eq.cNum = eq.root1 * eq.root1;
+    counters.altDoubleRootSize += 1;
+    finish(rng, card.leadPositive, eq);
+    return std::to_string(eq.root1);
 }
 
 bool DivisibleBy16Or25(int64_t d) { return d % 16 == 0 || d % 25 == 0; }
 
-void StepDenPattern(GeneratorState& st) { st.altDenPattern = Cycle(int64_t{st.altDenPattern} + 1, 6); }
+void StepDenPattern(AlternationCounters& counters) {
+    counters.altDenPattern = Cycle(int64_t{counters.altDenPattern} + 1, 6);
+}
 
 std::string RootText(int32_t num, int32_t den) {
     if (IsFiniteDecimalDen(den)) {
@@ -261,18 +265,19 @@ const DenominatorPairTable& DenominatorPairs() {
 
 }  // namespace
 
-RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators) {
+RationalRootPair DrawTwoRationalRoots(const AlternationCounters& counters, RandomSource& rng,
+                                      EquationParts& eq, bool limitDenominators) {
     const DenominatorPairTable& denominatorPairs = DenominatorPairs();
-    const int32_t pattern = Cycle(st.altDenPattern, 6);
-    const int32_t signs = Cycle(st.altSigns, 3);
+    const int32_t pattern = Cycle(counters.altDenPattern, 6);
+    const int32_t signs = Cycle(counters.altSigns, 3);
     for (;;) {
         Fraction32 x1;
-        x1.num = u(st, 1, 25);
-        x1.den = u(st, 2, 26);
+        x1.num = u(rng, 1, 25);
+        x1.den = u(rng, 2, 26);
         ReduceFraction(x1.num, x1.den);
         Fraction32 x2;
-        x2.num = u(st, 1, 25);
-        x2.den = u(st, 2, 26);
+        x2.num = u(rng, 1, 25);
+        x2.den = u(rng, 2, 26);
         ReduceFraction(x2.num, x2.den);
         if (signs >= 1) {
             x1.num = -x1.num;
@@ -289,15 +294,15 @@ RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators
             continue;
         }
         // Vieta: p = -(x1 + x2), q = x1·x2.
-        st.bNum = -(x1.num * x2.den + x2.num * x1.den);
-        st.bDen = x1.den * x2.den;
-        ReduceFraction(st.bNum, st.bDen);
-        st.cNum = x1.num * x2.num;
-        st.cDen = x1.den * x2.den;
-        ReduceFraction(st.cNum, st.cDen);
-        const bool rejected = DivisibleBy16Or25(st.bDen) || std::abs(st.bNum) > 199 ||
-                              (limitDenominators && std::abs(st.bDen) > 199) || DivisibleBy16Or25(st.cDen) ||
-                              std::abs(st.cNum) > 199 || (limitDenominators && std::abs(st.cDen) > 199);
+        eq.bNum = -(x1.num * x2.den + x2.num * x1.den);
+        eq.bDen = x1.den * x2.den;
+        ReduceFraction(eq.bNum, eq.bDen);
+        eq.cNum = x1.num * x2.num;
+        eq.cDen = x1.den * x2.den;
+        ReduceFraction(eq.cNum, eq.cDen);
+        const bool rejected = DivisibleBy16Or25(eq.bDen) || std::abs(eq.bNum) > 199 ||
+                              (limitDenominators && std::abs(eq.bDen) > 199) || DivisibleBy16Or25(eq.cDen) ||
+                              std::abs(eq.cNum) > 199 || (limitDenominators && std::abs(eq.cDen) > 199);
         if (!rejected) {
             return {x1, x2};
         }
@@ -313,47 +318,49 @@ std::string TwoRationalRootsText(RationalRootPair roots) {
                         RootText(roots.second.num, roots.second.den));
 }
 
-Fraction32 DrawRationalDoubleRoot(GeneratorState& st, bool negative, int32_t maxDenSquare) {
+Fraction32 DrawRationalDoubleRoot(DecimalMode decimalMode, RandomSource& rng, EquationParts& eq,
+                                  bool negative, int32_t maxDenSquare) {
     for (;;) {
         Fraction32 x;
-        x.num = u(st, 1, 25);
-        x.den = u(st, 2, 26);
+        x.num = u(rng, 1, 25);
+        x.den = u(rng, 2, 26);
         ReduceFraction(x.num, x.den);
         if (negative) {
             x.num = -x.num;
         }
-        st.bNum = -2 * x.num;
-        st.bDen = x.den;
-        ReduceFraction(st.bNum, st.bDen);
-        st.cNum = x.num * x.num;
-        st.cDen = x.den * x.den;
-        ReduceFraction(st.cNum, st.cDen);
+        eq.bNum = -2 * x.num;
+        eq.bDen = x.den;
+        ReduceFraction(eq.bNum, eq.bDen);
+        eq.cNum = x.num * x.num;
+        eq.cDen = x.den * x.den;
+        ReduceFraction(eq.cNum, eq.cDen);
         const bool rejected = x.den * x.den > maxDenSquare || x.den == 1 || DivisibleBy16Or25(x.den) ||
-                              DivisibleBy16Or25(st.cDen) || std::abs(st.cNum) > 199;
-        if (!rejected && MatchesDecimalMode(st, x.den)) {
+                              DivisibleBy16Or25(eq.cDen) || std::abs(eq.cNum) > 199;
+        if (!rejected && MatchesDecimalMode(decimalMode, x.den)) {
             return x;
         }
     }
 }
 
-Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
-    const bool wholeCentre = Cycle(int64_t{st.cardNumber} + st.altSigns, 2) == 1;
-    const int32_t signs = Cycle(st.altSigns, 3);
+Fraction32 DrawIrrationalRoots(const AlternationCounters& counters, int32_t cardNumber, RandomSource& rng,
+                               EquationParts& eq, int32_t form) {
+    const bool wholeCentre = Cycle(int64_t{cardNumber} + counters.altSigns, 2) == 1;
+    const int32_t signs = Cycle(counters.altSigns, 3);
     for (;;) {
         Fraction32 h;
-        h.num = DrawDifference(st);
+        h.num = DrawDifference(rng);
         if (wholeCentre) {
             if (h.num == 0) {
                 continue;
             }
         } else {
             // h must not be whole (nor 0): the drawn denominator must not divide it.
-            h.den = u(st, 2, 26);
+            h.den = u(rng, 2, 26);
             if (WholeQuotient(h.num, h.den)) {
                 continue;
             }
         }
-        Radicand r = DrawRadicand(st, form);
+        Radicand r = DrawRadicand(rng, cardNumber, form);
         // The roots h ± √(N/D) take their signs from h and from whether h^2 exceeds N/D, which
         // integers decide exactly: N/D is never the square of a fraction, so the two differ.
         // The comparison holds for N/D as drawn as for N/D cancelled.
@@ -390,26 +397,26 @@ Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form) {
         if (DivisibleBy16Or125(qDen) || std::abs(qNum) > 199 || qDen > 199) {
             continue;
         }
-        st.bNum = pNum;
-        st.bDen = pDen;
-        st.cNum = qNum;
-        st.cDen = qDen;
-        st.rootNum = rootSplit.out;
-        st.rootDen = rootSplit.in;
-        st.sqrtOut = radical.out;
-        st.sqrtIn = radical.in;
-        st.sqrtDen = radical.den;
+        eq.bNum = pNum;
+        eq.bDen = pDen;
+        eq.cNum = qNum;
+        eq.cDen = qDen;
+        eq.rootNum = rootSplit.out;
+        eq.rootDen = rootSplit.in;
+        eq.sqrtOut = radical.out;
+        eq.sqrtIn = radical.in;
+        eq.sqrtDen = radical.den;
         const long double middle = static_cast<long double>(h.num) / h.den;
         const long double radius = std::sqrt(static_cast<long double>(r.num) / r.den);
-        st.realRoot1 = static_cast<double>(middle - radius);
-        st.realRoot2 = static_cast<double>(middle + radius);
+        eq.realRoot1 = static_cast<double>(middle - radius);
+        eq.realRoot2 = static_cast<double>(middle + radius);
         return centre;
     }
 }
 
-std::string IrrationalRootsText(const GeneratorState& st, Fraction32 centre) {
+std::string IrrationalRootsText(const EquationParts& eq, Fraction32 centre) {
     return CentrePlusMinusText(RootText(centre.num, centre.den),
-                               RadicalText(st.sqrtOut, st.sqrtIn, st.sqrtDen));
+                               RadicalText(eq.sqrtOut, eq.sqrtIn, eq.sqrtDen));
 }
 
 }  // namespace quad

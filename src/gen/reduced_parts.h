@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gen/equation_parts.h"
 #include "gen/generator_state.h"
 #include "gen/notation.h"
 #include "gen/number_helpers.h"
@@ -23,25 +24,27 @@ struct IntegerRootRange {
 using IntegerRootRanges = std::array<IntegerRootRange, 5>;
 
 // What a generator does to x^2 + px + q = 0 once its roots are drawn: the reduced equation
-// only signs it, the complete one scales it first.
-using FinishEquation = void (*)(GeneratorState& st);
+// only signs it by leadPositive, the complete one scales it first.
+using FinishEquation = void (*)(RandomSource& rng, bool leadPositive, EquationParts& eq);
 
 // Two distinct integer roots from the range altRootRange picks, with a product below
 // productBound, signed by altSigns and the smaller first, into root1 and root2, with p and q
 // into bNum and cNum, then finished; returns "r1; r2". altRootRange, altSigns and
 // altDenPattern step on.
-std::string TwoIntegerRoots(GeneratorState& st, const IntegerRootRanges& ranges, int32_t productBound,
+std::string TwoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                            EquationParts& eq, const IntegerRootRanges& ranges, int32_t productBound,
                             FinishEquation finish);
 
 // A double integer root into root1, small and larger by turns from card to card (altDoubleRootSize
 // steps on), negative when asked, with p and q into bNum and cNum, then finished; returns the
 // root.
-std::string DoubleIntegerRoot(GeneratorState& st, bool negative, FinishEquation finish);
+std::string DoubleIntegerRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+                              EquationParts& eq, bool negative, FinishEquation finish);
 
 // u(0..24) - u(0..24), the first draw minus the second. Inline, as it sits in retry loops.
-inline int32_t DrawDifference(GeneratorState& st) {
-    const int32_t first = u(st, 0, 24);
-    const int32_t second = u(st, 0, 24);
+inline int32_t DrawDifference(RandomSource& rng) {
+    const int32_t first = u(rng, 0, 24);
+    const int32_t second = u(rng, 0, 24);
     return first - second;
 }
 
@@ -49,7 +52,7 @@ inline int32_t DrawDifference(GeneratorState& st) {
 bool DivisibleBy16Or25(int64_t d);
 
 // altDenPattern = (altDenPattern + 1) mod 6.
-void StepDenPattern(GeneratorState& st);
+void StepDenPattern(AlternationCounters& counters);
 
 // A rational root n/d in lowest terms, d > 0: a decimal when d passes the terminating test
 // (which covers whole numbers), a proper fraction or mixed number otherwise.
@@ -71,7 +74,8 @@ bool DenominatorPatternFits(int32_t pattern, int32_t d1, int32_t d2);
 // Two distinct rational roots in the sign pattern of altSigns and the denominator pattern of
 // altDenPattern, with p and q into bNum/bDen and cNum/cDen. limitDenominators adds the
 // complete generator's bounds on bDen and cDen. Precondition: altDenPattern mod 6 is 0..4.
-RationalRootPair DrawTwoRationalRoots(GeneratorState& st, bool limitDenominators);
+RationalRootPair DrawTwoRationalRoots(const AlternationCounters& counters, RandomSource& rng,
+                                      EquationParts& eq, bool limitDenominators);
 
 // "n1; n2" with the smaller root first.
 std::string TwoRationalRootsText(RationalRootPair roots);
@@ -79,15 +83,17 @@ std::string TwoRationalRootsText(RationalRootPair roots);
 // One double rational root n/d, negative when asked, with p = -2n/d and q = n^2/d^2 into the
 // coefficient fields; d^2 stays at most maxDenSquare and d fits decimalMode.
 // Precondition: decimalMode asks for a rational root.
-Fraction32 DrawRationalDoubleRoot(GeneratorState& st, bool negative, int32_t maxDenSquare);
+Fraction32 DrawRationalDoubleRoot(DecimalMode decimalMode, RandomSource& rng, EquationParts& eq,
+                                  bool negative, int32_t maxDenSquare);
 
 // The roots h ± sqrt(N/D) of radicand form 0..3: h into the result, p and q into the
 // coefficient fields, the radical into sqrtOut/sqrtIn/sqrtDen, the square split of N into
 // rootNum/rootDen and the two roots into realRoot1 < realRoot2. Redraws until the size limits
 // and the sign pattern of altSigns hold.
-Fraction32 DrawIrrationalRoots(GeneratorState& st, int32_t form);
+Fraction32 DrawIrrationalRoots(const AlternationCounters& counters, int32_t cardNumber, RandomSource& rng,
+                               EquationParts& eq, int32_t form);
 
 // "h ± radical".
-std::string IrrationalRootsText(const GeneratorState& st, Fraction32 centre);
+std::string IrrationalRootsText(const EquationParts& eq, Fraction32 centre);
 
 }  // namespace quad

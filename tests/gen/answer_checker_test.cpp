@@ -206,15 +206,15 @@ TEST(AnswerChecker, HoldsTheSlotToTheNumberOfRootsItAskedFor) {
 // Whatever the writer writes, in any arrangement, reads back as the same equation.
 TEST(AnswerChecker, ReadsBackEveryLineTheWriterWrites) {
     SeededRandomSource rng(2024);
-    GeneratorState st;
-    st.rng = &rng;
-    st.varyOrder = true;
+    RunChoices choices;
+    choices.varyOrder = true;
+    AlternationCounters counters;
     // A coefficient as the generators pass it: whole with denominator 1, or not whole and
     // either terminating (any pair) or in lowest terms.
     const auto draw = [&](int32_t& num, int32_t& den, bool zeroAllowed) {
         for (;;) {
-            num = u(st, -60, 60);
-            den = u(st, 1, 40);
+            num = u(rng, -60, 60);
+            den = u(rng, 1, 40);
             if (num == 0 && !zeroAllowed) {
                 continue;
             }
@@ -228,7 +228,7 @@ TEST(AnswerChecker, ReadsBackEveryLineTheWriterWrites) {
         draw(an, ad, false);
         draw(bn, bd, true);
         draw(cn, cd, true);
-        const std::string line = WriteEquation(st, an, ad, bn, bd, cn, cd);
+        const std::string line = WriteEquation(choices, counters, an, ad, bn, bd, cn, cd);
         std::string problem;
         const auto eq = ParseEquation(line, problem);
         ASSERT_TRUE(eq) << problem;

@@ -50,24 +50,23 @@ TEST(CardRun, SeedsTheCountersInTheirFixedOrder) {
     DrawScript script;
     SeedDraws(script);
     auto rng = script.source();
-    GeneratorState st;
-    st.rng = &rng;
-    SeedCounters(st);
+    AlternationCounters counters;
+    SeedCounters(counters, rng);
     EXPECT_EQ(rng.bounds(), (std::vector<int32_t>{12, 7, 7, 5, 8, 4, 4, 3, 6, 4, 2, 2, 2, 4}));
-    EXPECT_EQ(st.altZeroEq, 5);
-    EXPECT_EQ(st.altIncomplete, 3);
-    EXPECT_EQ(st.altSlot, 4);
-    EXPECT_EQ(st.altRootRange, 2);
-    EXPECT_EQ(st.altNoRootsSigns, 6);
-    EXPECT_EQ(st.decimalMode, DecimalMode::NotStepped);
-    EXPECT_EQ(st.altRadicandForm, 1);
-    EXPECT_EQ(st.altSigns, 2);
-    EXPECT_EQ(st.altDenPattern, 5);
-    EXPECT_EQ(st.altNoRootsForm, 2);
-    EXPECT_EQ(st.altOrderA, 1);
-    EXPECT_EQ(st.altOrderB, 0);
-    EXPECT_EQ(st.altOrderC, 1);
-    EXPECT_EQ(st.altMixed, 3);
+    EXPECT_EQ(counters.altZeroEq, 5);
+    EXPECT_EQ(counters.altIncomplete, 3);
+    EXPECT_EQ(counters.altSlot, 4);
+    EXPECT_EQ(counters.altRootRange, 2);
+    EXPECT_EQ(counters.altNoRootsSigns, 6);
+    EXPECT_EQ(counters.decimalMode, DecimalMode::NotStepped);
+    EXPECT_EQ(counters.altRadicandForm, 1);
+    EXPECT_EQ(counters.altSigns, 2);
+    EXPECT_EQ(counters.altDenPattern, 5);
+    EXPECT_EQ(counters.altNoRootsForm, 2);
+    EXPECT_EQ(counters.altOrderA, 1);
+    EXPECT_EQ(counters.altOrderB, 0);
+    EXPECT_EQ(counters.altOrderC, 1);
+    EXPECT_EQ(counters.altMixed, 3);
 }
 
 TEST(CardRun, ShuffleRedrawsValuesAlreadyTaken) {
@@ -84,10 +83,9 @@ TEST(CardRun, ShuffleRedrawsValuesAlreadyTaken) {
                    .draw(1, 8, 6)
                    .draw(1, 8, 7)
                    .source();
-    GeneratorState st;
-    st.rng = &rng;
-    ShuffleOrder(st);
-    EXPECT_EQ(std::vector<int>(st.slotOrder.begin() + 1, st.slotOrder.end()),
+    CardSlots card;
+    ShuffleOrder(card, rng);
+    EXPECT_EQ(std::vector<int>(card.slotOrder.begin() + 1, card.slotOrder.end()),
               (std::vector<int>{4, 2, 8, 1, 3, 5, 6, 7}));
     EXPECT_EQ(rng.remaining(), 0u);
 }
@@ -118,9 +116,9 @@ public:
     explicit CounterWatch(const GeneratorState& st) : m_st(st) {}
     void setProgressMaximum(int64_t) override {}
     void setProgress(int64_t) override {}
-    void startCard(int32_t) override { headers.push_back(m_st); }
+    void startCard(int32_t) override { headers.push_back(m_st.counters); }
     void appendCard(const Card&) override {}
-    std::vector<GeneratorState> headers;
+    std::vector<AlternationCounters> headers;
 
 private:
     const GeneratorState& m_st;
@@ -143,8 +141,8 @@ TEST(CardRun, PerCardUpdatesHappenAtMultiplesOfTwelveFiveThreeAndFour) {
     ASSERT_EQ(watch.headers.size(), 13u);
 
     for (int32_t n = 1; n <= 12; ++n) {
-        const GeneratorState& before = watch.headers[static_cast<size_t>(n - 1)];
-        const GeneratorState& after = watch.headers[static_cast<size_t>(n)];
+        const AlternationCounters& before = watch.headers[static_cast<size_t>(n - 1)];
+        const AlternationCounters& after = watch.headers[static_cast<size_t>(n)];
         EXPECT_EQ(after.altIncomplete - before.altIncomplete, n % 5 == 0 ? 1 : 0) << n;
         EXPECT_EQ(after.altSigns - before.altSigns, n % 3 == 0 ? 1 : 0) << n;
         // Kind 0: eight slot steps per card, no step at multiples of 4.
@@ -185,8 +183,8 @@ public:
         cards.push_back(card);
         Card fromSlots{.number = card.number, .stamp = card.stamp};
         for (size_t k = 1; k <= kSlots; ++k) {
-            fromSlots.equations[k - 1] = m_st.slotEquations[m_st.slotOrder[k]];
-            fromSlots.answers[k - 1] = m_st.slotAnswers[m_st.slotOrder[k]];
+            fromSlots.equations[k - 1] = m_st.card.slotEquations[m_st.card.slotOrder[k]];
+            fromSlots.answers[k - 1] = m_st.card.slotAnswers[m_st.card.slotOrder[k]];
         }
         inPrintOrder.push_back(fromSlots);
     }
@@ -246,7 +244,7 @@ TEST(CardRun, LastBeforeFirstGivesNoCardsButStillSeeds) {
     EXPECT_EQ(panes.answers, "");
     EXPECT_EQ(panes.progressMaximum, 0);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(st.equationKind, EquationKind::Complete);
+    EXPECT_EQ(st.choices.equationKind, EquationKind::Complete);
 }
 
 TEST(CardRun, EveryCardOfARunShowsTheSameStampAndCardsFollowWithOneEmptyLine) {

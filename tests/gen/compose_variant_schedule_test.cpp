@@ -7,6 +7,8 @@
 
 #include "gen/compose_variant.h"
 #include "gen/kinds.h"
+#include "support/kind_names.h"
+#include "support/scripted_random.h"
 
 namespace quad {
 namespace {
@@ -36,21 +38,24 @@ class Recorder {
 public:
     Recorder() {
         const auto record = [this](Gen gen) {
-            return [this, gen](GeneratorState& st, int32_t selector, int32_t mode) {
-                calls.push_back({gen, selector, mode, NumberOf(st.decimalMode), st.rootsWanted,
-                                 st.altRadicandForm, st.leadPositive});
-                return EquationTexts{"eq " + Describe(calls.back()), "ans " + std::to_string(calls.size())};
+            return [this, gen](const AlternationCounters& counters, const CardSlots& card, int32_t selector,
+                               int32_t mode) {
+                calls.push_back({gen, selector, mode, NumberOf(counters.decimalMode), card.rootsWanted,
+                                 counters.altRadicandForm, card.leadPositive});
+                return EquationTexts{.equation = "eq " + Describe(calls.back()),
+                                     .answer = "ans " + std::to_string(calls.size()),
+                                     .parts = {}};
             };
         };
-        // The calls are written with the numbers of the worked examples: mode 1, 2 or 3.
+        // The calls are logged with their modes as numbers: 1, 2 or 3.
         const auto withMode = [record](Gen gen) {
-            return [record, gen](GeneratorState& st, int32_t selector, GeneratorMode mode) {
-                return record(gen)(st, selector, NumberOf(mode));
+            return [record, gen](const RunChoices&, AlternationCounters& counters, CardSlots& card,
+                                 RandomSource&, int32_t selector, GeneratorMode mode) {
+                return record(gen)(counters, card, selector, NumberOf(mode));
             };
         };
-        table.ax2 = [record](GeneratorState& st, int32_t selector) {
-            return record(Gen::Ax2)(st, selector, 0);
-        };
+        table.ax2 = [record](const RunChoices&, AlternationCounters& counters, CardSlots& card, RandomSource&,
+                             int32_t selector) { return record(Gen::Ax2)(counters, card, selector, 0); };
         table.ax2Bx = withMode(Gen::Ax2Bx);
         table.ax2C = withMode(Gen::Ax2C);
         table.reduced = withMode(Gen::Reduced);
@@ -69,28 +74,28 @@ public:
     std::vector<Call> calls;
 };
 
-// The cases name the kinds as the worked examples do: roots 1 integer, 2 rational, 3 real;
-// equations 1 incomplete, 2 complete, 3 reduced, 4 all kinds; any other number chooses none.
-std::optional<RootKind> Roots(int32_t n) {
-    return n >= 1 && n <= 3 ? std::optional(kRootKinds[static_cast<size_t>(n - 1)]) : std::nullopt;
-}
-
-std::optional<EquationKind> Equations(int32_t n) {
-    return n >= 1 && n <= 4 ? std::optional(kEquationKinds[static_cast<size_t>(n - 1)]) : std::nullopt;
-}
-
 GeneratorState CardState(int32_t card) {
     GeneratorState st;
-    st.cardNumber = card;
-    st.altZeroEq = 3;
-    st.altIncomplete = 10;
-    st.altSlot = 0;
-    st.decimalMode = DecimalMode::NoRequest;
-    st.altRadicandForm = 0;
-    st.altDenPattern = 0;
-    st.altNoRootsForm = 0;
-    st.altMixed = 0;
+    st.card.cardNumber = card;
+    st.counters.altZeroEq = 3;
+    st.counters.altIncomplete = 10;
+    st.counters.altSlot = 0;
+    st.counters.decimalMode = DecimalMode::NoRequest;
+    st.counters.altRadicandForm = 0;
+    st.counters.altDenPattern = 0;
+    st.counters.altNoRootsForm = 0;
+    st.counters.altMixed = 0;
     return st;
+}
+
+// Composes the card of st for the kinds given; the recorders draw nothing, and a draw would
+// fail the test.
+void Compose(GeneratorState& st, std::optional<RootKind> rootKind, std::optional<EquationKind> equationKind,
+             const GeneratorTable& table) {
+    st.choices.rootKind = rootKind;
+    st.choices.equationKind = equationKind;
+    test::ScriptedRandom noDraws;
+    ComposeVariant(st.choices, st.counters, st.card, noDraws, table);
 }
 
 using Names = std::vector<std::string>;
@@ -98,80 +103,80 @@ using Names = std::vector<std::string>;
 // Incomplete cards: two a x² = 0, three a x² + b x = 0 and three a x² + c = 0.
 TEST(Schedule, IncompleteCardCallsEachSlotsGeneratorWithTheNextSelector) {
     struct Case {
-        int32_t rootKind;
+        RootKind rootKind;
         int32_t card;
         Names calls;
         std::vector<int32_t> decimalModes;  // seen by slots 4 to 8
     };
     const Case cases[] = {
-        {1,
+        {RootKind::Integer,
          5,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 1)", "Ax2Bx(13, 1)", "Ax2C(14, 1)",
           "Ax2C(15, 1)", "Ax2C(16, 1)"},
          {0, 0, 0, 0, 0}},
         // N mod 3 = 0: slot 6 other fractions; N even: slot 8 other fractions.
-        {2,
+        {RootKind::Rational,
          6,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 2)",
           "Ax2C(15, 1)", "Ax2C(16, 2)"},
          {1, 2, 2, 2, 2}},
         // N mod 3 = 1: slot 6 integer roots; N odd: slot 8 terminating decimals.
-        {2,
+        {RootKind::Rational,
          7,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 1)",
           "Ax2C(15, 1)", "Ax2C(16, 2)"},
          {1, 2, 2, 2, 1}},
         // N mod 3 = 2: slot 6 terminating decimals.
-        {2,
+        {RootKind::Rational,
          8,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 2)",
           "Ax2C(15, 1)", "Ax2C(16, 2)"},
          {1, 2, 1, 1, 2}},
-        {3,
+        {RootKind::Real,
          6,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 3)",
           "Ax2C(15, 2)", "Ax2C(16, 3)"},
          {1, 2, 2, 2, 2}},
-        {3,
+        {RootKind::Real,
          7,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 1)",
           "Ax2C(15, 1)", "Ax2C(16, 3)"},
          {1, 2, 2, 2, 2}},
         // N mod 3 = 2 and N odd: slot 6 terminating decimals; slot 7 terminating decimals.
-        {3,
+        {RootKind::Real,
          5,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 2)",
           "Ax2C(15, 2)", "Ax2C(16, 3)"},
          {1, 2, 1, 1, 1}},
         // N mod 3 = 2 and N even: slot 6 other fractions.
-        {3,
+        {RootKind::Real,
          8,
          {"Ax2(3, 0)", "Ax2(4, 0)", "Ax2Bx(11, 1)", "Ax2Bx(12, 2)", "Ax2Bx(13, 2)", "Ax2C(14, 2)",
           "Ax2C(15, 2)", "Ax2C(16, 3)"},
          {1, 2, 2, 1, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("rootKind " + std::to_string(c.rootKind) + ", card " + std::to_string(c.card));
+        SCOPED_TRACE(std::string(test::NameOf(c.rootKind)) + " roots, card " + std::to_string(c.card));
         Recorder rec;
         GeneratorState st = CardState(c.card);
-        ComposeVariant(st, Roots(c.rootKind), Equations(1), rec.table);
+        Compose(st, c.rootKind, EquationKind::Incomplete, rec.table);
         ASSERT_EQ(rec.names(), c.calls);
         for (size_t i = 0; i < c.decimalModes.size(); ++i) {
             if (rec.calls[3 + i].mode == 2) {
                 EXPECT_EQ(rec.calls[3 + i].decimalMode, c.decimalModes[i]) << "slot " << 4 + i;
             }
         }
-        EXPECT_EQ(st.altZeroEq, 5);
-        EXPECT_EQ(st.altIncomplete, 16);
+        EXPECT_EQ(st.counters.altZeroEq, 5);
+        EXPECT_EQ(st.counters.altIncomplete, 16);
     }
 }
 
 TEST(Schedule, IncompleteCardAsksSlot6AloneForNoRoots) {
-    for (int32_t rootKind = 1; rootKind <= 3; ++rootKind) {
+    for (const RootKind rootKind : kRootKinds) {
         Recorder rec;
         GeneratorState st = CardState(4);
-        st.rootsWanted = true;
-        ComposeVariant(st, Roots(rootKind), Equations(1), rec.table);
+        st.card.rootsWanted = true;
+        Compose(st, rootKind, EquationKind::Incomplete, rec.table);
         ASSERT_EQ(rec.calls.size(), 8U);
         EXPECT_FALSE(rec.calls[5].rootsWanted);
         EXPECT_TRUE(rec.calls[6].rootsWanted);
@@ -182,29 +187,35 @@ TEST(Schedule, IncompleteCardAsksSlot6AloneForNoRoots) {
 TEST(Schedule, IncompleteRealRootsStepRadicandFormBeforeSlot8) {
     Recorder rec;
     GeneratorState st = CardState(6);
-    st.altRadicandForm = 5;
-    ComposeVariant(st, Roots(3), Equations(1), rec.table);
+    st.counters.altRadicandForm = 5;
+    Compose(st, RootKind::Real, EquationKind::Incomplete, rec.table);
     EXPECT_EQ(rec.calls[5].altRadicandForm, 5);  // slot 6, mode 3: no step around it
     EXPECT_EQ(rec.calls[7].altRadicandForm, 6);
-    EXPECT_EQ(st.altRadicandForm, 6);
+    EXPECT_EQ(st.counters.altRadicandForm, 6);
 }
 
 TEST(Schedule, WithoutRootKindOnlyTheZeroRootSlotsAreFilledButEveryStepIsTaken) {
     struct Case {
-        int32_t equationKind;
+        EquationKind equationKind;
         size_t calls;
         int32_t altIncompleteStep;
     };
-    for (const Case& c : {Case{1, 2, 6}, Case{4, 1, 2}, Case{2, 0, 0}, Case{3, 0, 0}}) {
+    const Case cases[] = {
+        {.equationKind = EquationKind::Incomplete, .calls = 2, .altIncompleteStep = 6},
+        {.equationKind = EquationKind::AllKinds, .calls = 1, .altIncompleteStep = 2},
+        {.equationKind = EquationKind::Complete, .calls = 0, .altIncompleteStep = 0},
+        {.equationKind = EquationKind::Reduced, .calls = 0, .altIncompleteStep = 0},
+    };
+    for (const Case& c : cases) {
         Recorder rec;
         GeneratorState st = CardState(7);
-        ComposeVariant(st, Roots(0), Equations(c.equationKind), rec.table);
-        EXPECT_EQ(rec.calls.size(), c.calls) << "kind " << c.equationKind;
-        EXPECT_EQ(st.altSlot, 8);
-        EXPECT_EQ(st.altIncomplete, 10 + c.altIncompleteStep) << "kind " << c.equationKind;
+        Compose(st, std::nullopt, c.equationKind, rec.table);
+        EXPECT_EQ(rec.calls.size(), c.calls) << test::NameOf(c.equationKind);
+        EXPECT_EQ(st.counters.altSlot, 8);
+        EXPECT_EQ(st.counters.altIncomplete, 10 + c.altIncompleteStep) << test::NameOf(c.equationKind);
         for (size_t slot = c.calls + 1; slot <= 8; ++slot) {
-            EXPECT_EQ(st.slotEquations[slot], "");
-            EXPECT_EQ(st.slotAnswers[slot], "");
+            EXPECT_EQ(st.card.slotEquations[slot], "");
+            EXPECT_EQ(st.card.slotAnswers[slot], "");
         }
     }
 }
@@ -212,28 +223,28 @@ TEST(Schedule, WithoutRootKindOnlyTheZeroRootSlotsAreFilledButEveryStepIsTaken) 
 TEST(Schedule, UnknownEquationKindLeavesEverySlotEmpty) {
     Recorder rec;
     GeneratorState st = CardState(7);
-    st.slotEquations[3] = "left over";
-    ComposeVariant(st, Roots(1), Equations(5), rec.table);
+    st.card.slotEquations[3] = "left over";
+    Compose(st, RootKind::Integer, std::nullopt, rec.table);
     EXPECT_TRUE(rec.calls.empty());
-    EXPECT_EQ(st.slotEquations[3], "");
-    EXPECT_EQ(st.altSlot, 8);
+    EXPECT_EQ(st.card.slotEquations[3], "");
+    EXPECT_EQ(st.counters.altSlot, 8);
 }
 
 TEST(Schedule, StoresEachGeneratorsTextsInItsSlot) {
     Recorder rec;
     GeneratorState st = CardState(5);
-    ComposeVariant(st, Roots(1), Equations(1), rec.table);
+    Compose(st, RootKind::Integer, EquationKind::Incomplete, rec.table);
     for (size_t slot = 1; slot <= 8; ++slot) {
-        EXPECT_EQ(st.slotEquations[slot], "eq " + Describe(rec.calls[slot - 1]));
-        EXPECT_EQ(st.slotAnswers[slot], "ans " + std::to_string(slot));
+        EXPECT_EQ(st.card.slotEquations[slot], "eq " + Describe(rec.calls[slot - 1]));
+        EXPECT_EQ(st.card.slotAnswers[slot], "ans " + std::to_string(slot));
     }
 }
 
 TEST(Schedule, LeadIsNegativeExactlyWhenAltSlotIsAMultipleOf3) {
     Recorder rec;
     GeneratorState st = CardState(5);
-    st.altSlot = 3;
-    ComposeVariant(st, Roots(1), Equations(2), rec.table);
+    st.counters.altSlot = 3;
+    Compose(st, RootKind::Integer, EquationKind::Complete, rec.table);
     ASSERT_EQ(rec.calls.size(), 8U);
     for (size_t i = 0; i < 8; ++i) {
         const int32_t altSlot = 4 + static_cast<int32_t>(i);
@@ -248,23 +259,23 @@ TEST(Schedule, LeadIsNegativeExactlyWhenAltSlotIsAMultipleOf3) {
 TEST(Schedule, CompleteRationalRootsFollowClassRules) {
     Recorder rec;
     GeneratorState st = CardState(5);
-    st.altSlot = 3;
-    st.decimalMode = DecimalMode::NotStepped;
-    st.altDenPattern = 2;
-    ComposeVariant(st, Roots(2), Equations(2), rec.table);
+    st.counters.altSlot = 3;
+    st.counters.decimalMode = DecimalMode::NotStepped;
+    st.counters.altDenPattern = 2;
+    Compose(st, RootKind::Rational, EquationKind::Complete, rec.table);
     EXPECT_EQ(rec.names(), (Names{"Complete(4, 1)", "Complete(5, 2)", "Complete(6, 1)", "Complete(7, 2)",
                                   "Complete(8, 2)", "Complete(9, 2)", "Complete(10, 2)", "Complete(11, 1)"}));
     EXPECT_EQ(rec.calls[5].decimalMode, 1);
-    EXPECT_EQ(NumberOf(st.decimalMode), 1);
+    EXPECT_EQ(NumberOf(st.counters.decimalMode), 1);
 }
 
 TEST(Schedule, RuleSGivesIntegerRootsOnlyAtDenominatorPattern5) {
     for (int32_t pattern = 0; pattern < 6; ++pattern) {
         Recorder rec;
         GeneratorState st = CardState(5);
-        st.altSlot = 0;  // first slot is class 1
-        st.altDenPattern = pattern;
-        ComposeVariant(st, Roots(2), Equations(3), rec.table);
+        st.counters.altSlot = 0;  // first slot is class 1
+        st.counters.altDenPattern = pattern;
+        Compose(st, RootKind::Rational, EquationKind::Reduced, rec.table);
         EXPECT_EQ(rec.calls[0].mode, pattern == 5 ? 1 : 2) << "altDenPattern " << pattern;
     }
 }
@@ -272,26 +283,26 @@ TEST(Schedule, RuleSGivesIntegerRootsOnlyAtDenominatorPattern5) {
 TEST(Schedule, RealRootsStepRadicandAndNoRootsFormsAfterTheirCalls) {
     Recorder rec;
     GeneratorState st = CardState(5);
-    st.altSlot = 6;  // classes 0, 1, 2, 3, 4, 5, 6, 0
-    st.altRadicandForm = 10;
-    st.altNoRootsForm = 20;
-    st.decimalMode = DecimalMode::Terminating;
-    ComposeVariant(st, Roots(3), Equations(3), rec.table);
+    st.counters.altSlot = 6;  // classes 0, 1, 2, 3, 4, 5, 6, 0
+    st.counters.altRadicandForm = 10;
+    st.counters.altNoRootsForm = 20;
+    st.counters.decimalMode = DecimalMode::Terminating;
+    Compose(st, RootKind::Real, EquationKind::Reduced, rec.table);
     EXPECT_EQ(rec.names(), (Names{"Reduced(7, 3)", "Reduced(8, 2)", "Reduced(9, 2)", "Reduced(10, 3)",
                                   "Reduced(11, 3)", "Reduced(12, 2)", "Reduced(13, 1)", "Reduced(14, 3)"}));
     EXPECT_EQ(rec.calls[0].altRadicandForm, 10);
     EXPECT_EQ(rec.calls[3].altRadicandForm, 11);
     EXPECT_EQ(rec.calls[7].altRadicandForm, 12);
-    EXPECT_EQ(st.altRadicandForm, 13);
-    EXPECT_EQ(st.altNoRootsForm, 21);
+    EXPECT_EQ(st.counters.altRadicandForm, 13);
+    EXPECT_EQ(st.counters.altNoRootsForm, 21);
 
     Recorder complete;
     GeneratorState st2 = CardState(5);
-    st2.altSlot = 6;
-    st2.decimalMode = DecimalMode::Terminating;
-    ComposeVariant(st2, Roots(3), Equations(2), complete.table);
+    st2.counters.altSlot = 6;
+    st2.counters.decimalMode = DecimalMode::Terminating;
+    Compose(st2, RootKind::Real, EquationKind::Complete, complete.table);
     EXPECT_EQ(complete.calls[4].mode, 1) << "class 4 of complete equations has integer roots";
-    EXPECT_EQ(st2.altNoRootsForm, 0);
+    EXPECT_EQ(st2.counters.altNoRootsForm, 0);
 }
 
 // Rule M reads decimalMode without advancing it; the start value 3, like 0, gives integer
@@ -300,9 +311,9 @@ TEST(Schedule, RuleMNeverAsksForRationalRootsWithDecimalMode3) {
     for (int32_t decimalMode = 0; decimalMode <= 3; ++decimalMode) {
         Recorder rec;
         GeneratorState st = CardState(5);
-        st.altSlot = 3;  // first slot is class 4
-        st.decimalMode = DecimalModeFromNumber(decimalMode).value();
-        ComposeVariant(st, Roots(2), Equations(3), rec.table);
+        st.counters.altSlot = 3;  // first slot is class 4
+        st.counters.decimalMode = DecimalModeFromNumber(decimalMode).value();
+        Compose(st, RootKind::Rational, EquationKind::Reduced, rec.table);
         EXPECT_EQ(rec.calls[0].mode, decimalMode == 1 || decimalMode == 2 ? 2 : 1)
             << "decimalMode " << decimalMode;
         EXPECT_EQ(rec.calls[0].decimalMode, decimalMode);
@@ -331,7 +342,7 @@ TEST(Schedule, AllKindsConstantSelectorsFollowCardNumber) {
     for (const Case& c : cases) {
         Recorder rec;
         GeneratorState st = CardState(c.card);
-        ComposeVariant(st, Roots(1), Equations(4), rec.table);
+        Compose(st, RootKind::Integer, EquationKind::AllKinds, rec.table);
         EXPECT_EQ(rec.names(), c.calls) << "card " << c.card;
     }
 }
@@ -339,22 +350,22 @@ TEST(Schedule, AllKindsConstantSelectorsFollowCardNumber) {
 TEST(Schedule, AllKindsSlot8AsksIncompleteGeneratorForNoRootsAndRestoresTheFlag) {
     Recorder rec;
     GeneratorState st = CardState(7);  // 7 mod 3 = 1
-    st.decimalMode = DecimalMode::NoRequest;
-    st.altDenPattern = 0;
-    ComposeVariant(st, Roots(2), Equations(4), rec.table);
+    st.counters.decimalMode = DecimalMode::NoRequest;
+    st.counters.altDenPattern = 0;
+    Compose(st, RootKind::Rational, EquationKind::AllKinds, rec.table);
     ASSERT_EQ(rec.calls.size(), 8U);
     EXPECT_EQ(Describe(rec.calls[7]), "Ax2C(13, 2)");
     EXPECT_FALSE(rec.calls[7].rootsWanted);
     EXPECT_TRUE(rec.calls[2].rootsWanted);
-    EXPECT_TRUE(st.rootsWanted);
+    EXPECT_TRUE(st.card.rootsWanted);
 }
 
 TEST(Schedule, AllKindsRationalRootsAdvanceDecimalModeAtEveryDSlot) {
     Recorder rec;
     GeneratorState st = CardState(5);  // slot 4 selector 2, slot 6 selector 1, slot 8 reduced class 4
-    st.decimalMode = DecimalMode::NoRequest;
-    st.altDenPattern = 0;
-    ComposeVariant(st, Roots(2), Equations(4), rec.table);
+    st.counters.decimalMode = DecimalMode::NoRequest;
+    st.counters.altDenPattern = 0;
+    Compose(st, RootKind::Rational, EquationKind::AllKinds, rec.table);
     // D at slots 2, 3, 4 and 8: 0 -> 1 -> 2 -> 0 -> 1.
     EXPECT_EQ(rec.names(), (Names{"Ax2(3, 0)", "Ax2Bx(11, 2)", "Ax2C(12, 2)", "Reduced(2, 1)",
                                   "Reduced(1, 2)", "Complete(1, 2)", "Complete(1, 2)", "Reduced(4, 2)"}));
@@ -374,10 +385,10 @@ TEST(Schedule, MixedStepCyclesAndPutsDecimalModeBack) {
          {Case{3, 1, 0, 0}, Case{0, 2, 1, 0}, Case{1, 2, 2, 0}, Case{2, 3, 3, 1}, Case{7, 1, 0, 0}}) {
         Recorder rec;
         GeneratorState st = CardState(5);
-        st.altMixed = c.altMixedBefore;
-        st.decimalMode = DecimalMode::NonTerminating;
-        st.altRadicandForm = 4;
-        ComposeVariant(st, Roots(3), Equations(4), rec.table);
+        st.counters.altMixed = c.altMixedBefore;
+        st.counters.decimalMode = DecimalMode::NonTerminating;
+        st.counters.altRadicandForm = 4;
+        Compose(st, RootKind::Real, EquationKind::AllKinds, rec.table);
         const Call& slot3 = rec.calls[2];
         EXPECT_EQ(slot3.gen, Gen::Ax2C);
         EXPECT_EQ(slot3.mode, c.mode) << "altMixed " << c.altMixedBefore;

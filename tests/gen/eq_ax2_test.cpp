@@ -1,4 +1,4 @@
-// The generators of a x² = 0 and a x² + b x = 0, pinned to their worked examples.
+// The generators of a x² = 0 and a x² + b x = 0, pinned to exact draws.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,16 +29,15 @@ struct Ax2Case {
 
 class ZeroRootEquation : public ::testing::TestWithParam<Ax2Case> {};
 
-TEST_P(ZeroRootEquation, WritesTheWorkedExample) {
+TEST_P(ZeroRootEquation, WritesThePinnedEquation) {
     const Ax2Case& c = GetParam();
     DrawScript script;
     c.draws(script);
     ScriptedRandom rng = script.source();
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = c.card;
-    st.leadPositive = c.leadPositive;
-    const EquationTexts made = MakeEqAx2(st, c.selector);
+    st.card.cardNumber = c.card;
+    st.card.leadPositive = c.leadPositive;
+    const EquationTexts made = MakeEqAx2(st.choices, st.counters, st.card, rng, c.selector);
     EXPECT_EQ(made.equation, c.equation);
     EXPECT_EQ(made.answer, "0");
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
@@ -46,48 +45,82 @@ TEST_P(ZeroRootEquation, WritesTheWorkedExample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ZeroRootEquation,
+    PinnedDraws, ZeroRootEquation,
     ::testing::Values(
-        Ax2Case{"OneDigitOnOddCard", 3, 0, true, [](DrawScript& s) { s.draw(2, 9, 7); }, "7x^ = 0"},
-        Ax2Case{"TwoDigitsOnEvenCard", 4, 3, true, [](DrawScript& s) { s.draw(10, 99, 42); }, "42x^ = 0"},
-        Ax2Case{"DecimalAboveOneWhenCardMod4Is1", 5, 1, true,
-                [](DrawScript& s) {
-                    // 0,37 is below 1 and drawn again; 3,7 is kept.
-                    s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 3);
-                    s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 2);
-                },
-                "3,7x^ = 0"},
-        Ax2Case{"DecimalBelowOneWhenCardMod4Is2", 6, 4, true,
-                [](DrawScript& s) {
-                    s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 2);
-                    s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 3);
-                },
-                "0,37x^ = 0"},
-        Ax2Case{"DecimalNeverEndsInZero", 2, 1, true,
-                [](DrawScript& s) {
-                    s.draw(1, 3, 2).draw(1, 9, 5).draw(0, 9, 0).draw(1, 9, 5).draw(0, 9, 5).draw(2, 3, 3);
-                },
-                "0,55x^ = 0"},
-        Ax2Case{"MixedNumberWhenCardMod4Is2", 6, 2, true,
-                [](DrawScript& s) { s.draw(2, 32, 7).draw(2, 32, 3); }, "2 1/3x^ = 0"},
-        Ax2Case{"ProperFractionWhenCardMod4Is0", 4, 5, true,
-                [](DrawScript& s) {
-                    // 4/6 is not in lowest terms and 3/8 terminates: both drawn again.
-                    s.draw(2, 32, 4).draw(2, 32, 6).draw(2, 32, 3).draw(2, 32, 8).draw(2, 32, 2).draw(2, 32,
-                                                                                                      9);
-                },
-                "2/9x^ = 0"},
-        Ax2Case{"NegatedWhenLeadIsNotPositive", 3, 0, false, [](DrawScript& s) { s.draw(2, 9, 7); },
-                "- 7x^ = 0"}),
+        Ax2Case{.name = "OneDigitOnOddCard",
+                .card = 3,
+                .selector = 0,
+                .leadPositive = true,
+                .draws = [](DrawScript& s) { s.draw(2, 9, 7); },
+                .equation = "7x^ = 0"},
+        Ax2Case{.name = "TwoDigitsOnEvenCard",
+                .card = 4,
+                .selector = 3,
+                .leadPositive = true,
+                .draws = [](DrawScript& s) { s.draw(10, 99, 42); },
+                .equation = "42x^ = 0"},
+        Ax2Case{.name = "DecimalAboveOneWhenCardMod4Is1",
+                .card = 5,
+                .selector = 1,
+                .leadPositive = true,
+                .draws =
+                    [](DrawScript& s) {
+                        // 0,37 is below 1 and drawn again; 3,7 is kept.
+                        s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 3);
+                        s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 2);
+                    },
+                .equation = "3,7x^ = 0"},
+        Ax2Case{.name = "DecimalBelowOneWhenCardMod4Is2",
+                .card = 6,
+                .selector = 4,
+                .leadPositive = true,
+                .draws =
+                    [](DrawScript& s) {
+                        s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 2);
+                        s.draw(1, 3, 2).draw(1, 9, 3).draw(0, 9, 7).draw(2, 3, 3);
+                    },
+                .equation = "0,37x^ = 0"},
+        Ax2Case{.name = "DecimalNeverEndsInZero",
+                .card = 2,
+                .selector = 1,
+                .leadPositive = true,
+                .draws =
+                    [](DrawScript& s) {
+                        s.draw(1, 3, 2).draw(1, 9, 5).draw(0, 9, 0).draw(1, 9, 5).draw(0, 9, 5).draw(2, 3, 3);
+                    },
+                .equation = "0,55x^ = 0"},
+        Ax2Case{.name = "MixedNumberWhenCardMod4Is2",
+                .card = 6,
+                .selector = 2,
+                .leadPositive = true,
+                .draws = [](DrawScript& s) { s.draw(2, 32, 7).draw(2, 32, 3); },
+                .equation = "2 1/3x^ = 0"},
+        Ax2Case{.name = "ProperFractionWhenCardMod4Is0",
+                .card = 4,
+                .selector = 5,
+                .leadPositive = true,
+                .draws =
+                    [](DrawScript& s) {
+                        // 4/6 is not in lowest terms and 3/8 terminates: both drawn again.
+                        s.draw(2, 32, 4).draw(2, 32, 6).draw(2, 32, 3).draw(2, 32, 8).draw(2, 32, 2).draw(
+                            2, 32, 9);
+                    },
+                .equation = "2/9x^ = 0"},
+        Ax2Case{.name = "NegatedWhenLeadIsNotPositive",
+                .card = 3,
+                .selector = 0,
+                .leadPositive = false,
+                .draws = [](DrawScript& s) { s.draw(2, 9, 7); },
+                .equation = "- 7x^ = 0"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct Ax2BxCase {
     const char* name;
     int32_t card;
     int32_t altSlot;
-    int32_t equationKind;
+    EquationKind equationKind;
     int32_t selector;
-    int32_t mode;
+    GeneratorMode mode;
     int32_t decimalMode;
     bool leadPositive;
     std::function<void(DrawScript&)> draws;
@@ -98,136 +131,294 @@ struct Ax2BxCase {
 
 class LinearTermEquation : public ::testing::TestWithParam<Ax2BxCase> {};
 
-TEST_P(LinearTermEquation, WritesTheWorkedExample) {
+TEST_P(LinearTermEquation, WritesThePinnedEquation) {
     const Ax2BxCase& c = GetParam();
     DrawScript script;
     c.draws(script);
     ScriptedRandom rng = script.source();
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = c.card;
-    st.altSlot = c.altSlot;
-    st.equationKind = kEquationKinds[static_cast<size_t>(c.equationKind - 1)];
-    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
-    st.leadPositive = c.leadPositive;
-    const EquationTexts made = MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    st.card.cardNumber = c.card;
+    st.counters.altSlot = c.altSlot;
+    st.choices.equationKind = c.equationKind;
+    st.counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
+    st.card.leadPositive = c.leadPositive;
+    const EquationTexts made = MakeEqAx2Bx(st.choices, st.counters, st.card, rng, c.selector, c.mode);
     EXPECT_EQ(made.equation, c.equation);
     EXPECT_EQ(made.answer, c.answer);
-    EXPECT_EQ(NumberOf(st.decimalMode), c.decimalModeAfter);
+    EXPECT_EQ(NumberOf(st.counters.decimalMode), c.decimalModeAfter);
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
     EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
 }
 
 // Card 1 with altSlot 2 keeps b's sign (1 + 2 is odd); altSlot 3 negates it.
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, LinearTermEquation,
-    ::testing::Values(
-        Ax2BxCase{"WholeRootBKeptPositive", 1, 2, 1, 1, 1, 0, true, [](DrawScript& s) { Small(s, 1, 10, 7); },
-                  "x^ + 7x = 0", "-7; 0", 0},
-        Ax2BxCase{"WholeRootBNegated", 1, 3, 1, 8, 1, 0, true, [](DrawScript& s) { Small(s, 1, 10, 7); },
-                  "x^ - 7x = 0", "0; 7", 0},
-        Ax2BxCase{"CommonFractionAWholeB", 1, 2, 1, 7, 1, 0, true,
-                  [](DrawScript& s) {
-                      Small(s, 1, 9, 2);
-                      Small(s, 2, 10, 3);
-                      Small(s, 1, 9, 4);
-                  },
-                  "2/3x^ + 4x = 0", "-6; 0", 0},
-        Ax2BxCase{"DecimalAWholeB", 1, 2, 1, 3, 1, 0, true,
-                  [](DrawScript& s) {
-                      s.draw(2, 3, 2);
-                      Small(s, 2, 10, 4);
-                      Small(s, 1, 10, 6);
-                  },
-                  "0,4x^ + 6x = 0", "-15; 0", 0},
-        Ax2BxCase{"BMultipleOfA", 1, 2, 1, 5, 1, 0, true,
-                  [](DrawScript& s) {
-                      // 50 · 20 = 1000 is too large and drawn again.
-                      Large(s, 50);
-                      Large(s, 20);
-                      Small(s, 2, 10, 4);
-                      Small(s, 1, 10, 9);
-                  },
-                  "4x^ + 36x = 0", "-9; 0", 0},
-        Ax2BxCase{"BothCommonFractions", 1, 2, 1, 2, 1, 0, true,
-                  [](DrawScript& s) {
-                      Small(s, 1, 9, 1);
-                      Small(s, 2, 10, 3);
-                      Small(s, 1, 9, 2);
-                      Small(s, 2, 10, 3);
-                  },
-                  "1/3x^ + 2/3x = 0", "-2; 0", 0},
-        Ax2BxCase{"TerminatingRootOnEvenCard", 2, 3, 1, 1, 2, 1, true,
-                  [](DrawScript& s) {
-                      Small(s, 2, 10, 8);
-                      Small(s, 1, 10, 5);
-                  },
-                  "8x^ + 5x = 0", "-0,625; 0", 1},
-        Ax2BxCase{"TerminatingRootRefusedWhenOtherFractionAsked", 2, 3, 1, 1, 2, 2, true,
-                  [](DrawScript& s) {
-                      Small(s, 2, 10, 8);
-                      Small(s, 1, 10, 5);
-                      Small(s, 2, 10, 3);
-                      Small(s, 1, 10, 1);
-                  },
-                  "3x^ + x = 0", "-1/3; 0", 2},
-        Ax2BxCase{"MixedNumberRootOnOddCard", 1, 2, 1, 5, 2, 2, true,
-                  [](DrawScript& s) {
-                      Small(s, 2, 10, 3);
-                      Small(s, 1, 10, 7);
-                  },
-                  "3x^ + 7x = 0", "-2 1/3; 0", 2},
-        Ax2BxCase{"MixedNumberRootNegatedB", 1, 3, 1, 5, 2, 2, true,
-                  [](DrawScript& s) {
-                      Small(s, 2, 10, 3);
-                      Small(s, 1, 10, 7);
-                  },
-                  "3x^ - 7x = 0", "0; 2 1/3", 2},
-        Ax2BxCase{"DecimalAOnEvenCard", 2, 3, 1, 3, 2, 1, true,
-                  [](DrawScript& s) {
-                      s.draw(2, 3, 2);
-                      Small(s, 2, 10, 4);
-                      Small(s, 1, 10, 3);
-                  },
-                  "0,4x^ + 3x = 0", "-7,5; 0", 1},
-        Ax2BxCase{"WholeACommonBOnOddCardTurnsDecimalRequestAround", 1, 2, 1, 0, 2, 1, true,
-                  [](DrawScript& s) {
-                      Small(s, 1, 10, 2);
-                      Small(s, 1, 9, 1);
-                      Small(s, 2, 10, 3);
-                  },
-                  "2x^ + 1/3x = 0", "-1/6; 0", 2},
-        Ax2BxCase{"DecimalACommonBOnOddCardTurnsDecimalRequestAround", 1, 2, 1, 4, 2, 1, true,
-                  [](DrawScript& s) {
-                      Small(s, 1, 9, 1);
-                      Small(s, 2, 10, 2);
-                      Small(s, 1, 9, 1);
-                      Small(s, 2, 10, 3);
-                  },
-                  "0,5x^ + 1/3x = 0", "-2/3; 0", 2},
-        Ax2BxCase{"AllKindsEvenCardAlwaysNegatesB", 2, 3, 4, 1, 1, 0, true, [](DrawScript& s) { Small(s, 1, 10, 7); },
-                  "x^ - 7x = 0", "0; 7", 0},
-        Ax2BxCase{"AllKindsOddCardKeepsB", 1, 3, 4, 1, 1, 0, true, [](DrawScript& s) { Small(s, 1, 10, 7); },
-                  "x^ + 7x = 0", "-7; 0", 0},
-        Ax2BxCase{"LeadNotPositiveNegatesTheEquationNotTheAnswer", 1, 2, 1, 1, 1, 0, false,
-                  [](DrawScript& s) { Small(s, 1, 10, 7); }, "- x^ - 7x = 0", "-7; 0", 0}),
+    PinnedDraws, LinearTermEquation,
+    ::testing::Values(Ax2BxCase{.name = "WholeRootBKeptPositive",
+                                .card = 1,
+                                .altSlot = 2,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 1,
+                                .mode = GeneratorMode::IntegerRoots,
+                                .decimalMode = 0,
+                                .leadPositive = true,
+                                .draws = [](DrawScript& s) { Small(s, 1, 10, 7); },
+                                .equation = "x^ + 7x = 0",
+                                .answer = "-7; 0",
+                                .decimalModeAfter = 0},
+                      Ax2BxCase{.name = "WholeRootBNegated",
+                                .card = 1,
+                                .altSlot = 3,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 8,
+                                .mode = GeneratorMode::IntegerRoots,
+                                .decimalMode = 0,
+                                .leadPositive = true,
+                                .draws = [](DrawScript& s) { Small(s, 1, 10, 7); },
+                                .equation = "x^ - 7x = 0",
+                                .answer = "0; 7",
+                                .decimalModeAfter = 0},
+                      Ax2BxCase{.name = "CommonFractionAWholeB",
+                                .card = 1,
+                                .altSlot = 2,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 7,
+                                .mode = GeneratorMode::IntegerRoots,
+                                .decimalMode = 0,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        Small(s, 1, 9, 2);
+                                        Small(s, 2, 10, 3);
+                                        Small(s, 1, 9, 4);
+                                    },
+                                .equation = "2/3x^ + 4x = 0",
+                                .answer = "-6; 0",
+                                .decimalModeAfter = 0},
+                      Ax2BxCase{.name = "DecimalAWholeB",
+                                .card = 1,
+                                .altSlot = 2,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 3,
+                                .mode = GeneratorMode::IntegerRoots,
+                                .decimalMode = 0,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        s.draw(2, 3, 2);
+                                        Small(s, 2, 10, 4);
+                                        Small(s, 1, 10, 6);
+                                    },
+                                .equation = "0,4x^ + 6x = 0",
+                                .answer = "-15; 0",
+                                .decimalModeAfter = 0},
+                      Ax2BxCase{.name = "BMultipleOfA",
+                                .card = 1,
+                                .altSlot = 2,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 5,
+                                .mode = GeneratorMode::IntegerRoots,
+                                .decimalMode = 0,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        // 50 · 20 = 1000 is too large and drawn again.
+                                        Large(s, 50);
+                                        Large(s, 20);
+                                        Small(s, 2, 10, 4);
+                                        Small(s, 1, 10, 9);
+                                    },
+                                .equation = "4x^ + 36x = 0",
+                                .answer = "-9; 0",
+                                .decimalModeAfter = 0},
+                      Ax2BxCase{.name = "BothCommonFractions",
+                                .card = 1,
+                                .altSlot = 2,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 2,
+                                .mode = GeneratorMode::IntegerRoots,
+                                .decimalMode = 0,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        Small(s, 1, 9, 1);
+                                        Small(s, 2, 10, 3);
+                                        Small(s, 1, 9, 2);
+                                        Small(s, 2, 10, 3);
+                                    },
+                                .equation = "1/3x^ + 2/3x = 0",
+                                .answer = "-2; 0",
+                                .decimalModeAfter = 0},
+                      Ax2BxCase{.name = "TerminatingRootOnEvenCard",
+                                .card = 2,
+                                .altSlot = 3,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 1,
+                                .mode = GeneratorMode::RationalRoots,
+                                .decimalMode = 1,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        Small(s, 2, 10, 8);
+                                        Small(s, 1, 10, 5);
+                                    },
+                                .equation = "8x^ + 5x = 0",
+                                .answer = "-0,625; 0",
+                                .decimalModeAfter = 1},
+                      Ax2BxCase{.name = "TerminatingRootRefusedWhenOtherFractionAsked",
+                                .card = 2,
+                                .altSlot = 3,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 1,
+                                .mode = GeneratorMode::RationalRoots,
+                                .decimalMode = 2,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        Small(s, 2, 10, 8);
+                                        Small(s, 1, 10, 5);
+                                        Small(s, 2, 10, 3);
+                                        Small(s, 1, 10, 1);
+                                    },
+                                .equation = "3x^ + x = 0",
+                                .answer = "-1/3; 0",
+                                .decimalModeAfter = 2},
+                      Ax2BxCase{.name = "MixedNumberRootOnOddCard",
+                                .card = 1,
+                                .altSlot = 2,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 5,
+                                .mode = GeneratorMode::RationalRoots,
+                                .decimalMode = 2,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        Small(s, 2, 10, 3);
+                                        Small(s, 1, 10, 7);
+                                    },
+                                .equation = "3x^ + 7x = 0",
+                                .answer = "-2 1/3; 0",
+                                .decimalModeAfter = 2},
+                      Ax2BxCase{.name = "MixedNumberRootNegatedB",
+                                .card = 1,
+                                .altSlot = 3,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 5,
+                                .mode = GeneratorMode::RationalRoots,
+                                .decimalMode = 2,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        Small(s, 2, 10, 3);
+                                        Small(s, 1, 10, 7);
+                                    },
+                                .equation = "3x^ - 7x = 0",
+                                .answer = "0; 2 1/3",
+                                .decimalModeAfter = 2},
+                      Ax2BxCase{.name = "DecimalAOnEvenCard",
+                                .card = 2,
+                                .altSlot = 3,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 3,
+                                .mode = GeneratorMode::RationalRoots,
+                                .decimalMode = 1,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        s.draw(2, 3, 2);
+                                        Small(s, 2, 10, 4);
+                                        Small(s, 1, 10, 3);
+                                    },
+                                .equation = "0,4x^ + 3x = 0",
+                                .answer = "-7,5; 0",
+                                .decimalModeAfter = 1},
+                      Ax2BxCase{.name = "WholeACommonBOnOddCardTurnsDecimalRequestAround",
+                                .card = 1,
+                                .altSlot = 2,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 0,
+                                .mode = GeneratorMode::RationalRoots,
+                                .decimalMode = 1,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        Small(s, 1, 10, 2);
+                                        Small(s, 1, 9, 1);
+                                        Small(s, 2, 10, 3);
+                                    },
+                                .equation = "2x^ + 1/3x = 0",
+                                .answer = "-1/6; 0",
+                                .decimalModeAfter = 2},
+                      Ax2BxCase{.name = "DecimalACommonBOnOddCardTurnsDecimalRequestAround",
+                                .card = 1,
+                                .altSlot = 2,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 4,
+                                .mode = GeneratorMode::RationalRoots,
+                                .decimalMode = 1,
+                                .leadPositive = true,
+                                .draws =
+                                    [](DrawScript& s) {
+                                        Small(s, 1, 9, 1);
+                                        Small(s, 2, 10, 2);
+                                        Small(s, 1, 9, 1);
+                                        Small(s, 2, 10, 3);
+                                    },
+                                .equation = "0,5x^ + 1/3x = 0",
+                                .answer = "-2/3; 0",
+                                .decimalModeAfter = 2},
+                      Ax2BxCase{.name = "AllKindsEvenCardAlwaysNegatesB",
+                                .card = 2,
+                                .altSlot = 3,
+                                .equationKind = EquationKind::AllKinds,
+                                .selector = 1,
+                                .mode = GeneratorMode::IntegerRoots,
+                                .decimalMode = 0,
+                                .leadPositive = true,
+                                .draws = [](DrawScript& s) { Small(s, 1, 10, 7); },
+                                .equation = "x^ - 7x = 0",
+                                .answer = "0; 7",
+                                .decimalModeAfter = 0},
+                      Ax2BxCase{.name = "AllKindsOddCardKeepsB",
+                                .card = 1,
+                                .altSlot = 3,
+                                .equationKind = EquationKind::AllKinds,
+                                .selector = 1,
+                                .mode = GeneratorMode::IntegerRoots,
+                                .decimalMode = 0,
+                                .leadPositive = true,
+                                .draws = [](DrawScript& s) { Small(s, 1, 10, 7); },
+                                .equation = "x^ + 7x = 0",
+                                .answer = "-7; 0",
+                                .decimalModeAfter = 0},
+                      Ax2BxCase{.name = "LeadNotPositiveNegatesTheEquationNotTheAnswer",
+                                .card = 1,
+                                .altSlot = 2,
+                                .equationKind = EquationKind::Incomplete,
+                                .selector = 1,
+                                .mode = GeneratorMode::IntegerRoots,
+                                .decimalMode = 0,
+                                .leadPositive = false,
+                                .draws = [](DrawScript& s) { Small(s, 1, 10, 7); },
+                                .equation = "- x^ - 7x = 0",
+                                .answer = "-7; 0",
+                                .decimalModeAfter = 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(LinearTermEquation, LeavesRootFractionInRootFields) {
+TEST(LinearTermEquation, ReturnsTheRootFractionWithItsParts) {
     DrawScript script;
     Small(script, 2, 10, 3);
     Small(script, 1, 10, 7);
     ScriptedRandom rng = script.source();
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = 1;
-    st.altSlot = 2;
-    st.equationKind = EquationKind::Incomplete;
-    st.decimalMode = DecimalMode::NonTerminating;
-    st.leadPositive = true;
-    const EquationTexts made = MakeEqAx2Bx(st, 1, GeneratorMode::RationalRoots);
-    EXPECT_EQ(st.rootNum, 7);
-    EXPECT_EQ(st.rootDen, 3);
+    st.card.cardNumber = 1;
+    st.counters.altSlot = 2;
+    st.choices.equationKind = EquationKind::Incomplete;
+    st.counters.decimalMode = DecimalMode::NonTerminating;
+    st.card.leadPositive = true;
+    const EquationTexts made =
+        MakeEqAx2Bx(st.choices, st.counters, st.card, rng, 1, GeneratorMode::RationalRoots);
+    EXPECT_EQ(made.parts.rootNum, 7);
+    EXPECT_EQ(made.parts.rootDen, 3);
 }
 
 // Outside the combinations that admit an accepted draw the generators give an empty slot and
@@ -235,7 +426,7 @@ TEST(LinearTermEquation, LeavesRootFractionInRootFields) {
 struct RefusedCall {
     const char* name;
     int32_t selector;
-    int32_t mode;
+    GeneratorMode mode;
     int32_t decimalMode;
     int32_t card;
 };
@@ -246,28 +437,46 @@ TEST_P(LinearTermEquationRefuses, WithEmptyTextsAndNoDraws) {
     const RefusedCall& c = GetParam();
     ScriptedRandom rng;  // any draw would throw
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = c.card;
-    st.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
-    const EquationTexts made = MakeEqAx2Bx(st, c.selector, GeneratorModeFromNumber(c.mode).value());
+    st.card.cardNumber = c.card;
+    st.counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
+    const EquationTexts made = MakeEqAx2Bx(st.choices, st.counters, st.card, rng, c.selector, c.mode);
     EXPECT_EQ(made.equation, "");
     EXPECT_EQ(made.answer, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheContract, LinearTermEquationRefuses,
-                         ::testing::Values(RefusedCall{"RationalWithDecimalMode0", 2, 2, 0, 1},
-                                           RefusedCall{"RationalWithDecimalMode3", 2, 2, 3, 1},
-                                           RefusedCall{"Mode3", 2, 3, 1, 1},
-                                           RefusedCall{"NegativeSelector", -1, 1, 1, 1},
-                                           RefusedCall{"NegativeCard", 3, 1, 1, -4}),
+                         ::testing::Values(RefusedCall{.name = "RationalWithDecimalMode0",
+                                                       .selector = 2,
+                                                       .mode = GeneratorMode::RationalRoots,
+                                                       .decimalMode = 0,
+                                                       .card = 1},
+                                           RefusedCall{.name = "RationalWithDecimalMode3",
+                                                       .selector = 2,
+                                                       .mode = GeneratorMode::RationalRoots,
+                                                       .decimalMode = 3,
+                                                       .card = 1},
+                                           RefusedCall{.name = "Mode3",
+                                                       .selector = 2,
+                                                       .mode = GeneratorMode::IrrationalRoots,
+                                                       .decimalMode = 1,
+                                                       .card = 1},
+                                           RefusedCall{.name = "NegativeSelector",
+                                                       .selector = -1,
+                                                       .mode = GeneratorMode::IntegerRoots,
+                                                       .decimalMode = 1,
+                                                       .card = 1},
+                                           RefusedCall{.name = "NegativeCard",
+                                                       .selector = 3,
+                                                       .mode = GeneratorMode::IntegerRoots,
+                                                       .decimalMode = 1,
+                                                       .card = -4}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ZeroRootEquation, RefusesANegativeSelectorWithEmptyTexts) {
     ScriptedRandom rng;
     GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = 1;
-    const EquationTexts made = MakeEqAx2(st, -2);
+    st.card.cardNumber = 1;
+    const EquationTexts made = MakeEqAx2(st.choices, st.counters, st.card, rng, -2);
     EXPECT_EQ(made.equation, "");
     EXPECT_EQ(made.answer, "");
 }
@@ -277,26 +486,27 @@ TEST(ZeroRootEquation, RefusesANegativeSelectorWithEmptyTexts) {
 TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
     SeededRandomSource rng(42);
     GeneratorState st;
-    st.rng = &rng;
     int failures = 0;
     for (int32_t equationKind : {1, 4}) {
         for (int32_t card = 1; card <= 4; ++card) {
             for (int32_t selector = 0; selector < 7; ++selector) {
                 for (int32_t mode = 1; mode <= 2; ++mode) {
                     for (int repeat = 0; repeat < 40; ++repeat) {
-                        st.cardNumber = card;
-                        st.equationKind = kEquationKinds[static_cast<size_t>(equationKind - 1)];
-                        st.altSlot = repeat;
-                        st.decimalMode = DecimalModeFromNumber(mode == 2 ? 1 + repeat % 2 : 0).value();
-                        st.leadPositive = repeat % 3 != 0;
+                        st.card.cardNumber = card;
+                        st.choices.equationKind = kEquationKinds[static_cast<size_t>(equationKind - 1)];
+                        st.counters.altSlot = repeat;
+                        st.counters.decimalMode =
+                            DecimalModeFromNumber(mode == 2 ? 1 + repeat % 2 : 0).value();
+                        st.card.leadPositive = repeat % 3 != 0;
                         const EquationTexts made =
-                            MakeEqAx2Bx(st, selector + 7 * repeat, GeneratorModeFromNumber(mode).value());
+                            MakeEqAx2Bx(st.choices, st.counters, st.card, rng, selector + 7 * repeat,
+                                        GeneratorModeFromNumber(mode).value());
                         AnswerExpectation expect;
                         expect.count = RootCount::Two;
                         expect.form = AnswerForm::Pair;
                         expect.zeroExempt = true;
                         expect.classes = {mode == 1 ? RootClass::Integer
-                                                    : (st.decimalMode == DecimalMode::Terminating
+                                                    : (st.counters.decimalMode == DecimalMode::Terminating
                                                            ? RootClass::TerminatingDecimal
                                                            : RootClass::OtherFraction)};
                         const auto verdict = AnswerIsExact(made.equation, made.answer, expect);
@@ -315,15 +525,14 @@ TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
 TEST(ZeroRootEquation, EveryCombinationEndsWithTheDoubleRootZero) {
     SeededRandomSource rng(3);
     GeneratorState st;
-    st.rng = &rng;
     AnswerExpectation zero;
     zero.count = RootCount::Double;
     zero.form = AnswerForm::Single;
     for (int32_t card = 1; card <= 8; ++card) {
         for (int32_t selector = 0; selector < 30; ++selector) {
-            st.cardNumber = card;
-            st.leadPositive = selector % 4 != 0;
-            const EquationTexts made = MakeEqAx2(st, selector);
+            st.card.cardNumber = card;
+            st.card.leadPositive = selector % 4 != 0;
+            const EquationTexts made = MakeEqAx2(st.choices, st.counters, st.card, rng, selector);
             EXPECT_TRUE(AnswerIsExact(made.equation, made.answer, zero)) << "card " << card;
         }
     }

@@ -1,4 +1,4 @@
-// The generator of reduced equations x² + px + q = 0, pinned to its worked examples.
+// The generator of reduced equations x² + px + q = 0, pinned to exact draws.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +12,7 @@ namespace {
 
 class ReducedEquation : public ::testing::TestWithParam<GeneratorExample> {};
 
-TEST_P(ReducedEquation, WritesTheWorkedExample) {
+TEST_P(ReducedEquation, WritesThePinnedEquation) {
     GeneratorState st;
     RunExample(MakeEqReduced, GetParam(), st);
 }
@@ -21,372 +21,397 @@ const auto kName = [](const auto& p) { return std::string(p.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(
     IntegerRoots, ReducedEquation,
-    ::testing::Values(GeneratorExample{"DoubleRootSmallOnEvenParity",
-                                       2,
-                                       2,
-                                       1,
-                                       true,
-                                       {},
-                                       [](DrawScript& s) { s.draw(1, 9, 4); },
-                                       "x^ - 8x + 16 = 0",
-                                       "4",
-                                       {.altDoubleRootSize = 1}},
-                      GeneratorExample{"LeadNotPositiveNegatesTheEquationOnly",
-                                       2,
-                                       9,
-                                       1,
-                                       false,
-                                       {},
-                                       [](DrawScript& s) { s.draw(1, 9, 4); },
-                                       "- x^ + 8x - 16 = 0",
-                                       "4",
-                                       {.altDoubleRootSize = 1}},
-                      GeneratorExample{"NegativeDoubleRootLargeOnOddParity",
-                                       1,
-                                       6,
-                                       1,
-                                       true,
-                                       {},
-                                       [](DrawScript& s) { s.draw(10, 20, 12); },
-                                       "x^ + 24x + 144 = 0",
-                                       "-12",
-                                       {.altDoubleRootSize = 1}},
-                      GeneratorExample{"TwoRootsFirstNegated",
-                                       1,
-                                       0,
-                                       1,
-                                       true,
-                                       {.altSigns = 1, .altRootRange = 4},
-                                       [](DrawScript& s) { s.draw(1, 9, 7).draw(20, 100, 40); },
-                                       "x^ - 33x - 280 = 0",
-                                       "-7; 40",
-                                       {.altSigns = 2, .altRootRange = 5, .altDenPattern = 1}},
-                      GeneratorExample{"TwoRootsRedrawnUntilSmallAndDistinctThenBothNegated",
-                                       1,
-                                       5,
-                                       1,
-                                       true,
-                                       {.altSigns = 2, .altRootRange = 5, .altDenPattern = 5},
-                                       [](DrawScript& s) {
-                                           s.draw(10, 100, 50).draw(10, 100, 30);  // product 1500
-                                           s.draw(10, 100, 12).draw(10, 100, 12);  // equal
-                                           s.draw(10, 100, 12).draw(10, 100, 15);
-                                       },
-                                       "x^ + 27x + 180 = 0",
-                                       "-15; -12",
-                                       {.altSigns = 3, .altRootRange = 6, .altDenPattern = 0}},
-                      GeneratorExample{"NoRootsRedrawnWhileBIsZero",
-                                       1,
-                                       4,
-                                       1,
-                                       true,
-                                       {.altDenPattern = 2},
-                                       [](DrawScript& s) {
-                                           s.draw(0, 24, 3).draw(0, 24, 3).draw(0, 24, 4).draw(0, 24, 0);
-                                           s.draw(0, 24, 5).draw(0, 24, 2).draw(0, 24, 5).draw(0, 24, 0);
-                                       },
-                                       "x^ + 3x + 5 = 0",
-                                       "корней нет",
-                                       {.altDenPattern = 3}}),
+    ::testing::Values(GeneratorExample{.name = "DoubleRootSmallOnEvenParity",
+                                       .card = 2,
+                                       .selector = 2,
+                                       .mode = GeneratorMode::IntegerRoots,
+                                       .leadPositive = true,
+                                       .before = {},
+                                       .draws = [](DrawScript& s) { s.draw(1, 9, 4); },
+                                       .equation = "x^ - 8x + 16 = 0",
+                                       .answer = "4",
+                                       .after = {.altDoubleRootSize = 1}},
+                      GeneratorExample{.name = "LeadNotPositiveNegatesTheEquationOnly",
+                                       .card = 2,
+                                       .selector = 9,
+                                       .mode = GeneratorMode::IntegerRoots,
+                                       .leadPositive = false,
+                                       .before = {},
+                                       .draws = [](DrawScript& s) { s.draw(1, 9, 4); },
+                                       .equation = "- x^ + 8x - 16 = 0",
+                                       .answer = "4",
+                                       .after = {.altDoubleRootSize = 1}},
+                      GeneratorExample{.name = "NegativeDoubleRootLargeOnOddParity",
+                                       .card = 1,
+                                       .selector = 6,
+                                       .mode = GeneratorMode::IntegerRoots,
+                                       .leadPositive = true,
+                                       .before = {},
+                                       .draws = [](DrawScript& s) { s.draw(10, 20, 12); },
+                                       .equation = "x^ + 24x + 144 = 0",
+                                       .answer = "-12",
+                                       .after = {.altDoubleRootSize = 1}},
+                      GeneratorExample{.name = "TwoRootsFirstNegated",
+                                       .card = 1,
+                                       .selector = 0,
+                                       .mode = GeneratorMode::IntegerRoots,
+                                       .leadPositive = true,
+                                       .before = {.altSigns = 1, .altRootRange = 4},
+                                       .draws = [](DrawScript& s) { s.draw(1, 9, 7).draw(20, 100, 40); },
+                                       .equation = "x^ - 33x - 280 = 0",
+                                       .answer = "-7; 40",
+                                       .after = {.altSigns = 2, .altRootRange = 5, .altDenPattern = 1}},
+                      GeneratorExample{.name = "TwoRootsRedrawnUntilSmallAndDistinctThenBothNegated",
+                                       .card = 1,
+                                       .selector = 5,
+                                       .mode = GeneratorMode::IntegerRoots,
+                                       .leadPositive = true,
+                                       .before = {.altSigns = 2, .altRootRange = 5, .altDenPattern = 5},
+                                       .draws =
+                                           [](DrawScript& s) {
+                                               s.draw(10, 100, 50).draw(10, 100, 30);  // product 1500
+                                               s.draw(10, 100, 12).draw(10, 100, 12);  // equal
+                                               s.draw(10, 100, 12).draw(10, 100, 15);
+                                           },
+                                       .equation = "x^ + 27x + 180 = 0",
+                                       .answer = "-15; -12",
+                                       .after = {.altSigns = 3, .altRootRange = 6, .altDenPattern = 0}},
+                      GeneratorExample{.name = "NoRootsRedrawnWhileBIsZero",
+                                       .card = 1,
+                                       .selector = 4,
+                                       .mode = GeneratorMode::IntegerRoots,
+                                       .leadPositive = true,
+                                       .before = {.altDenPattern = 2},
+                                       .draws =
+                                           [](DrawScript& s) {
+                                               s.draw(0, 24, 3).draw(0, 24, 3).draw(0, 24, 4).draw(0, 24, 0);
+                                               s.draw(0, 24, 5).draw(0, 24, 2).draw(0, 24, 5).draw(0, 24, 0);
+                                           },
+                                       .equation = "x^ + 3x + 5 = 0",
+                                       .answer = "корней нет",
+                                       .after = {.altDenPattern = 3}}),
     kName);
 
 INSTANTIATE_TEST_SUITE_P(
     RationalRoots, ReducedEquation,
     ::testing::Values(
-        GeneratorExample{"IntegerAndCommonFraction",
-                         1,
-                         0,
-                         2,
-                         true,
-                         {.altDenPattern = 3},
-                         [](DrawScript& s) { s.draw(1, 25, 1).draw(2, 26, 3).draw(1, 25, 4).draw(2, 26, 2); },
-                         "x^ - 2 1/3x + 2/3 = 0",
-                         "1/3; 2",
-                         {.altSigns = 1, .altDenPattern = 4, .writerCalls = 2}},
-        GeneratorExample{"OppositeRootsAndOtherPatternsRedrawn",
-                         1,
-                         3,
-                         2,
-                         true,
-                         {.altSigns = 1, .altDenPattern = 2},
-                         [](DrawScript& s) {
-                             s.draw(1, 25, 1).draw(2, 26, 2).draw(1, 25, 1).draw(2, 26, 2);  // -1/2 and 1/2
-                             s.draw(1, 25, 1).draw(2, 26, 3).draw(1, 25, 1).draw(2, 26,
-                                                                                 2);  // 1/3 not decimal
-                             s.draw(1, 25, 1).draw(2, 26, 4).draw(1, 25, 1).draw(2, 26, 2);
-                         },
-                         "x^ - 0,25x - 0,125 = 0",
-                         "-0,25; 0,5",
-                         {.altSigns = 2, .altDenPattern = 3, .writerCalls = 2}},
-        GeneratorExample{"BothNegativeSmallerFirst",
-                         1,
-                         1,
-                         2,
-                         false,
-                         {.altSigns = 2, .altDenPattern = 2},
-                         [](DrawScript& s) { s.draw(1, 25, 1).draw(2, 26, 4).draw(1, 25, 1).draw(2, 26, 2); },
-                         "- x^ - 0,75x - 0,125 = 0",
-                         "-0,5; -0,25",
-                         {.altSigns = 3, .altDenPattern = 3, .writerCalls = 2}},
-        GeneratorExample{"NegativeDoubleRootAsDecimal",
-                         1,
-                         6,
-                         2,
-                         true,
-                         {.decimalMode = 1},
-                         [](DrawScript& s) {
-                             s.draw(1, 25, 1).draw(2, 26, 4);  // q = 1/16
-                             s.draw(1, 25, 3).draw(2, 26, 2);
-                         },
-                         "x^ + 3x + 2,25 = 0",
-                         "-1,5",
-                         {.decimalMode = 1}},
-        GeneratorExample{"DoubleRootAsCommonFraction",
-                         1,
-                         2,
-                         2,
-                         true,
-                         {.decimalMode = 2},
-                         [](DrawScript& s) {
-                             s.draw(1, 25, 3).draw(2, 26, 2);  // a decimal
-                             s.draw(1, 25, 2).draw(2, 26, 3);
-                         },
-                         "x^ - 1 1/3x + 4/9 = 0",
-                         "2/3",
-                         {.decimalMode = 2}},
         GeneratorExample{
-            "NoRootsWithADecimalCoefficient",
-            1,
-            4,
-            2,
-            true,
-            {.decimalMode = 1},
-            [](DrawScript& s) {
-                // 1/3 and 1/3 have no decimal; then 1/2 and 1/3.
-                s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3).draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3);
-                s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 2).draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3);
-            },
-            "x^ + 0,5x + 1/3 = 0",
-            "корней нет",
-            {.decimalMode = 1}},
+            .name = "IntegerAndCommonFraction",
+            .card = 1,
+            .selector = 0,
+            .mode = GeneratorMode::RationalRoots,
+            .leadPositive = true,
+            .before = {.altDenPattern = 3},
+            .draws = [](DrawScript& s) { s.draw(1, 25, 1).draw(2, 26, 3).draw(1, 25, 4).draw(2, 26, 2); },
+            .equation = "x^ - 2 1/3x + 2/3 = 0",
+            .answer = "1/3; 2",
+            .after = {.altSigns = 1, .altDenPattern = 4, .writerCalls = 2}},
+        GeneratorExample{.name = "OppositeRootsAndOtherPatternsRedrawn",
+                         .card = 1,
+                         .selector = 3,
+                         .mode = GeneratorMode::RationalRoots,
+                         .leadPositive = true,
+                         .before = {.altSigns = 1, .altDenPattern = 2},
+                         .draws =
+                             [](DrawScript& s) {
+                                 // -1/2 and 1/2
+                                 s.draw(1, 25, 1).draw(2, 26, 2).draw(1, 25, 1).draw(2, 26, 2);
+                                 // 1/3 not decimal
+                                 s.draw(1, 25, 1).draw(2, 26, 3).draw(1, 25, 1).draw(2, 26, 2);
+                                 s.draw(1, 25, 1).draw(2, 26, 4).draw(1, 25, 1).draw(2, 26, 2);
+                             },
+                         .equation = "x^ - 0,25x - 0,125 = 0",
+                         .answer = "-0,25; 0,5",
+                         .after = {.altSigns = 2, .altDenPattern = 3, .writerCalls = 2}},
         GeneratorExample{
-            "NoRootsWithACommonFraction",
-            1,
-            11,
-            2,
-            true,
-            {.decimalMode = 2},
-            [](DrawScript& s) {
-                s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3).draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3);
-            },
-            "x^ + 1/3x + 1/3 = 0",
-            "корней нет",
-            {.decimalMode = 2}}),
+            .name = "BothNegativeSmallerFirst",
+            .card = 1,
+            .selector = 1,
+            .mode = GeneratorMode::RationalRoots,
+            .leadPositive = false,
+            .before = {.altSigns = 2, .altDenPattern = 2},
+            .draws = [](DrawScript& s) { s.draw(1, 25, 1).draw(2, 26, 4).draw(1, 25, 1).draw(2, 26, 2); },
+            .equation = "- x^ - 0,75x - 0,125 = 0",
+            .answer = "-0,5; -0,25",
+            .after = {.altSigns = 3, .altDenPattern = 3, .writerCalls = 2}},
+        GeneratorExample{.name = "NegativeDoubleRootAsDecimal",
+                         .card = 1,
+                         .selector = 6,
+                         .mode = GeneratorMode::RationalRoots,
+                         .leadPositive = true,
+                         .before = {.decimalMode = 1},
+                         .draws =
+                             [](DrawScript& s) {
+                                 s.draw(1, 25, 1).draw(2, 26, 4);  // q = 1/16
+                                 s.draw(1, 25, 3).draw(2, 26, 2);
+                             },
+                         .equation = "x^ + 3x + 2,25 = 0",
+                         .answer = "-1,5",
+                         .after = {.decimalMode = 1}},
+        GeneratorExample{.name = "DoubleRootAsCommonFraction",
+                         .card = 1,
+                         .selector = 2,
+                         .mode = GeneratorMode::RationalRoots,
+                         .leadPositive = true,
+                         .before = {.decimalMode = 2},
+                         .draws =
+                             [](DrawScript& s) {
+                                 s.draw(1, 25, 3).draw(2, 26, 2);  // a decimal
+                                 s.draw(1, 25, 2).draw(2, 26, 3);
+                             },
+                         .equation = "x^ - 1 1/3x + 4/9 = 0",
+                         .answer = "2/3",
+                         .after = {.decimalMode = 2}},
+        GeneratorExample{.name = "NoRootsWithADecimalCoefficient",
+                         .card = 1,
+                         .selector = 4,
+                         .mode = GeneratorMode::RationalRoots,
+                         .leadPositive = true,
+                         .before = {.decimalMode = 1},
+                         .draws =
+                             [](DrawScript& s) {
+                                 // 1/3 and 1/3 have no decimal; then 1/2 and 1/3.
+                                 s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3);
+                                 s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3);
+                                 s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 2);
+                                 s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3);
+                             },
+                         .equation = "x^ + 0,5x + 1/3 = 0",
+                         .answer = "корней нет",
+                         .after = {.decimalMode = 1}},
+        GeneratorExample{.name = "NoRootsWithACommonFraction",
+                         .card = 1,
+                         .selector = 11,
+                         .mode = GeneratorMode::RationalRoots,
+                         .leadPositive = true,
+                         .before = {.decimalMode = 2},
+                         .draws =
+                             [](DrawScript& s) {
+                                 s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3);
+                                 s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3);
+                             },
+                         .equation = "x^ + 1/3x + 1/3 = 0",
+                         .answer = "корней нет",
+                         .after = {.decimalMode = 2}}),
     kName);
 
 INSTANTIATE_TEST_SUITE_P(
     IrrationalRoots, ReducedEquation,
     ::testing::Values(
-        GeneratorExample{"SquareFreeRadicandWholeCentre",
-                         1,
-                         0,
-                         3,
-                         true,
-                         {},
-                         [](DrawScript& s) { s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 5); },
-                         "x^ - 6x + 4 = 0",
-                         "3 ± KK(5)",
-                         {.altSigns = 1}},
-        GeneratorExample{"RadicandWithASquareFactorRedrawnAlone",
-                         1,
-                         0,
-                         3,
-                         true,
-                         {.altRadicandForm = 1},
-                         [](DrawScript& s) { s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 5).draw(2, 26, 8); },
-                         "x^ - 6x + 1 = 0",
-                         "3 ± 2 KK(2)",
-                         {.altSigns = 1, .altRadicandForm = 1}},
-        GeneratorExample{"RadicalOverASquareFreeDenominator",
-                         2,
-                         1,
-                         3,
-                         true,
-                         {.altSigns = 4, .altRadicandForm = 2},
-                         [](DrawScript& s) {
-                             s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 2).draw(2, 26, 3).draw(2, 26, 2);
-                         },
-                         "x^ - x - 1,25 = 0",
-                         "0,5 ± KK(6)/2",
-                         {.altSigns = 5, .altRadicandForm = 2}},
-        GeneratorExample{"RadicalOverASquareDenominator",
-                         4,
-                         3,
-                         3,
-                         true,
-                         {.altRadicandForm = 6},
-                         [](DrawScript& s) {
-                             s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 2).draw(2, 26, 3).draw(2, 26, 4);
-                         },
-                         "x^ - 3x + 1,5 = 0",
-                         "1,5 ± KK(3)/2",
-                         {.altSigns = 1, .altRadicandForm = 6}},
-        GeneratorExample{"SquareNumeratorOverAFreeDenominator",
-                         1,
-                         5,
-                         3,
-                         true,
-                         {.altRadicandForm = 3},
-                         [](DrawScript& s) { s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 4).draw(2, 26, 3); },
-                         "x^ - 6x + 7 2/3 = 0",
-                         "3 ± 2 KK(3)/3",
-                         {.altSigns = 1, .altRadicandForm = 3}},
+        GeneratorExample{.name = "SquareFreeRadicandWholeCentre",
+                         .card = 1,
+                         .selector = 0,
+                         .mode = GeneratorMode::IrrationalRoots,
+                         .leadPositive = true,
+                         .before = {},
+                         .draws = [](DrawScript& s) { s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 5); },
+                         .equation = "x^ - 6x + 4 = 0",
+                         .answer = "3 ± KK(5)",
+                         .after = {.altSigns = 1}},
         GeneratorExample{
-            "RadicandReducedToAWholeNumber",
-            3,
-            0,
-            3,
-            true,
-            {.altRadicandForm = 3},
-            [](DrawScript& s) { s.draw(0, 24, 4).draw(0, 24, 0).draw(2, 26, 24).draw(2, 26, 2); },
-            "x^ - 8x + 4 = 0",
-            "4 ± 2 KK(3)",
-            {.altSigns = 1, .altRadicandForm = 3}},
-        GeneratorExample{"SignPatternRedrawsTheCentre",
-                         1,
-                         0,
-                         3,
-                         true,
-                         {.altSigns = 2},
-                         [](DrawScript& s) {
-                             s.draw(0, 24, 0).draw(0, 24, 0);                 // h = 0 on a whole-centre card
-                             s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 5);  // both roots positive
-                             s.draw(0, 24, 0).draw(0, 24, 3).draw(2, 26, 5);
-                         },
-                         "x^ + 6x + 4 = 0",
-                         "-3 ± KK(5)",
-                         {.altSigns = 3}},
-        GeneratorExample{"NoRootsWholeCoefficients",
-                         1,
-                         4,
-                         3,
-                         true,
-                         {.altNoRootsForm = 0},
-                         [](DrawScript& s) { s.draw(0, 24, 3).draw(0, 24, 0).draw(1, 25, 5); },
-                         "x^ + 3x + 5 = 0",
-                         "корней нет",
-                         {}},
-        GeneratorExample{"NoRootsFractionalQ",
-                         1,
-                         4,
-                         3,
-                         true,
-                         {.altNoRootsForm = 1},
-                         [](DrawScript& s) {
-                             s.draw(0, 24, 2).draw(0, 24, 0).draw(1, 25, 6).draw(2, 26, 3);  // q = 2 is whole
-                             s.draw(0, 24, 2).draw(0, 24, 0).draw(1, 25, 7).draw(2, 26, 3);
-                         },
-                         "x^ + 2x + 2 1/3 = 0",
-                         "корней нет",
-                         {.altNoRootsForm = 1}},
-        GeneratorExample{"NoRootsBothFractional",
-                         1,
-                         4,
-                         3,
-                         true,
-                         {.altNoRootsForm = 2},
-                         [](DrawScript& s) {
-                             s.draw(0, 24, 4).draw(0, 24, 0).draw(2, 26, 2).draw(1, 25, 1).draw(2, 26,
-                                                                                                3);  // p = 2
-                             s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 2).draw(1, 25, 1).draw(2, 26, 3);
-                         },
-                         "x^ + 0,5x + 1/3 = 0",
-                         "корней нет",
-                         {.altNoRootsForm = 2}},
-        GeneratorExample{"NoRootsFractionalP",
-                         1,
-                         4,
-                         3,
-                         true,
-                         {.altNoRootsForm = 7},
-                         [](DrawScript& s) {
-                             s.draw(0, 24, 0).draw(0, 24, 7).draw(2, 26, 3).draw(1, 25, 1);  // p²/4 > q
-                             s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3).draw(1, 25, 2);
-                         },
-                         "x^ + 1/3x + 2 = 0",
-                         "корней нет",
-                         {.altNoRootsForm = 7}}),
+            .name = "RadicandWithASquareFactorRedrawnAlone",
+            .card = 1,
+            .selector = 0,
+            .mode = GeneratorMode::IrrationalRoots,
+            .leadPositive = true,
+            .before = {.altRadicandForm = 1},
+            .draws = [](DrawScript& s) { s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 5).draw(2, 26, 8); },
+            .equation = "x^ - 6x + 1 = 0",
+            .answer = "3 ± 2 KK(2)",
+            .after = {.altSigns = 1, .altRadicandForm = 1}},
+        GeneratorExample{.name = "RadicalOverASquareFreeDenominator",
+                         .card = 2,
+                         .selector = 1,
+                         .mode = GeneratorMode::IrrationalRoots,
+                         .leadPositive = true,
+                         .before = {.altSigns = 4, .altRadicandForm = 2},
+                         .draws =
+                             [](DrawScript& s) {
+                                 s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 2).draw(2, 26, 3).draw(2, 26, 2);
+                             },
+                         .equation = "x^ - x - 1,25 = 0",
+                         .answer = "0,5 ± KK(6)/2",
+                         .after = {.altSigns = 5, .altRadicandForm = 2}},
+        GeneratorExample{.name = "RadicalOverASquareDenominator",
+                         .card = 4,
+                         .selector = 3,
+                         .mode = GeneratorMode::IrrationalRoots,
+                         .leadPositive = true,
+                         .before = {.altRadicandForm = 6},
+                         .draws =
+                             [](DrawScript& s) {
+                                 s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 2).draw(2, 26, 3).draw(2, 26, 4);
+                             },
+                         .equation = "x^ - 3x + 1,5 = 0",
+                         .answer = "1,5 ± KK(3)/2",
+                         .after = {.altSigns = 1, .altRadicandForm = 6}},
+        GeneratorExample{
+            .name = "SquareNumeratorOverAFreeDenominator",
+            .card = 1,
+            .selector = 5,
+            .mode = GeneratorMode::IrrationalRoots,
+            .leadPositive = true,
+            .before = {.altRadicandForm = 3},
+            .draws = [](DrawScript& s) { s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 4).draw(2, 26, 3); },
+            .equation = "x^ - 6x + 7 2/3 = 0",
+            .answer = "3 ± 2 KK(3)/3",
+            .after = {.altSigns = 1, .altRadicandForm = 3}},
+        GeneratorExample{
+            .name = "RadicandReducedToAWholeNumber",
+            .card = 3,
+            .selector = 0,
+            .mode = GeneratorMode::IrrationalRoots,
+            .leadPositive = true,
+            .before = {.altRadicandForm = 3},
+            .draws = [](DrawScript& s) { s.draw(0, 24, 4).draw(0, 24, 0).draw(2, 26, 24).draw(2, 26, 2); },
+            .equation = "x^ - 8x + 4 = 0",
+            .answer = "4 ± 2 KK(3)",
+            .after = {.altSigns = 1, .altRadicandForm = 3}},
+        GeneratorExample{.name = "SignPatternRedrawsTheCentre",
+                         .card = 1,
+                         .selector = 0,
+                         .mode = GeneratorMode::IrrationalRoots,
+                         .leadPositive = true,
+                         .before = {.altSigns = 2},
+                         .draws =
+                             [](DrawScript& s) {
+                                 s.draw(0, 24, 0).draw(0, 24, 0);  // h = 0 on a whole-centre card
+                                 s.draw(0, 24, 3).draw(0, 24, 0).draw(2, 26, 5);  // both roots positive
+                                 s.draw(0, 24, 0).draw(0, 24, 3).draw(2, 26, 5);
+                             },
+                         .equation = "x^ + 6x + 4 = 0",
+                         .answer = "-3 ± KK(5)",
+                         .after = {.altSigns = 3}},
+        GeneratorExample{.name = "NoRootsWholeCoefficients",
+                         .card = 1,
+                         .selector = 4,
+                         .mode = GeneratorMode::IrrationalRoots,
+                         .leadPositive = true,
+                         .before = {.altNoRootsForm = 0},
+                         .draws = [](DrawScript& s) { s.draw(0, 24, 3).draw(0, 24, 0).draw(1, 25, 5); },
+                         .equation = "x^ + 3x + 5 = 0",
+                         .answer = "корней нет",
+                         .after = {}},
+        GeneratorExample{.name = "NoRootsFractionalQ",
+                         .card = 1,
+                         .selector = 4,
+                         .mode = GeneratorMode::IrrationalRoots,
+                         .leadPositive = true,
+                         .before = {.altNoRootsForm = 1},
+                         .draws =
+                             [](DrawScript& s) {
+                                 // q = 2 is whole
+                                 s.draw(0, 24, 2).draw(0, 24, 0).draw(1, 25, 6).draw(2, 26, 3);
+                                 s.draw(0, 24, 2).draw(0, 24, 0).draw(1, 25, 7).draw(2, 26, 3);
+                             },
+                         .equation = "x^ + 2x + 2 1/3 = 0",
+                         .answer = "корней нет",
+                         .after = {.altNoRootsForm = 1}},
+        GeneratorExample{.name = "NoRootsBothFractional",
+                         .card = 1,
+                         .selector = 4,
+                         .mode = GeneratorMode::IrrationalRoots,
+                         .leadPositive = true,
+                         .before = {.altNoRootsForm = 2},
+                         .draws =
+                             [](DrawScript& s) {
+                                 // p = 2
+                                 s.draw(0, 24, 4).draw(0, 24, 0).draw(2, 26, 2).draw(1, 25, 1).draw(2, 26, 3);
+                                 s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 2).draw(1, 25, 1).draw(2, 26, 3);
+                             },
+                         .equation = "x^ + 0,5x + 1/3 = 0",
+                         .answer = "корней нет",
+                         .after = {.altNoRootsForm = 2}},
+        GeneratorExample{.name = "NoRootsFractionalP",
+                         .card = 1,
+                         .selector = 4,
+                         .mode = GeneratorMode::IrrationalRoots,
+                         .leadPositive = true,
+                         .before = {.altNoRootsForm = 7},
+                         .draws =
+                             [](DrawScript& s) {
+                                 s.draw(0, 24, 0).draw(0, 24, 7).draw(2, 26, 3).draw(1, 25, 1);  // p²/4 > q
+                                 s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 3).draw(1, 25, 2);
+                             },
+                         .equation = "x^ + 1/3x + 2 = 0",
+                         .answer = "корней нет",
+                         .after = {.altNoRootsForm = 7}}),
     kName);
 
 TEST(ReducedEquation, IrrationalRootsLeaveTheirPartsInTheState) {
-    GeneratorExample example{
-        "",
-        2,
-        1,
-        3,
-        true,
-        {.altSigns = 4, .altRadicandForm = 2},
-        [](DrawScript& s) { s.draw(0, 24, 1).draw(0, 24, 0).draw(2, 26, 2).draw(2, 26, 3).draw(2, 26, 2); },
-        "x^ - x - 1,25 = 0",
-        "0,5 ± KK(6)/2",
-        {.altSigns = 5, .altRadicandForm = 2}};
+    GeneratorExample example{.name = "",
+                             .card = 2,
+                             .selector = 1,
+                             .mode = GeneratorMode::IrrationalRoots,
+                             .leadPositive = true,
+                             .before = {.altSigns = 4, .altRadicandForm = 2},
+                             .draws =
+                                 [](DrawScript& s) {
+                                     s.draw(0, 24, 1).draw(0, 24, 0);
+                                     s.draw(2, 26, 2).draw(2, 26, 3).draw(2, 26, 2);
+                                 },
+                             .equation = "x^ - x - 1,25 = 0",
+                             .answer = "0,5 ± KK(6)/2",
+                             .after = {.altSigns = 5, .altRadicandForm = 2}};
     GeneratorState st;
-    RunExample(MakeEqReduced, example, st);
-    EXPECT_EQ(st.sqrtOut, 1);
-    EXPECT_EQ(st.sqrtIn, 6);
-    EXPECT_EQ(st.sqrtDen, 2);
-    EXPECT_EQ(st.rootNum, 1);
-    EXPECT_EQ(st.rootDen, 3);
-    EXPECT_NEAR(st.realRoot1, 0.5 - std::sqrt(1.5), 1e-12);
-    EXPECT_NEAR(st.realRoot2, 0.5 + std::sqrt(1.5), 1e-12);
-    EXPECT_EQ(st.bNum, -1);
-    EXPECT_EQ(st.bDen, 1);
-    EXPECT_EQ(st.cNum, -5);
-    EXPECT_EQ(st.cDen, 4);
+    const EquationTexts made = RunExample(MakeEqReduced, example, st);
+    EXPECT_EQ(made.parts.sqrtOut, 1);
+    EXPECT_EQ(made.parts.sqrtIn, 6);
+    EXPECT_EQ(made.parts.sqrtDen, 2);
+    EXPECT_EQ(made.parts.rootNum, 1);
+    EXPECT_EQ(made.parts.rootDen, 3);
+    EXPECT_NEAR(made.parts.realRoot1, 0.5 - std::sqrt(1.5), 1e-12);
+    EXPECT_NEAR(made.parts.realRoot2, 0.5 + std::sqrt(1.5), 1e-12);
+    EXPECT_EQ(made.parts.bNum, -1);
+    EXPECT_EQ(made.parts.bDen, 1);
+    EXPECT_EQ(made.parts.cNum, -5);
+    EXPECT_EQ(made.parts.cDen, 4);
 }
 
 // Arguments for which no draw could ever be accepted: the call returns at once, draws
 // nothing, leaves both texts empty and every counter as it was.
-struct UndefinedCall {
-    const char* name;
-    int32_t selector;
-    int32_t mode;
-    Counters before;
-};
-
 class ReducedUndefined : public ::testing::TestWithParam<UndefinedCall> {};
 
-TEST_P(ReducedUndefined, ReturnsEmptyWithoutDrawing) {
-    const UndefinedCall& c = GetParam();
-    ScriptedRandom rng;  // any draw throws
-    GeneratorState st;
-    st.rng = &rng;
-    st.cardNumber = 7;
-    st.leadPositive = true;
-    st.altSigns = c.before.altSigns;
-    st.altDenPattern = c.before.altDenPattern;
-    st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
-    const EquationTexts made = MakeEqReduced(st, c.selector, GeneratorModeFromNumber(c.mode).value());
-    EXPECT_EQ(made.equation, "");
-    EXPECT_EQ(made.answer, "");
-    EXPECT_TRUE(rng.bounds().empty());
-    Counters expected = c.before;
-    expected.writerCalls = 0;
-    ExpectCounters(Read(st, st.altOrderA + st.altOrderB + st.altOrderC), expected);
-}
+TEST_P(ReducedUndefined, ReturnsEmptyWithoutDrawing) { ExpectNothingMade(MakeEqReduced, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    OpenPoints, ReducedUndefined,
-    ::testing::Values(UndefinedCall{"IrrationalPositiveDoubleRoot", 2, 3, {}},
-                      UndefinedCall{"IrrationalNegativeDoubleRoot", 13, 3, {}},
-                      UndefinedCall{"NegativeSelector", -3, 1, {}},
-                      UndefinedCall{"RationalPairAtPattern5", 0, 2, {.altDenPattern = 5}},
-                      UndefinedCall{"RationalPairAtPattern11", 3, 2, {.altDenPattern = 11}},
-                      UndefinedCall{"RationalDoubleRootWithDecimalMode0", 2, 2, {.decimalMode = 0}},
-                      UndefinedCall{"RationalDoubleRootWithDecimalMode3", 6, 2, {.decimalMode = 3}},
-                      UndefinedCall{"RationalNoRootsWithDecimalMode3", 4, 2, {.decimalMode = 3}},
-                      UndefinedCall{"RationalNoRootsWithDecimalMode0", 4, 2, {.decimalMode = 0}}),
-    kName);
+INSTANTIATE_TEST_SUITE_P(OpenPoints, ReducedUndefined,
+                         ::testing::Values(UndefinedCall{.name = "IrrationalPositiveDoubleRoot",
+                                                         .selector = 2,
+                                                         .mode = GeneratorMode::IrrationalRoots,
+                                                         .before = {}},
+                                           UndefinedCall{.name = "IrrationalNegativeDoubleRoot",
+                                                         .selector = 13,
+                                                         .mode = GeneratorMode::IrrationalRoots,
+                                                         .before = {}},
+                                           UndefinedCall{.name = "NegativeSelector",
+                                                         .selector = -3,
+                                                         .mode = GeneratorMode::IntegerRoots,
+                                                         .before = {}},
+                                           UndefinedCall{.name = "RationalPairAtPattern5",
+                                                         .selector = 0,
+                                                         .mode = GeneratorMode::RationalRoots,
+                                                         .before = {.altDenPattern = 5}},
+                                           UndefinedCall{.name = "RationalPairAtPattern11",
+                                                         .selector = 3,
+                                                         .mode = GeneratorMode::RationalRoots,
+                                                         .before = {.altDenPattern = 11}},
+                                           UndefinedCall{.name = "RationalDoubleRootWithDecimalMode0",
+                                                         .selector = 2,
+                                                         .mode = GeneratorMode::RationalRoots,
+                                                         .before = {.decimalMode = 0}},
+                                           UndefinedCall{.name = "RationalDoubleRootWithDecimalMode3",
+                                                         .selector = 6,
+                                                         .mode = GeneratorMode::RationalRoots,
+                                                         .before = {.decimalMode = 3}},
+                                           UndefinedCall{.name = "RationalNoRootsWithDecimalMode3",
+                                                         .selector = 4,
+                                                         .mode = GeneratorMode::RationalRoots,
+                                                         .before = {.decimalMode = 3}},
+                                           UndefinedCall{.name = "RationalNoRootsWithDecimalMode0",
+                                                         .selector = 4,
+                                                         .mode = GeneratorMode::RationalRoots,
+                                                         .before = {.decimalMode = 0}}),
+                         kName);
 
 }  // namespace
 }  // namespace quad::test

@@ -14,18 +14,19 @@ struct Coefficients {
 };
 
 std::string Standard(const Coefficients& k) {
-    GeneratorState st;
-    return WriteEquation(st, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen);
+    AlternationCounters counters;
+    return WriteEquation(RunChoices{}, counters, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen);
 }
 
 // The lines a ticked check box gives for successive calls, the counter starting at seed.
 std::vector<std::string> Varied(const Coefficients& k, int32_t seed, int calls) {
-    GeneratorState st;
-    st.varyOrder = true;
-    st.altOrderA = st.altOrderB = st.altOrderC = seed;
+    RunChoices choices;
+    choices.varyOrder = true;
+    AlternationCounters counters;
+    counters.altOrderA = counters.altOrderB = counters.altOrderC = seed;
     std::vector<std::string> lines;
     for (int i = 0; i < calls; ++i) {
-        lines.push_back(WriteEquation(st, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen));
+        lines.push_back(WriteEquation(choices, counters, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen));
     }
     return lines;
 }
@@ -85,19 +86,57 @@ TEST(EquationWriter, ThreeTermsRunThroughTwentyFourArrangements) {
 }
 
 TEST(EquationWriter, CountersAdvanceOnEveryCallEvenWithoutVariation) {
-    GeneratorState st;
-    st.altOrderA = 0, st.altOrderB = 2, st.altOrderC = 0;
-    WriteEquation(st, 1, 1, 0, 1, 0, 1);
-    WriteEquation(st, 1, 1, 2, 1, 0, 1);
-    WriteEquation(st, 1, 1, 0, 1, 2, 1);
-    WriteEquation(st, 1, 1, 2, 1, 2, 1);
-    EXPECT_EQ(st.altOrderA, 1);
-    EXPECT_EQ(st.altOrderB, 4);
-    EXPECT_EQ(st.altOrderC, 1);
+    RunChoices choices;
+    AlternationCounters counters;
+    counters.altOrderA = 0, counters.altOrderB = 2, counters.altOrderC = 0;
+    WriteEquation(choices, counters, 1, 1, 0, 1, 0, 1);
+    WriteEquation(choices, counters, 1, 1, 2, 1, 0, 1);
+    WriteEquation(choices, counters, 1, 1, 0, 1, 2, 1);
+    WriteEquation(choices, counters, 1, 1, 2, 1, 2, 1);
+    EXPECT_EQ(counters.altOrderA, 1);
+    EXPECT_EQ(counters.altOrderB, 4);
+    EXPECT_EQ(counters.altOrderC, 1);
 
     // The varied line a call gets depends on how many calls of its case came before.
-    st.varyOrder = true;
-    EXPECT_EQ(WriteEquation(st, 4, 1, 0, 1, -9, 1), "0 = - 4x^ + 9");
+    choices.varyOrder = true;
+    EXPECT_EQ(WriteEquation(choices, counters, 4, 1, 0, 1, -9, 1), "0 = - 4x^ + 9");
+}
+
+// An arrangement passed over moves the counters exactly as a line written and thrown away
+// would, so the line written next is the same either way.
+TEST(EquationWriter, PassingAnArrangementOverStepsItsCounterAsWritingDoes) {
+    const struct {
+        const char* name;
+        Coefficients k;
+    } cases[] = {
+        {.name = "only a", .k = {3, 1, 0, 1, 0, 1}},
+        {.name = "a and b", .k = {3, 1, -5, 1, 0, 1}},
+        {.name = "a and c", .k = {4, 1, 0, 1, -9, 1}},
+        {.name = "all three", .k = {-7, 3, 1, 6, -2, 5}},
+    };
+    for (const bool vary : {false, true}) {
+        RunChoices choices;
+        choices.varyOrder = vary;
+        for (const auto& c : cases) {
+            for (int32_t start = 0; start < 24; ++start) {
+                AlternationCounters written;
+                written.altOrderA = start;
+                written.altOrderB = start + 1;
+                written.altOrderC = start + 2;
+                AlternationCounters stepped = written;
+                const Coefficients& k = c.k;
+                static_cast<void>(
+                    WriteEquation(choices, written, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen));
+                StepArrangement(stepped, k.bNum, k.cNum);
+                EXPECT_EQ(stepped.altOrderA, written.altOrderA) << c.name;
+                EXPECT_EQ(stepped.altOrderB, written.altOrderB) << c.name;
+                EXPECT_EQ(stepped.altOrderC, written.altOrderC) << c.name;
+                EXPECT_EQ(WriteEquation(choices, stepped, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen),
+                          WriteEquation(choices, written, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen))
+                    << c.name << ", vary " << vary << ", start " << start;
+            }
+        }
+    }
 }
 
 TEST(EquationWriter, StandardLineIsArrangementOne) {

@@ -1,4 +1,4 @@
-// A pinned worked example of the reduced or complete generator: the state before, the exact
+// A pinned case of the reduced or complete generator: the state before, the exact
 // draws, and the texts and counters after.
 #pragma once
 
@@ -33,7 +33,7 @@ struct GeneratorExample {
     const char* name;
     int32_t card;
     int32_t selector;
-    int32_t mode;
+    GeneratorMode mode;
     bool leadPositive;
     Counters before;
     std::function<void(DrawScript&)> draws;
@@ -42,20 +42,32 @@ struct GeneratorExample {
     Counters after;
 };
 
-using Generator = EquationTexts (*)(GeneratorState&, int32_t, GeneratorMode);
+using Generator = EquationTexts (*)(const RunChoices&, AlternationCounters&, CardSlots&, RandomSource&,
+                                    int32_t, GeneratorMode);
 
-inline Counters Read(const GeneratorState& st, int32_t writerCalls) {
+inline Counters Read(const AlternationCounters& counters, int32_t writerCalls) {
     Counters c;
-    c.altSigns = st.altSigns;
-    c.altRootRange = st.altRootRange;
-    c.altDenPattern = st.altDenPattern;
-    c.altDoubleRootSize = st.altDoubleRootSize;
-    c.altNoRootsSigns = st.altNoRootsSigns;
-    c.altRadicandForm = st.altRadicandForm;
-    c.altNoRootsForm = st.altNoRootsForm;
-    c.decimalMode = NumberOf(st.decimalMode);
+    c.altSigns = counters.altSigns;
+    c.altRootRange = counters.altRootRange;
+    c.altDenPattern = counters.altDenPattern;
+    c.altDoubleRootSize = counters.altDoubleRootSize;
+    c.altNoRootsSigns = counters.altNoRootsSigns;
+    c.altRadicandForm = counters.altRadicandForm;
+    c.altNoRootsForm = counters.altNoRootsForm;
+    c.decimalMode = NumberOf(counters.decimalMode);
     c.writerCalls = writerCalls;
     return c;
+}
+
+inline void Set(AlternationCounters& counters, const Counters& c) {
+    counters.altSigns = c.altSigns;
+    counters.altRootRange = c.altRootRange;
+    counters.altDenPattern = c.altDenPattern;
+    counters.altDoubleRootSize = c.altDoubleRootSize;
+    counters.altNoRootsSigns = c.altNoRootsSigns;
+    counters.altRadicandForm = c.altRadicandForm;
+    counters.altNoRootsForm = c.altNoRootsForm;
+    counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
 }
 
 inline void ExpectCounters(const Counters& actual, const Counters& expected) {
@@ -71,27 +83,19 @@ inline void ExpectCounters(const Counters& actual, const Counters& expected) {
 }
 
 // Runs the example with exactly its draws: a draw of another range, or one draw more or less,
-// fails the test.
-inline void RunExample(Generator generator, const GeneratorExample& c, GeneratorState& st) {
+// fails the test. Gives what the generator made, for the checks of a single example.
+inline EquationTexts RunExample(Generator generator, const GeneratorExample& c, GeneratorState& st) {
     DrawScript script;
     c.draws(script);
     ScriptedRandom rng = script.source();
-    st.rng = &rng;
-    st.cardNumber = c.card;
-    st.leadPositive = c.leadPositive;
-    st.altSigns = c.before.altSigns;
-    st.altRootRange = c.before.altRootRange;
-    st.altDenPattern = c.before.altDenPattern;
-    st.altDoubleRootSize = c.before.altDoubleRootSize;
-    st.altNoRootsSigns = c.before.altNoRootsSigns;
-    st.altRadicandForm = c.before.altRadicandForm;
-    st.altNoRootsForm = c.before.altNoRootsForm;
-    st.decimalMode = DecimalModeFromNumber(c.before.decimalMode).value();
-    const EquationTexts made = generator(st, c.selector, GeneratorModeFromNumber(c.mode).value());
-    st.rng = nullptr;
+    st.card.cardNumber = c.card;
+    st.card.leadPositive = c.leadPositive;
+    Set(st.counters, c.before);
+    EquationTexts made = generator(st.choices, st.counters, st.card, rng, c.selector, c.mode);
     EXPECT_EQ(made.equation, c.equation);
     EXPECT_EQ(made.answer, c.answer);
-    ExpectCounters(Read(st, st.altOrderA + st.altOrderB + st.altOrderC), c.after);
+    ExpectCounters(Read(st.counters, st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC),
+                   c.after);
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
     std::vector<int32_t> expectedBounds;
     for (const auto& [a, b] : script.ranges()) {
@@ -99,6 +103,32 @@ inline void RunExample(Generator generator, const GeneratorExample& c, Generator
     }
     EXPECT_EQ(rng.bounds(), expectedBounds) << "the draws were made in another order";
     EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
+    return made;
+}
+
+// A call outside the combinations a generator can meet: it draws nothing, leaves both texts
+// empty and every counter as it was.
+struct UndefinedCall {
+    const char* name;
+    int32_t selector;
+    GeneratorMode mode;
+    Counters before;
+};
+
+inline void ExpectNothingMade(Generator generator, const UndefinedCall& c) {
+    ScriptedRandom rng;  // any draw throws
+    GeneratorState st;
+    st.card.cardNumber = 7;
+    st.card.leadPositive = true;
+    Set(st.counters, c.before);
+    const EquationTexts made = generator(st.choices, st.counters, st.card, rng, c.selector, c.mode);
+    EXPECT_EQ(made.equation, "");
+    EXPECT_EQ(made.answer, "");
+    EXPECT_TRUE(rng.bounds().empty());
+    Counters expected = c.before;
+    expected.writerCalls = 0;
+    ExpectCounters(Read(st.counters, st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC),
+                   expected);
 }
 
 }  // namespace quad::test

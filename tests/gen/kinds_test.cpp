@@ -1,5 +1,5 @@
-// The named kinds against the numbers the settings file, the window's buttons and the worked
-// examples store: each number that names a kind reads as it and back, every other reads as none.
+// The named kinds against the numbers the settings file, the window's buttons and the tests' call
+// logs store: each number that names a kind reads as it and back, every other reads as none.
 #include "gen/kinds.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "gen/card_run.h"
 #include "gen/generator_state.h"
 #include "gen/random_source.h"
-#include "support/numbered_kinds.h"
+#include "support/kind_names.h"
 
 namespace quad {
 
@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Every line of real runs, of every kind, root kind and arrangement, is read into pieces that
 // leave no mark of the notation in a text and that write back as the very line.
 TEST(NotationRoundTrip, EveryLineOfEveryKindOfRunComesBackWhole) {
-    for (int32_t kind = 1; kind <= 4; ++kind) {
-        for (int32_t roots = 1; roots <= 3; ++roots) {
+    for (const EquationKind kind : kEquationKinds) {
+        for (const RootKind roots : kRootKinds) {
             for (const bool vary : {false, true}) {
                 SeededRandomSource rng(20261215);
                 GeneratorState st;
@@ -195,13 +195,13 @@ TEST(NotationRoundTrip, EveryLineOfEveryKindOfRunComesBackWhole) {
                 RunOptions options;
                 options.first = 1;
                 options.last = 40;
-                options.equationKind = test::EquationsNumbered(kind);
-                options.rootKind = test::RootsNumbered(roots);
+                options.equationKind = kind;
+                options.rootKind = roots;
                 options.varyOrder = vary;
                 options.stamp = "(15.12.2026 09:40:00)";
                 RunCards(st, rng, options, panes);
-                const std::string run = "kind " + std::to_string(kind) + " roots " + std::to_string(roots) +
-                                        (vary ? " varied" : "");
+                const std::string run = std::string(test::NameOf(kind)) + " equations, " +
+                                        test::NameOf(roots) + " roots" + (vary ? ", varied" : "");
 
                 const auto noMarkLeft = [&](const Pieces& pieces, const std::string& line) {
                     for (const NotationPiece& piece : pieces) {

@@ -87,7 +87,6 @@ TEST(NumberHelpers, ReduceFractionKeepsEachSignWhereItWas) {
 }
 
 TEST(NumberHelpers, RandomDigitsDrawsDigitByDigitAndRedrawsATrailingZero) {
-    GeneratorState st;
     // 3 digits: 4 0 0 ends in zero and is thrown away; then 1 0 7.
     auto rng = DrawScript()
                    .draw(1, 9, 4)
@@ -97,14 +96,12 @@ TEST(NumberHelpers, RandomDigitsDrawsDigitByDigitAndRedrawsATrailingZero) {
                    .draw(0, 9, 0)
                    .draw(0, 9, 7)
                    .source();
-    st.rng = &rng;
-    EXPECT_EQ(RandomDigits(st, 3), 107);
+    EXPECT_EQ(RandomDigits(rng, 3), 107);
     EXPECT_EQ(rng.remaining(), 0u);
 
     auto one = DrawScript().draw(1, 9, 9).source();
-    st.rng = &one;
-    EXPECT_EQ(RandomDigits(st, 1), 9);
-    EXPECT_EQ(RandomDigits(st, 0), 0);
+    EXPECT_EQ(RandomDigits(one, 1), 9);
+    EXPECT_EQ(RandomDigits(one, 0), 0);
     EXPECT_EQ(one.remaining(), 0u);
 }
 
@@ -118,10 +115,8 @@ TEST(NumberHelpers, RandomDivisorListsPairsSmallerFirstWithSquareRootsTwice) {
     };
     for (const auto& c : cases) {
         for (size_t i = 0; i < c.list.size(); ++i) {
-            GeneratorState st;
             ScriptedRandom rng{static_cast<int32_t>(i)};
-            st.rng = &rng;
-            EXPECT_EQ(RandomDivisor(st, c.n), c.list[i]) << "n=" << c.n << " entry " << i;
+            EXPECT_EQ(RandomDivisor(rng, c.n), c.list[i]) << "n=" << c.n << " entry " << i;
             ASSERT_EQ(rng.bounds().size(), 1u);
             EXPECT_EQ(rng.bounds()[0], static_cast<int32_t>(c.list.size())) << "n=" << c.n;
         }
@@ -136,56 +131,50 @@ TEST(NumberHelpers, ExtractSquareSplitsOffTheSquareFactor) {
         {2, 1, 2},  {0, 1, 0},  {1024, 32, 1}, {98, 7, 2},  {9973 * 4, 2, 9973},
     };
     for (const auto& c : cases) {
-        GeneratorState st;
-        st.sqrtDen = 5;
-        ExtractSquare(st, c.n);
-        EXPECT_EQ(st.sqrtOut, c.out) << c.n;
-        EXPECT_EQ(st.sqrtIn, c.in) << c.n;
-        EXPECT_EQ(st.sqrtDen, 1) << c.n;
+        EquationParts eq;
+        eq.sqrtDen = 5;
+        ExtractSquare(eq, c.n);
+        EXPECT_EQ(eq.sqrtOut, c.out) << c.n;
+        EXPECT_EQ(eq.sqrtIn, c.in) << c.n;
+        EXPECT_EQ(eq.sqrtDen, 1) << c.n;
     }
 }
 
 TEST(NumberHelpers, RandomSmallOrLargeDrawsTheCoinFirst) {
-    GeneratorState st;
     auto small = DrawScript().draw(0, 1, 0).draw(2, 10, 7).source();
-    st.rng = &small;
-    EXPECT_EQ(RandomSmallOrLarge(st, 2, 10), 7);
+    EXPECT_EQ(RandomSmallOrLarge(small, 2, 10), 7);
     auto large = DrawScript().draw(0, 1, 1).draw(11, 100, 64).source();
-    st.rng = &large;
-    EXPECT_EQ(RandomSmallOrLarge(st, 2, 10), 64);
+    EXPECT_EQ(RandomSmallOrLarge(large, 2, 10), 64);
     EXPECT_EQ(small.remaining() + large.remaining(), 0u);
 }
 
 TEST(NumberHelpers, MatchesDecimalModeFollowsTheMode) {
-    GeneratorState st;
     const struct {
-        int32_t mode;
+        DecimalMode mode;
         int64_t d;
         bool want;
     } cases[] = {
-        {1, 8, true},  {2, 8, false}, {1, 3, false}, {2, 3, true},
-        {0, 8, false}, {3, 8, false}, {0, 3, false}, {3, 3, false},
+        {DecimalMode::Terminating, 8, true},  {DecimalMode::NonTerminating, 8, false},
+        {DecimalMode::Terminating, 3, false}, {DecimalMode::NonTerminating, 3, true},
+        {DecimalMode::NoRequest, 8, false},   {DecimalMode::NotStepped, 8, false},
+        {DecimalMode::NoRequest, 3, false},   {DecimalMode::NotStepped, 3, false},
     };
     for (const auto& c : cases) {
-        st.decimalMode = DecimalModeFromNumber(c.mode).value();
-        EXPECT_EQ(MatchesDecimalMode(st, c.d), c.want) << c.mode << " " << c.d;
+        EXPECT_EQ(MatchesDecimalMode(c.mode, c.d), c.want) << NumberOf(c.mode) << " " << c.d;
     }
 }
 
 TEST(NumberHelpers, ApplyLeadSignNegatesNumeratorsOnly) {
-    GeneratorState st;
-    st.aNum = 3, st.aDen = 2, st.bNum = -5, st.bDen = 1, st.cNum = 0, st.cDen = 7;
-    st.leadPositive = true;
-    ApplyLeadSign(st);
-    EXPECT_EQ(st.aNum, 3);
-    st.leadPositive = false;
-    ApplyLeadSign(st);
-    EXPECT_EQ(st.aNum, -3);
-    EXPECT_EQ(st.bNum, 5);
-    EXPECT_EQ(st.cNum, 0);
-    EXPECT_EQ(st.aDen, 2);
-    EXPECT_EQ(st.bDen, 1);
-    EXPECT_EQ(st.cDen, 7);
+    EquationParts eq{.aNum = 3, .aDen = 2, .bNum = -5, .bDen = 1, .cNum = 0, .cDen = 7};
+    ApplyLeadSign(true, eq);
+    EXPECT_EQ(eq.aNum, 3);
+    ApplyLeadSign(false, eq);
+    EXPECT_EQ(eq.aNum, -3);
+    EXPECT_EQ(eq.bNum, 5);
+    EXPECT_EQ(eq.cNum, 0);
+    EXPECT_EQ(eq.aDen, 2);
+    EXPECT_EQ(eq.bDen, 1);
+    EXPECT_EQ(eq.cDen, 7);
 }
 
 TEST(RandomSource, SeededSourceIsRepeatableAndStaysInRange) {

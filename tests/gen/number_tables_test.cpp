@@ -133,10 +133,8 @@ TEST(NumberTables, RandomDivisorDrawsFromThePairListOnBothSidesOfTheTable) {
     for (const int32_t n : {1, 2, 625, 676, 1023, 1024, 1025, 1026, 2025, 3600, 1000000}) {
         const std::vector<int32_t> list = DivisorList(n);
         for (size_t i = 0; i < list.size(); ++i) {
-            GeneratorState st;
             ScriptedRandom rng{static_cast<int32_t>(i)};
-            st.rng = &rng;
-            ASSERT_EQ(RandomDivisor(st, n), list[i]) << "n=" << n << " entry " << i;
+            ASSERT_EQ(RandomDivisor(rng, n), list[i]) << "n=" << n << " entry " << i;
             ASSERT_EQ(rng.bounds(), std::vector<int32_t>{static_cast<int32_t>(list.size())}) << "n=" << n;
         }
     }

@@ -14,28 +14,28 @@
 #include "gen/number_helpers.h"
 #include "support/answer_checker.h"
 #include "support/card_sink.h"
-#include "support/numbered_kinds.h"
+#include "support/kind_names.h"
 
 namespace quad::test {
 namespace {
 
 enum class Roots { Two, PositiveDouble, NegativeDouble, None };
 
-Roots RootsOfClass(int32_t selectorClass) {
+Roots RootsOfClass(SelectorClass selectorClass) {
     switch (selectorClass) {
-        case 2:
+        case SelectorClass::DoubleRoot:
             return Roots::PositiveDouble;
-        case 6:
+        case SelectorClass::NegativeDoubleRoot:
             return Roots::NegativeDouble;
-        case 4:
+        case SelectorClass::NoRealRoots:
             return Roots::None;
         default:
             return Roots::Two;
     }
 }
 
-// What a slot of a complete (2), reduced (3) or all-kinds (4) card asks for; all-kinds slots 1
-// to 3 are the incomplete equations, held to their own rules elsewhere.
+// What a slot of a complete, reduced or all-kinds card asks for; all-kinds slots 1 to 3 are
+// the incomplete equations, held to their own rules elsewhere.
 struct SlotWant {
     Roots roots = Roots::Two;
     std::vector<RootClass> classes;
@@ -44,29 +44,30 @@ struct SlotWant {
 const std::vector<RootClass> kRational = {RootClass::Integer, RootClass::TerminatingDecimal,
                                           RootClass::OtherFraction};
 
-SlotWant Want(int32_t kind, int32_t rootKind, int slot, int32_t N, int32_t altSlotAtEnd) {
+SlotWant Want(EquationKind kind, RootKind rootKind, int slot, int32_t N, int32_t altSlotAtEnd) {
+    using enum SelectorClass;
     SlotWant w;
-    int32_t selectorClass = 1;
+    SelectorClass selectorClass = TwoRoots1;
     bool irrational = false;
-    if (kind == 2 || kind == 3) {
-        selectorClass = (altSlotAtEnd - (kSlots - slot)) % 7;
-        irrational = rootKind == 3 && (selectorClass == 0 || selectorClass == 3);
+    if (kind == EquationKind::Complete || kind == EquationKind::Reduced) {
+        selectorClass = SelectorClassOf(altSlotAtEnd - (kSlots - slot)).value();
+        irrational = rootKind == RootKind::Real && (selectorClass == TwoRoots0 || selectorClass == TwoRoots3);
     } else if (slot == 4) {
-        static constexpr int32_t kReduced[4] = {1, 2, 1, 6};
+        static constexpr SelectorClass kReduced[4] = {TwoRoots1, DoubleRoot, TwoRoots1, NegativeDoubleRoot};
         selectorClass = kReduced[N % 4];
     } else if (slot == 6) {
-        static constexpr int32_t kComplete[4] = {6, 1, 2, 1};
+        static constexpr SelectorClass kComplete[4] = {NegativeDoubleRoot, TwoRoots1, DoubleRoot, TwoRoots1};
         selectorClass = kComplete[N % 4];
     } else if (slot == 8) {
-        selectorClass = 4;
+        selectorClass = NoRealRoots;
     } else {
-        irrational = rootKind == 3;  // slots 5 and 7
+        irrational = rootKind == RootKind::Real;  // slots 5 and 7
     }
     w.roots = RootsOfClass(selectorClass);
     if (w.roots == Roots::None) {
         return w;
     }
-    if (rootKind == 1) {
+    if (rootKind == RootKind::Integer) {
         w.classes = {RootClass::Integer};
     } else if (irrational) {
         w.classes = {RootClass::Irrational};
@@ -85,27 +86,27 @@ struct CardTally {
     }
 };
 
-void CheckCard(const GeneratorState& st, int32_t kind, int32_t rootKind, CardTally& tally) {
-    const int32_t N = st.cardNumber;
+void CheckCard(const GeneratorState& st, EquationKind kind, RootKind rootKind, CardTally& tally) {
+    const int32_t N = st.card.cardNumber;
     int perRoots[4] = {0, 0, 0, 0};
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const std::string& eq = st.slotEquations[static_cast<size_t>(slot)];
-        const std::string& ans = st.slotAnswers[static_cast<size_t>(slot)];
+        const std::string& eq = st.card.slotEquations[static_cast<size_t>(slot)];
+        const std::string& ans = st.card.slotAnswers[static_cast<size_t>(slot)];
         if (eq.empty() || ans.empty()) {
             tally.fail(N, slot, "empty slot");
             continue;
         }
-        if (kind == 1 || (kind == 4 && slot <= 3)) {
+        if (kind == EquationKind::Incomplete || (kind == EquationKind::AllKinds && slot <= 3)) {
             const auto verdict = AnswerIsExact(eq, ans);
             if (!verdict) {
                 tally.fail(N, slot, verdict.message());
             }
-            if (kind == 1 && slot == 6 && ans != "корней нет") {
+            if (kind == EquationKind::Incomplete && slot == 6 && ans != "корней нет") {
                 tally.fail(N, slot, "slot 6 of an incomplete card has real roots: " + ans);
             }
             continue;
         }
-        const SlotWant want = Want(kind, rootKind, slot, N, st.altSlot);
+        const SlotWant want = Want(kind, rootKind, slot, N, st.counters.altSlot);
         AnswerExpectation e;
         e.classes = want.classes;
         e.count = want.roots == Roots::None ? RootCount::None
@@ -125,7 +126,7 @@ void CheckCard(const GeneratorState& st, int32_t kind, int32_t rootKind, CardTal
         }
         ++perRoots[static_cast<int>(want.roots)];
     }
-    if (kind == 2 || kind == 3) {
+    if (kind == EquationKind::Complete || kind == EquationKind::Reduced) {
         // Eight consecutive selectors: every class at least once, none more than twice; read
         // here from what the answers say.
         for (int r = 1; r <= 3; ++r) {
@@ -136,22 +137,20 @@ void CheckCard(const GeneratorState& st, int32_t kind, int32_t rootKind, CardTal
     }
 }
 
-using RunParams = std::tuple<int32_t /*kind*/, int32_t /*rootKind*/, bool /*vary*/>;
+using RunParams = std::tuple<EquationKind, RootKind, bool /*vary*/>;
 
 RunOptions Options(const RunParams& p, int32_t last) {
     RunOptions options;
     options.first = 1;
     options.last = last;
-    options.equationKind = EquationsNumbered(std::get<0>(p));
-    options.rootKind = RootsNumbered(std::get<1>(p));
+    options.equationKind = std::get<0>(p);
+    options.rootKind = std::get<1>(p);
     options.varyOrder = std::get<2>(p);
     return options;
 }
 
 std::string ParamName(const ::testing::TestParamInfo<RunParams>& info) {
-    static const char* kKinds[] = {"", "Incomplete", "Complete", "Reduced", "AllKinds"};
-    static const char* kRoots[] = {"", "Integer", "Rational", "Real"};
-    return std::string(kKinds[std::get<0>(info.param)]) + kRoots[std::get<1>(info.param)] +
+    return std::string(NameOf(std::get<0>(info.param))) + NameOf(std::get<1>(info.param)) +
            (std::get<2>(info.param) ? "Varied" : "Plain");
 }
 
@@ -163,18 +162,19 @@ class FullRange : public ::testing::TestWithParam<RunParams> {};
 
 TEST_P(FullRange, EveryCardIsWholeAndExact) {
     const auto [kind, rootKind, vary] = GetParam();
-    SeededRandomSource rng(static_cast<uint64_t>(kind * 100 + rootKind * 10 + (vary ? 1 : 0)));
+    SeededRandomSource rng(
+        static_cast<uint64_t>(PlaceOf(kind) * 100 + PlaceOf(rootKind) * 10 + (vary ? 1 : 0)));
     GeneratorState st;
     CardTally tally;
     CardSink sink([&] {
-        if (st.cardNumber % 2 == (vary ? 1 : 0)) {
+        if (st.card.cardNumber % 2 == (vary ? 1 : 0)) {
             CheckCard(st, kind, rootKind, tally);
             return;
         }
         for (int slot = 1; slot <= kSlots; ++slot) {
-            if (st.slotEquations[static_cast<size_t>(slot)].empty() ||
-                st.slotAnswers[static_cast<size_t>(slot)].empty()) {
-                tally.fail(st.cardNumber, slot, "empty slot");
+            if (st.card.slotEquations[static_cast<size_t>(slot)].empty() ||
+                st.card.slotAnswers[static_cast<size_t>(slot)].empty()) {
+                tally.fail(st.card.cardNumber, slot, "empty slot");
             }
         }
     });
@@ -184,30 +184,31 @@ TEST_P(FullRange, EveryCardIsWholeAndExact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCombination, FullRange,
-                         ::testing::Combine(::testing::Values(2, 3, 4), ::testing::Values(1, 2, 3),
-                                            ::testing::Bool()),
+                         ::testing::Combine(::testing::Values(EquationKind::Complete, EquationKind::Reduced,
+                                                              EquationKind::AllKinds),
+                                            ::testing::ValuesIn(kRootKinds), ::testing::Bool()),
                          ParamName);
 
 // Slot 6 of an incomplete card and slot 8 of an all-kinds card never have real roots.
 TEST(WholeCards, NoRootsSlotsNeverHaveRealRoots) {
-    for (const int32_t kind : {1, 4}) {
-        for (int32_t rootKind = 1; rootKind <= 3; ++rootKind) {
-            SeededRandomSource rng(static_cast<uint64_t>(kind * 7 + rootKind));
+    for (const EquationKind kind : {EquationKind::Incomplete, EquationKind::AllKinds}) {
+        for (const RootKind rootKind : kRootKinds) {
+            SeededRandomSource rng(static_cast<uint64_t>(PlaceOf(kind) * 7 + PlaceOf(rootKind)));
             GeneratorState st;
             int failures = 0;
             CardSink sink([&] {
-                const size_t slot = kind == 1 ? 6 : 8;
+                const size_t slot = kind == EquationKind::Incomplete ? 6 : 8;
                 std::string problem;
-                const auto eq = ParseEquation(st.slotEquations[slot], problem);
-                if (!eq || CountOf(*eq) != RootCount::None || st.slotAnswers[slot] != "корней нет") {
+                const auto eq = ParseEquation(st.card.slotEquations[slot], problem);
+                if (!eq || CountOf(*eq) != RootCount::None || st.card.slotAnswers[slot] != "корней нет") {
                     if (++failures <= 5) {
-                        ADD_FAILURE() << "card " << st.cardNumber << ": " << st.slotEquations[slot] << " | "
-                                      << st.slotAnswers[slot];
+                        ADD_FAILURE() << "card " << st.card.cardNumber << ": " << st.card.slotEquations[slot]
+                                      << " | " << st.card.slotAnswers[slot];
                     }
                 }
             });
             RunCards(st, rng, Options({kind, rootKind, true}, 1200), sink);
-            EXPECT_EQ(failures, 0) << "kind " << kind << ", root kind " << rootKind;
+            EXPECT_EQ(failures, 0) << NameOf(kind) << " equations, " << NameOf(rootKind) << " roots";
         }
     }
 }
@@ -219,41 +220,41 @@ class CallsOfCards : public ::testing::TestWithParam<RunParams> {};
 
 TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
     const auto [kind, rootKind, vary] = GetParam();
-    SeededRandomSource rng(static_cast<uint64_t>(31 * kind + rootKind));
+    SeededRandomSource rng(static_cast<uint64_t>(31 * PlaceOf(kind) + PlaceOf(rootKind)));
     GeneratorState st;
-    st.rng = &rng;
-    st.varyOrder = vary;
-    st.equationKind = EquationsNumbered(kind);
-    st.rootKind = RootsNumbered(rootKind);
+    st.choices.varyOrder = vary;
+    st.choices.equationKind = kind;
+    st.choices.rootKind = rootKind;
     int failures = 0;
     int rationalCalls = 0;
     const auto checked = [&](auto generator) {
-        return [&, generator](GeneratorState& s, int32_t selector, GeneratorMode generatorMode) {
-            const int32_t mode = NumberOf(generatorMode);
-            const int32_t decimalMode = NumberOf(s.decimalMode);
-            const int32_t pattern = s.altDenPattern;
-            const EquationTexts made = generator(s, selector, generatorMode);
+        return [&, generator](const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+                              RandomSource& source, int32_t selector, GeneratorMode generatorMode) {
+            const DecimalMode decimalMode = counters.decimalMode;
+            const int32_t pattern = counters.altDenPattern;
+            const EquationTexts made = generator(choices, counters, card, source, selector, generatorMode);
             AnswerExpectation e;
-            const int32_t selectorClass = selector % 7;
-            e.count = selectorClass == 4
+            const SelectorClass selectorClass = SelectorClassOf(selector).value();
+            e.count = selectorClass == SelectorClass::NoRealRoots
                           ? RootCount::None
-                          : (selectorClass == 2 || selectorClass == 6 ? RootCount::Double : RootCount::Two);
-            if (mode == 1) {
+                          : (IsDoubleRootClass(selectorClass) ? RootCount::Double : RootCount::Two);
+            if (generatorMode == GeneratorMode::IntegerRoots) {
                 e.classes = {RootClass::Integer};
-            } else if (mode == 3) {
+            } else if (generatorMode == GeneratorMode::IrrationalRoots) {
                 e.classes = {RootClass::Irrational};
             } else if (e.count == RootCount::Double) {
-                e.classes = {decimalMode == 1 ? RootClass::TerminatingDecimal : RootClass::OtherFraction};
+                e.classes = {decimalMode == DecimalMode::Terminating ? RootClass::TerminatingDecimal
+                                                                     : RootClass::OtherFraction};
             } else {
                 e.classes = kRational;
             }
             auto verdict = AnswerIsExact(made.equation, made.answer, e);
-            if (verdict && mode == 2) {
+            if (verdict && generatorMode == GeneratorMode::RationalRoots) {
                 ++rationalCalls;
-                if (e.count == RootCount::None &&
-                    !(MatchesDecimalMode(s, s.bDen) || MatchesDecimalMode(s, s.cDen))) {
+                if (e.count == RootCount::None && !(MatchesDecimalMode(decimalMode, made.parts.bDen) ||
+                                                    MatchesDecimalMode(decimalMode, made.parts.cDen))) {
                     verdict = ::testing::AssertionFailure()
-                              << "no coefficient fits decimalMode " << decimalMode;
+                              << "no coefficient fits decimalMode " << NumberOf(decimalMode);
                 }
                 if (e.count == RootCount::Two) {
                     std::string problem;
@@ -274,8 +275,8 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
                 }
             }
             if (!verdict && ++failures <= 10) {
-                ADD_FAILURE() << "card " << s.cardNumber << ", selector " << selector << ", mode " << mode
-                              << ": " << verdict.message();
+                ADD_FAILURE() << "card " << card.cardNumber << ", selector " << selector << ", mode "
+                              << NumberOf(generatorMode) << ": " << verdict.message();
             }
             return made;
         };
@@ -285,30 +286,31 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
     table.complete = checked(MakeEqComplete);
 
     // The run's steps around each card, with the checked generators in the schedule.
-    SeedCounters(st);
-    for (st.cardNumber = 1; st.cardNumber <= 1500; ++st.cardNumber) {
-        const int32_t N = st.cardNumber;
+    SeedCounters(st.counters, rng);
+    for (st.card.cardNumber = 1; st.card.cardNumber <= 1500; ++st.card.cardNumber) {
+        const int32_t N = st.card.cardNumber;
         if (N % 12 == 0) {
-            st.altZeroEq = u(st, 1, 12);
+            st.counters.altZeroEq = u(rng, 1, 12);
         }
-        ShuffleOrder(st);
-        ClearVariant(st);
-        st.altDoubleRootSize = u(st, 0, 1);
-        st.rootsWanted = false;
-        st.altIncomplete += N % 5 == 0 ? 1 : 0;
-        st.altSigns += N % 3 == 0 ? 1 : 0;
-        st.altSlot += N % 4 == 0 && kind == 4 ? 1 : 0;
-        ComposeVariant(st, RootsNumbered(rootKind), EquationsNumbered(kind), table);
+        ShuffleOrder(st.card, rng);
+        ClearVariant(st.card);
+        st.counters.altDoubleRootSize = u(rng, 0, 1);
+        st.card.rootsWanted = false;
+        st.counters.altIncomplete += N % 5 == 0 ? 1 : 0;
+        st.counters.altSigns += N % 3 == 0 ? 1 : 0;
+        st.counters.altSlot += N % 4 == 0 && kind == EquationKind::AllKinds ? 1 : 0;
+        ComposeVariant(st.choices, st.counters, st.card, rng, table);
     }
     EXPECT_EQ(failures, 0);
-    if (rootKind != 1) {
+    if (rootKind != RootKind::Integer) {
         EXPECT_GT(rationalCalls, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCombination, CallsOfCards,
-                         ::testing::Combine(::testing::Values(2, 3, 4), ::testing::Values(1, 2, 3),
-                                            ::testing::Values(true)),
+                         ::testing::Combine(::testing::Values(EquationKind::Complete, EquationKind::Reduced,
+                                                              EquationKind::AllKinds),
+                                            ::testing::ValuesIn(kRootKinds), ::testing::Values(true)),
                          ParamName);
 
 }  // namespace

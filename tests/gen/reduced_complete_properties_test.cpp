@@ -19,17 +19,17 @@ namespace {
 struct PropertyCase {
     const char* name;
     bool complete;
-    int32_t selectorClass;
-    int32_t mode;
+    SelectorClass selectorClass;
+    GeneratorMode mode;
 };
 
 enum class Roots { Two, Double, None };
 
-Roots RootsOf(int32_t selectorClass) {
-    if (selectorClass == 4) {
+Roots RootsOf(SelectorClass selectorClass) {
+    if (selectorClass == SelectorClass::NoRealRoots) {
         return Roots::None;
     }
-    return selectorClass == 2 || selectorClass == 6 ? Roots::Double : Roots::Two;
+    return IsDoubleRootClass(selectorClass) ? Roots::Double : Roots::Two;
 }
 
 // The counters a call of this case must leave behind.
@@ -38,7 +38,7 @@ Counters ExpectedAfter(const PropertyCase& c, Counters before, bool formula) {
     after.writerCalls = 1;
     const Roots roots = RootsOf(c.selectorClass);
     const auto stepPattern = [&] { after.altDenPattern = (before.altDenPattern + 1) % 6; };
-    if (c.mode == 1) {
+    if (c.mode == GeneratorMode::IntegerRoots) {
         if (roots == Roots::Two) {
             after.altRootRange += 1;
             after.altSigns += 1;
@@ -50,11 +50,11 @@ Counters ExpectedAfter(const PropertyCase& c, Counters before, bool formula) {
         } else {
             stepPattern();
         }
-    } else if (c.mode == 2 && roots == Roots::Two) {
+    } else if (c.mode == GeneratorMode::RationalRoots && roots == Roots::Two) {
         after.altSigns += 1;
         stepPattern();
         after.writerCalls = 2;
-    } else if (c.mode == 3 && roots == Roots::Two) {
+    } else if (c.mode == GeneratorMode::IrrationalRoots && roots == Roots::Two) {
         after.altSigns += 1;
         if (c.complete && !formula) {
             stepPattern();
@@ -76,17 +76,18 @@ AnswerExpectation ExpectationOf(const PropertyCase& c, const GeneratorState& bef
             break;
         case Roots::Two:
             e.count = RootCount::Two;
-            e.form =
-                c.mode == 3 ? (formula ? AnswerForm::Formula : AnswerForm::CentreRadical) : AnswerForm::Pair;
+            e.form = c.mode == GeneratorMode::IrrationalRoots
+                         ? (formula ? AnswerForm::Formula : AnswerForm::CentreRadical)
+                         : AnswerForm::Pair;
             break;
     }
-    if (c.mode == 1) {
+    if (c.mode == GeneratorMode::IntegerRoots) {
         e.classes = {RootClass::Integer};
-    } else if (c.mode == 3) {
+    } else if (c.mode == GeneratorMode::IrrationalRoots) {
         e.classes = {RootClass::Irrational};
     } else if (e.count == RootCount::Double) {
-        e.classes = {before.decimalMode == DecimalMode::Terminating ? RootClass::TerminatingDecimal
-                                                                    : RootClass::OtherFraction};
+        e.classes = {before.counters.decimalMode == DecimalMode::Terminating ? RootClass::TerminatingDecimal
+                                                                             : RootClass::OtherFraction};
     } else {
         e.classes = {RootClass::Integer, RootClass::TerminatingDecimal, RootClass::OtherFraction};
     }
@@ -125,35 +126,37 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
         }
     };
     for (int call = 0; call < kCalls; ++call) {
-        SeededRandomSource setup(static_cast<uint64_t>(call) * 7919 + static_cast<uint64_t>(c.mode));
+        SeededRandomSource setup(static_cast<uint64_t>(call) * 7919 +
+                                 static_cast<uint64_t>(NumberOf(c.mode)));
         // A generous budget: the rarest accepted draws of any case come about once in a few
         // thousand attempts.
-        BoundedRandom rng(static_cast<uint64_t>(call) + 1000U * static_cast<uint64_t>(c.selectorClass),
-                          5'000'000);
+        BoundedRandom rng(
+            static_cast<uint64_t>(call) + 1000U * static_cast<uint64_t>(NumberOf(c.selectorClass)),
+            5'000'000);
         GeneratorState st;
-        st.cardNumber = 1 + call % 12 + 12 * u(setup, 0, 800);
-        st.altSigns = (call / 12) % 6;
-        st.altRadicandForm = (call / 72) % 6 + 6 * u(setup, 0, 3);
-        st.altRootRange = u(setup, 0, 40);
-        st.altDenPattern = u(setup, 0, 4);
-        st.decimalMode = DecimalModeFromNumber(u(setup, 1, 2)).value();
-        st.altDoubleRootSize = u(setup, 0, 5);
-        st.altNoRootsForm = u(setup, 0, 20);
-        st.altNoRootsSigns = u(setup, 1, 40);
-        st.leadPositive = u(setup, 0, 1) == 1;
-        st.varyOrder = u(setup, 0, 1) == 1;
-        st.altOrderC = u(setup, 0, 1);
-        const int32_t selector = c.selectorClass + 7 * u(setup, 0, 20);
+        st.card.cardNumber = 1 + call % 12 + 12 * u(setup, 0, 800);
+        st.counters.altSigns = (call / 12) % 6;
+        st.counters.altRadicandForm = (call / 72) % 6 + 6 * u(setup, 0, 3);
+        st.counters.altRootRange = u(setup, 0, 40);
+        st.counters.altDenPattern = u(setup, 0, 4);
+        st.counters.decimalMode = DecimalModeFromNumber(u(setup, 1, 2)).value();
+        st.counters.altDoubleRootSize = u(setup, 0, 5);
+        st.counters.altNoRootsForm = u(setup, 0, 20);
+        st.counters.altNoRootsSigns = u(setup, 1, 40);
+        st.card.leadPositive = u(setup, 0, 1) == 1;
+        st.choices.varyOrder = u(setup, 0, 1) == 1;
+        st.counters.altOrderC = u(setup, 0, 1);
+        const int32_t selector = NumberOf(c.selectorClass) + 7 * u(setup, 0, 20);
         const GeneratorState before = st;
-        const Counters countersBefore = Read(before, 0);
+        const Counters countersBefore = Read(before.counters, 0);
         const bool formula =
-            c.complete && c.mode == 3 && (before.altRadicandForm % 6 == 2 || before.altRadicandForm % 6 == 5);
-        st.rng = &rng;
-        const int32_t writerBefore = st.altOrderA + st.altOrderB + st.altOrderC;
+            c.complete && c.mode == GeneratorMode::IrrationalRoots &&
+            (before.counters.altRadicandForm % 6 == 2 || before.counters.altRadicandForm % 6 == 5);
+        const int32_t writerBefore = st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC;
         EquationTexts made;
         try {
-            made = (c.complete ? MakeEqComplete : MakeEqReduced)(st, selector,
-                                                                 GeneratorModeFromNumber(c.mode).value());
+            made = (c.complete ? MakeEqComplete : MakeEqReduced)(st.choices, st.counters, st.card, rng,
+                                                                 selector, c.mode);
         } catch (const std::exception& e) {
             fail(call, e.what());
             continue;
@@ -163,7 +166,8 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             fail(call, verdict.message());
             continue;
         }
-        const Counters after = Read(st, st.altOrderA + st.altOrderB + st.altOrderC - writerBefore);
+        const Counters after = Read(st.counters, st.counters.altOrderA + st.counters.altOrderB +
+                                                     st.counters.altOrderC - writerBefore);
         const Counters expected = ExpectedAfter(c, countersBefore, formula);
         if (after.altSigns != expected.altSigns || after.altRootRange != expected.altRootRange ||
             after.altDenPattern != expected.altDenPattern ||
@@ -174,24 +178,24 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             after.writerCalls != expected.writerCalls) {
             fail(call, "counters stepped otherwise than the case says");
         }
-        if (((st.aNum > 0) == (st.aDen > 0)) != before.leadPositive) {
+        if (((made.parts.aNum > 0) == (made.parts.aDen > 0)) != before.card.leadPositive) {
             fail(call, "the sign of a disagrees with leadPositive: " + made.equation);
         }
-        if (c.complete && std::abs(st.aNum) == std::abs(st.aDen)) {
+        if (c.complete && std::abs(made.parts.aNum) == std::abs(made.parts.aDen)) {
             fail(call, "a complete equation with a = ±1: " + made.equation);
         }
         std::string problem;
         const auto parsed = ParseAnswer(made.answer, problem);
         const Roots roots = RootsOf(c.selectorClass);
         if (roots == Roots::Double) {
-            const int wanted = c.selectorClass == 2 ? 1 : -1;
+            const int wanted = c.selectorClass == SelectorClass::DoubleRoot ? 1 : -1;
             if (SignOf(parsed->roots[0]) != wanted) {
                 fail(call, "double root of the wrong sign: " + made.answer);
             }
         }
         if (roots == Roots::Two && !formula) {
             // altSigns mod 3: both positive, the smaller negative, both negative.
-            const int pattern = before.altSigns % 3;
+            const int pattern = before.counters.altSigns % 3;
             const int low = SignOf(parsed->roots[0]);
             const int high = SignOf(parsed->roots[1]);
             const bool holds = pattern == 0 ? (low > 0 && high > 0)
@@ -200,10 +204,11 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
                 fail(call, "roots " + made.answer + " break sign pattern " + std::to_string(pattern));
             }
         }
-        if (roots == Roots::Two && c.mode == 2 &&
-            !PatternHolds(before.altDenPattern, ClassOf(parsed->roots[0]), ClassOf(parsed->roots[1]))) {
+        if (roots == Roots::Two && c.mode == GeneratorMode::RationalRoots &&
+            !PatternHolds(before.counters.altDenPattern, ClassOf(parsed->roots[0]),
+                          ClassOf(parsed->roots[1]))) {
             fail(call, "roots " + made.answer + " break denominator pattern " +
-                           std::to_string(before.altDenPattern));
+                           std::to_string(before.counters.altDenPattern));
         }
     }
     EXPECT_EQ(failures, 0);
@@ -211,34 +216,155 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
 
 const auto kName = [](const auto& p) { return std::string(p.param.name); };
 
-INSTANTIATE_TEST_SUITE_P(
-    Reduced, GeneratorProperties,
-    ::testing::Values(
-        PropertyCase{"IntegerTwoRoots0", false, 0, 1}, PropertyCase{"IntegerTwoRoots1", false, 1, 1},
-        PropertyCase{"IntegerPositiveDouble", false, 2, 1}, PropertyCase{"IntegerTwoRoots3", false, 3, 1},
-        PropertyCase{"IntegerNoRoots", false, 4, 1}, PropertyCase{"IntegerTwoRoots5", false, 5, 1},
-        PropertyCase{"IntegerNegativeDouble", false, 6, 1}, PropertyCase{"RationalTwoRoots0", false, 0, 2},
-        PropertyCase{"RationalTwoRoots1", false, 1, 2}, PropertyCase{"RationalPositiveDouble", false, 2, 2},
-        PropertyCase{"RationalTwoRoots3", false, 3, 2}, PropertyCase{"RationalNoRoots", false, 4, 2},
-        PropertyCase{"RationalTwoRoots5", false, 5, 2}, PropertyCase{"RationalNegativeDouble", false, 6, 2},
-        PropertyCase{"IrrationalTwoRoots0", false, 0, 3}, PropertyCase{"IrrationalTwoRoots1", false, 1, 3},
-        PropertyCase{"IrrationalTwoRoots3", false, 3, 3}, PropertyCase{"IrrationalNoRoots", false, 4, 3},
-        PropertyCase{"IrrationalTwoRoots5", false, 5, 3}),
-    kName);
+INSTANTIATE_TEST_SUITE_P(Reduced, GeneratorProperties,
+                         ::testing::Values(PropertyCase{.name = "IntegerTwoRoots0",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots0,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerTwoRoots1",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots1,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerPositiveDouble",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::DoubleRoot,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerTwoRoots3",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots3,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerNoRoots",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::NoRealRoots,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerTwoRoots5",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots5,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerNegativeDouble",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::NegativeDoubleRoot,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "RationalTwoRoots0",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots0,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalTwoRoots1",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots1,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalPositiveDouble",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::DoubleRoot,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalTwoRoots3",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots3,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalNoRoots",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::NoRealRoots,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalTwoRoots5",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots5,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalNegativeDouble",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::NegativeDoubleRoot,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "IrrationalTwoRoots0",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots0,
+                                                        .mode = GeneratorMode::IrrationalRoots},
+                                           PropertyCase{.name = "IrrationalTwoRoots1",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots1,
+                                                        .mode = GeneratorMode::IrrationalRoots},
+                                           PropertyCase{.name = "IrrationalTwoRoots3",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots3,
+                                                        .mode = GeneratorMode::IrrationalRoots},
+                                           PropertyCase{.name = "IrrationalNoRoots",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::NoRealRoots,
+                                                        .mode = GeneratorMode::IrrationalRoots},
+                                           PropertyCase{.name = "IrrationalTwoRoots5",
+                                                        .complete = false,
+                                                        .selectorClass = SelectorClass::TwoRoots5,
+                                                        .mode = GeneratorMode::IrrationalRoots}),
+                         kName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Complete, GeneratorProperties,
-    ::testing::Values(
-        PropertyCase{"IntegerTwoRoots0", true, 0, 1}, PropertyCase{"IntegerTwoRoots1", true, 1, 1},
-        PropertyCase{"IntegerPositiveDouble", true, 2, 1}, PropertyCase{"IntegerTwoRoots3", true, 3, 1},
-        PropertyCase{"IntegerNoRoots", true, 4, 1}, PropertyCase{"IntegerTwoRoots5", true, 5, 1},
-        PropertyCase{"IntegerNegativeDouble", true, 6, 1}, PropertyCase{"RationalTwoRoots0", true, 0, 2},
-        PropertyCase{"RationalTwoRoots1", true, 1, 2}, PropertyCase{"RationalPositiveDouble", true, 2, 2},
-        PropertyCase{"RationalTwoRoots3", true, 3, 2}, PropertyCase{"RationalTwoRoots5", true, 5, 2},
-        PropertyCase{"RationalNegativeDouble", true, 6, 2}, PropertyCase{"IrrationalTwoRoots0", true, 0, 3},
-        PropertyCase{"IrrationalTwoRoots1", true, 1, 3}, PropertyCase{"IrrationalTwoRoots3", true, 3, 3},
-        PropertyCase{"IrrationalTwoRoots5", true, 5, 3}),
-    kName);
+INSTANTIATE_TEST_SUITE_P(Complete, GeneratorProperties,
+                         ::testing::Values(PropertyCase{.name = "IntegerTwoRoots0",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots0,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerTwoRoots1",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots1,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerPositiveDouble",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::DoubleRoot,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerTwoRoots3",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots3,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerNoRoots",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::NoRealRoots,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerTwoRoots5",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots5,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "IntegerNegativeDouble",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::NegativeDoubleRoot,
+                                                        .mode = GeneratorMode::IntegerRoots},
+                                           PropertyCase{.name = "RationalTwoRoots0",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots0,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalTwoRoots1",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots1,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalPositiveDouble",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::DoubleRoot,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalTwoRoots3",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots3,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalTwoRoots5",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots5,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "RationalNegativeDouble",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::NegativeDoubleRoot,
+                                                        .mode = GeneratorMode::RationalRoots},
+                                           PropertyCase{.name = "IrrationalTwoRoots0",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots0,
+                                                        .mode = GeneratorMode::IrrationalRoots},
+                                           PropertyCase{.name = "IrrationalTwoRoots1",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots1,
+                                                        .mode = GeneratorMode::IrrationalRoots},
+                                           PropertyCase{.name = "IrrationalTwoRoots3",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots3,
+                                                        .mode = GeneratorMode::IrrationalRoots},
+                                           PropertyCase{.name = "IrrationalTwoRoots5",
+                                                        .complete = true,
+                                                        .selectorClass = SelectorClass::TwoRoots5,
+                                                        .mode = GeneratorMode::IrrationalRoots}),
+                         kName);
 
 }  // namespace
 }  // namespace quad::test
@@ -249,12 +375,12 @@ namespace {
 // The retry loops test candidates with SplitSquare and keep ExtractSquare's split of the one
 // they accept; the two must never disagree, inside the table or beyond it.
 TEST(SquareSplits, AgreeWithExtractSquare) {
-    GeneratorState st;
+    EquationParts eq;
     for (int32_t n = 1; n <= 5000; ++n) {
-        ExtractSquare(st, n);
+        ExtractSquare(eq, n);
         const SquareSplit split = SplitSquare(n);
-        ASSERT_EQ(split.out, st.sqrtOut) << n;
-        ASSERT_EQ(split.in, st.sqrtIn) << n;
+        ASSERT_EQ(split.out, eq.sqrtOut) << n;
+        ASSERT_EQ(split.in, eq.sqrtIn) << n;
     }
 }
 

@@ -11,7 +11,7 @@
 #include "gen/card_run.h"
 #include "support/answer_checker.h"
 #include "support/card_sink.h"
-#include "support/numbered_kinds.h"
+#include "support/kind_names.h"
 
 namespace quad::test {
 namespace {
@@ -20,13 +20,16 @@ bool IsDecimalClassTurned(int32_t k) { return k == 0 || k == 4; }
 
 // What slot asked of an incomplete card, derived from the card number, the root kind and the
 // selector class the slot was given (altIncomplete steps once before each of slots 3 to 8).
-AnswerExpectation Expected(int slot, int32_t rootKind, int32_t N, int32_t altIncompleteAtEnd) {
+AnswerExpectation Expected(int slot, RootKind rootKind, int32_t N, int32_t altIncompleteAtEnd) {
     AnswerExpectation e;
     const int32_t k = (altIncompleteAtEnd - (8 - slot)) % 7;
     const bool odd = N % 2 == 1;
-    const auto rational = [&](int32_t decimalMode, bool turnedOnThisParity) {
-        const bool turned = decimalMode == 1 && IsDecimalClassTurned(k) && turnedOnThisParity;
-        return decimalMode == 1 && !turned ? RootClass::TerminatingDecimal : RootClass::OtherFraction;
+    constexpr DecimalMode kTerminating = DecimalMode::Terminating;
+    constexpr DecimalMode kNonTerminating = DecimalMode::NonTerminating;
+    const auto rational = [&](DecimalMode decimalMode, bool turnedOnThisParity) {
+        const bool terminating = decimalMode == kTerminating;
+        const bool turned = terminating && IsDecimalClassTurned(k) && turnedOnThisParity;
+        return terminating && !turned ? RootClass::TerminatingDecimal : RootClass::OtherFraction;
     };
     if (slot <= 2) {
         e.count = RootCount::Double;
@@ -38,11 +41,11 @@ AnswerExpectation Expected(int slot, int32_t rootKind, int32_t N, int32_t altInc
         e.count = RootCount::Two;
         e.form = AnswerForm::Pair;
         e.zeroExempt = true;
-        if (slot == 3 || rootKind == 1) {
+        if (slot == 3 || rootKind == RootKind::Integer) {
             e.classes = {RootClass::Integer};
         } else {
             // a x² + b x = 0 turns a decimal request into another fraction on odd cards.
-            e.classes = {rational(slot == 4 ? 1 : 2, odd)};
+            e.classes = {rational(slot == 4 ? kTerminating : kNonTerminating, odd)};
         }
         return e;
     }
@@ -54,12 +57,12 @@ AnswerExpectation Expected(int slot, int32_t rootKind, int32_t N, int32_t altInc
     e.count = RootCount::Two;
     e.form = AnswerForm::PlusMinus;
     // a x² + c = 0 turns a decimal request into another fraction on even cards.
-    if (rootKind == 1 || (slot == 7 && (rootKind == 2 || N % 3 == 1))) {
+    if (rootKind == RootKind::Integer || (slot == 7 && (rootKind == RootKind::Rational || N % 3 == 1))) {
         e.classes = {RootClass::Integer};
     } else if (slot == 7) {
-        e.classes = {rational(N % 3 == 0 ? 2 : 1, !odd)};
-    } else if (rootKind == 2) {
-        e.classes = {rational(odd ? 1 : 2, !odd)};
+        e.classes = {rational(N % 3 == 0 ? kNonTerminating : kTerminating, !odd)};
+    } else if (rootKind == RootKind::Rational) {
+        e.classes = {rational(odd ? kTerminating : kNonTerminating, !odd)};
     } else {
         e.classes = {RootClass::Irrational};
     }
@@ -67,19 +70,19 @@ AnswerExpectation Expected(int slot, int32_t rootKind, int32_t N, int32_t altInc
 }
 
 // Checks the eight slots of the card in st; reports at most a few failures per run.
-void CheckIncompleteCard(const GeneratorState& st, int32_t rootKind, int& failures) {
+void CheckIncompleteCard(const GeneratorState& st, RootKind rootKind, int& failures) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const std::string& eq = st.slotEquations[static_cast<size_t>(slot)];
-        const std::string& ans = st.slotAnswers[static_cast<size_t>(slot)];
+        const std::string& eq = st.card.slotEquations[static_cast<size_t>(slot)];
+        const std::string& ans = st.card.slotAnswers[static_cast<size_t>(slot)];
         const auto verdict =
-            AnswerIsExact(eq, ans, Expected(slot, rootKind, st.cardNumber, st.altIncomplete));
+            AnswerIsExact(eq, ans, Expected(slot, rootKind, st.card.cardNumber, st.counters.altIncomplete));
         if (!verdict && ++failures <= 10) {
-            ADD_FAILURE() << "card " << st.cardNumber << ", slot " << slot << ": " << verdict.message();
+            ADD_FAILURE() << "card " << st.card.cardNumber << ", slot " << slot << ": " << verdict.message();
         }
     }
 }
 
-using RunParams = std::tuple<int32_t /*rootKind*/, bool /*vary*/, uint64_t /*seed*/>;
+using RunParams = std::tuple<RootKind, bool /*vary*/, uint64_t /*seed*/>;
 
 class IncompleteCards : public ::testing::TestWithParam<RunParams> {};
 
@@ -92,8 +95,8 @@ TEST_P(IncompleteCards, EveryAnswerIsExactAndOfTheKindItsSlotAskedFor) {
     RunOptions options;
     options.first = 1;
     options.last = 400;
-    options.equationKind = EquationsNumbered(1);
-    options.rootKind = RootsNumbered(rootKind);
+    options.equationKind = EquationKind::Incomplete;
+    options.rootKind = rootKind;
     options.varyOrder = vary;
     RunCards(st, rng, options, sink);
     EXPECT_EQ(sink.cards, 400);
@@ -101,28 +104,29 @@ TEST_P(IncompleteCards, EveryAnswerIsExactAndOfTheKindItsSlotAskedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeededRuns, IncompleteCards,
-                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Bool(),
+                         ::testing::Combine(::testing::ValuesIn(kRootKinds), ::testing::Bool(),
                                             ::testing::Values(7U, 1234U, 987654321U)));
 
 // Cards of all kinds: the slots the incomplete generators fill are exact as well, and slot 8
 // of every card whose number is 1 mod 3 is the incomplete equation without real roots.
 TEST(AllKindsCards, IncompleteSlotsAreExact) {
-    for (int32_t rootKind = 1; rootKind <= 3; ++rootKind) {
-        SeededRandomSource rng(static_cast<uint64_t>(rootKind) * 31);
+    for (const RootKind rootKind : kRootKinds) {
+        SeededRandomSource rng(static_cast<uint64_t>(PlaceOf(rootKind)) * 31);
         GeneratorState st;
         int failures = 0;
         const auto check = [&](int slot, const AnswerExpectation& expect) {
-            const auto verdict = AnswerIsExact(st.slotEquations[static_cast<size_t>(slot)],
-                                               st.slotAnswers[static_cast<size_t>(slot)], expect);
+            const auto verdict = AnswerIsExact(st.card.slotEquations[static_cast<size_t>(slot)],
+                                               st.card.slotAnswers[static_cast<size_t>(slot)], expect);
             if (!verdict && ++failures <= 10) {
-                ADD_FAILURE() << "card " << st.cardNumber << ", slot " << slot << ": " << verdict.message();
+                ADD_FAILURE() << "card " << st.card.cardNumber << ", slot " << slot << ": "
+                              << verdict.message();
             }
         };
         CardSink sink([&] {
             for (int slot = 1; slot <= 3; ++slot) {
                 check(slot, {});
             }
-            if (st.cardNumber % 3 == 1) {
+            if (st.card.cardNumber % 3 == 1) {
                 AnswerExpectation none;
                 none.count = RootCount::None;
                 check(8, none);
@@ -131,12 +135,12 @@ TEST(AllKindsCards, IncompleteSlotsAreExact) {
         RunOptions options;
         options.first = 1;
         options.last = 600;
-        options.equationKind = EquationsNumbered(4);
-        options.rootKind = RootsNumbered(rootKind);
-        options.varyOrder = rootKind != 2;
+        options.equationKind = EquationKind::AllKinds;
+        options.rootKind = rootKind;
+        options.varyOrder = rootKind != RootKind::Rational;
         RunCards(st, rng, options, sink);
         EXPECT_EQ(sink.cards, 600);
-        EXPECT_EQ(failures, 0) << "root kind " << rootKind;
+        EXPECT_EQ(failures, 0) << NameOf(rootKind) << " roots";
     }
 }
 
@@ -152,7 +156,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The printed panes read back: line k of a card and answer k of its answer line belong
 // together, whatever order the slots were shuffled into.
-class PrintedIncompleteCards : public ::testing::TestWithParam<std::tuple<int32_t, bool>> {};
+class PrintedIncompleteCards : public ::testing::TestWithParam<std::tuple<RootKind, bool>> {};
 
 TEST_P(PrintedIncompleteCards, PairEveryLineWithAnExactAnswer) {
     const auto [rootKind, vary] = GetParam();
@@ -162,8 +166,8 @@ TEST_P(PrintedIncompleteCards, PairEveryLineWithAnExactAnswer) {
     RunOptions options;
     options.first = 1;
     options.last = 12;
-    options.equationKind = EquationsNumbered(1);
-    options.rootKind = RootsNumbered(rootKind);
+    options.equationKind = EquationKind::Incomplete;
+    options.rootKind = rootKind;
     options.varyOrder = vary;
     options.stamp = "(s)";
     RunCards(st, rng, options, panes);
@@ -208,7 +212,7 @@ TEST_P(PrintedIncompleteCards, PairEveryLineWithAnExactAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed7, PrintedIncompleteCards,
-                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Bool()));
+                         ::testing::Combine(::testing::ValuesIn(kRootKinds), ::testing::Bool()));
 
 // The whole range of card numbers, for every root kind, with and without varied order: each
 // run ends, and every slot of every card is filled.
@@ -221,15 +225,15 @@ TEST_P(IncompleteRangeEnds, ForEveryCardNumber) {
     int emptySlots = 0;
     CardSink sink([&] {
         for (int slot = 1; slot <= kSlots; ++slot) {
-            emptySlots += st.slotEquations[static_cast<size_t>(slot)].empty() ||
-                          st.slotAnswers[static_cast<size_t>(slot)].empty();
+            emptySlots += st.card.slotEquations[static_cast<size_t>(slot)].empty() ||
+                          st.card.slotAnswers[static_cast<size_t>(slot)].empty();
         }
     });
     RunOptions options;
     options.first = 1;
     options.last = 9999;
-    options.equationKind = EquationsNumbered(1);
-    options.rootKind = RootsNumbered(rootKind);
+    options.equationKind = EquationKind::Incomplete;
+    options.rootKind = rootKind;
     options.varyOrder = vary;
     RunCards(st, rng, options, sink);
     EXPECT_EQ(sink.cards, 9999);
@@ -237,7 +241,7 @@ TEST_P(IncompleteRangeEnds, ForEveryCardNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeededRuns, IncompleteRangeEnds,
-                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Bool(),
+                         ::testing::Combine(::testing::ValuesIn(kRootKinds), ::testing::Bool(),
                                             ::testing::Values(11U, 2026U)));
 
 }  // namespace
