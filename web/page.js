@@ -4,17 +4,14 @@
 (() => {
   const $ = (id) => document.getElementById(id);
   const kStorage = 'quadcards.options';
-  // Cards per step of building the frames: small enough that the page answers in between.
-  const kFramesPerStep = 300;
-  // Frames this far beyond the viewport are typeset ahead and kept; farther ones are emptied.
-  const kNear = '1500px 0px';
+  // Cards typeset per step of preparing a print: small enough that the page answers in between.
+  const kPrintStep = 200;
 
   let core = null;
   let texts = {};
   let worker = null;
   let running = null;
   let shown = null;
-  let observer = null;
   let nextRequest = 1;
   const requests = new Map();
 
@@ -91,7 +88,7 @@
 
   function clearCards() {
     shown = null;
-    if (observer) observer.disconnect();
+    sheets = [];
     $('cards').replaceChildren();
     $('answers').replaceChildren();
     $('toolbar').hidden = true;
@@ -176,75 +173,108 @@
     });
   }
 
-  function frame(kind, index) {
-    const element = document.createElement('div');
-    element.className = kind;
-    element.dataset.index = String(index);
-    return element;
-  }
-
-  function fill(element) {
-    if (!shown || element.dataset.filled) return;
-    const view = core.cardView(shown.cards[Number(element.dataset.index)]);
-    if (element.className === 'card') {
-      element.innerHTML = `<h2>${view.header}</h2><ol>${view.lines.map((line) => `<li>${line}</li>`).join('')}</ol>`;
-    } else {
-      element.innerHTML = `<h2>${view.answersHeader}</h2><p>${view.answers}</p>`;
+  // The typeset card or answer block of card index, as HTML with MathML.
+  function frameHtml(kind, index) {
+    const view = core.cardView(shown.cards[index]);
+    if (kind === 'cards') {
+      return `<div class="card" data-filled="1"><h2>${view.header}</h2><ol>` +
+        `${view.lines.map((line) => `<li>${line}</li>`).join('')}</ol></div>`;
     }
-    element.dataset.filled = '1';
+    return `<div class="answer" data-filled="1"><h2>${view.answersHeader}</h2><p>${view.answers}</p></div>`;
   }
 
-  function empty(element) {
-    if (!element.dataset.filled) return;
-    element.replaceChildren();
-    delete element.dataset.filled;
+  // A length of the style sheet ("23rem", "12px") in pixels.
+  function Pixels(length) {
+    const value = parseFloat(length) || 0;
+    return /rem\s*$/.test(length) ? value * parseFloat(getComputedStyle(document.documentElement).fontSize) : value;
   }
 
-  // Frames for every card and answer, a step at a time; only those near the viewport are
-  // typeset, and those that leave it are emptied again, so that memory stays bounded.
+  // A sheet on screen is a grid of equal frames of which only the rows near the viewport are
+  // in the page: a spacer as tall as every row, and a slice of rows moved to where they stand.
+  // Memory and the work of a scroll stay the same for 10 cards and for 9999.
+  class VirtualSheet {
+    constructor(kind) {
+      this.kind = kind;
+      this.section = $(kind);
+      this.spacer = document.createElement('div');
+      this.spacer.className = 'spacer';
+      this.slice = document.createElement('div');
+      this.slice.className = 'slice';
+      this.spacer.append(this.slice);
+      this.section.replaceChildren(this.spacer);
+      this.shown = '';
+      this.layout();
+    }
+
+    // Columns from the width, and the height of a row from a frame as the style sets it.
+    layout() {
+      const style = getComputedStyle(this.section);
+      const width = this.section.clientWidth || document.documentElement.clientWidth;
+      const column = Pixels(style.getPropertyValue('--frame-width'));
+      this.gap = Pixels(style.getPropertyValue('--frame-gap'));
+      this.columns = Math.max(1, Math.floor((width + this.gap) / (column + this.gap)));
+      const probe = document.createElement('div');
+      probe.className = this.kind === 'cards' ? 'card' : 'answer';
+      this.slice.style.gridTemplateColumns = `repeat(${this.columns}, minmax(0, 1fr))`;
+      this.slice.replaceChildren(probe);
+      this.row = probe.getBoundingClientRect().height + this.gap;
+      this.rows = Math.ceil(shown.cards.length / this.columns);
+      this.spacer.style.height = `${Math.max(0, this.rows * this.row - this.gap)}px`;
+      this.shown = '';
+      this.update();
+    }
+
+    // The rows within a screen's height above and below the viewport.
+    update() {
+      if (this.section.hidden) return;
+      const top = -this.section.getBoundingClientRect().top;
+      const margin = window.innerHeight;
+      const first = Math.max(0, Math.floor((top - margin) / this.row));
+      const last = Math.min(this.rows, Math.ceil((top + window.innerHeight + margin) / this.row));
+      const key = `${first}:${last}:${this.columns}`;
+      if (key === this.shown) return;
+      this.shown = key;
+      const end = Math.min(shown.cards.length, last * this.columns);
+      let html = '';
+      for (let index = first * this.columns; index < end; ++index) html += frameHtml(this.kind, index);
+      this.slice.innerHTML = html;
+      this.slice.style.transform = `translateY(${first * this.row}px)`;
+    }
+  }
+
+  let sheets = [];
+  let scheduled = false;
+  function scheduleUpdate(relayout) {
+    if (scheduled) return;
+    scheduled = true;
+    requestAnimationFrame(() => {
+      scheduled = false;
+      for (const sheet of sheets) {
+        if (relayout) sheet.layout();
+        else sheet.update();
+      }
+    });
+  }
+
   function buildFrames(cards, done) {
-    observer = new IntersectionObserver((entries) => {
-      for (const entry of entries) {
-        if (entry.isIntersecting) fill(entry.target);
-        else empty(entry.target);
-      }
-    }, { rootMargin: kNear });
-    let next = 0;
-    const step = () => {
-      if (!shown || shown.cards !== cards) return;
-      const cardFrames = document.createDocumentFragment();
-      const answerFrames = document.createDocumentFragment();
-      const end = Math.min(cards.length, next + kFramesPerStep);
-      for (; next < end; ++next) {
-        const card = frame('card', next);
-        const answer = frame('answer', next);
-        cardFrames.append(card);
-        answerFrames.append(answer);
-        observer.observe(card);
-        observer.observe(answer);
-      }
-      $('cards').append(cardFrames);
-      $('answers').append(answerFrames);
-      if (next < cards.length) {
-        $('Gauge1').max = cards.length;
-        $('Gauge1').value = next;
-        setTimeout(step, 0);
-      } else {
-        done();
-      }
-    };
-    step();
+    sheets = [new VirtualSheet('cards'), new VirtualSheet('answers')];
+    done();
   }
 
-  // Every frame of a sheet typeset, a step at a time, before it is printed.
+  // Every frame of a sheet typeset in the print sheet, a step at a time, before it is printed.
   function prepareSheet(kind) {
     return new Promise((resolve) => {
-      const frames = [...$(kind).children];
+      const sheet = $('print');
+      sheet.replaceChildren();
+      sheet.className = kind;
       let next = 0;
       const step = () => {
-        const end = Math.min(frames.length, next + kFramesPerStep);
-        for (; next < end; ++next) fill(frames[next]);
-        if (next < frames.length) {
+        if (!shown) return resolve();
+        const end = Math.min(shown.cards.length, next + kPrintStep);
+        let html = '';
+        for (; next < end; ++next) html += frameHtml(kind, next);
+        sheet.insertAdjacentHTML('beforeend', html);
+        if (next < shown.cards.length) {
           setTimeout(step, 0);
         } else {
           document.body.dataset.print = kind;
@@ -256,15 +286,13 @@
   }
 
   async function print(kind) {
-    if (observer) observer.disconnect();
     await prepareSheet(kind);
     window.print();
   }
 
   function afterPrint() {
     delete document.body.dataset.print;
-    if (!observer || !shown) return;
-    for (const element of document.querySelectorAll('.card, .answer')) observer.observe(element);
+    $('print').replaceChildren();
   }
 
   function requestFiles(kind) {
@@ -312,6 +340,7 @@
   function showTab(answers) {
     $('cards').hidden = answers;
     $('answers').hidden = !answers;
+    scheduleUpdate(true);
     $('tab-cards').setAttribute('aria-selected', String(!answers));
     $('tab-answers').setAttribute('aria-selected', String(answers));
   }
@@ -400,6 +429,8 @@
     $('tab-cards').addEventListener('click', () => showTab(false));
     $('tab-answers').addEventListener('click', () => showTab(true));
     window.addEventListener('afterprint', afterPrint);
+    window.addEventListener('scroll', () => scheduleUpdate(false), { passive: true });
+    window.addEventListener('resize', () => scheduleUpdate(true));
     window.addEventListener('hashchange', readLocation);
     // The tests (and a curious teacher's console) prepare a sheet for printing as the buttons do.
     window.quadcards = { prepareSheet, afterPrint };

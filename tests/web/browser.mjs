@@ -7,7 +7,8 @@ import puppeteer from 'puppeteer-core';
 
 export const kChromium = process.env.QUADCARDS_CHROMIUM || '/usr/bin/chromium';
 
-export async function launchBrowser() {
+// extraArgs: more switches, as the benchmark's one renderer process.
+export async function launchBrowser(extraArgs = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quadcards-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: kChromium,
@@ -15,7 +16,7 @@ export async function launchBrowser() {
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--disable-dev-shm-usage'],
+      '--disable-dev-shm-usage', ...extraArgs],
   });
   const close = async () => {
     await browser.close();

@@ -221,7 +221,7 @@ test('a link with bad values says what is wrong at its field and makes no cards'
     await page.waitForSelector('body[data-ready="1"]');
     const seen = await page.evaluate((field) => ({
       message: document.getElementById('problem-' + field).textContent,
-      cards: document.getElementById('cards').children.length,
+      cards: document.querySelectorAll('#cards .card').length,
       runs: document.body.dataset.runs || '0',
     }), bad.field);
     assert.ok(seen.message.includes(bad.says), `${bad.link}: "${seen.message}"`);
@@ -250,7 +250,7 @@ test('bad input in the form is told at its field, makes no cards and keeps the s
     const seen = await page.evaluate((field) => ({
       message: document.getElementById('problem-' + field).textContent,
       invalid: document.getElementById(field).getAttribute('aria-invalid'),
-      cards: document.getElementById('cards').children.length,
+      cards: document.querySelectorAll('#cards .card').length,
     }), bad.field);
     assert.ok(seen.message.includes(bad.says), `${JSON.stringify(bad)}: "${seen.message}"`);
     assert.equal(seen.invalid, 'true');
@@ -263,7 +263,7 @@ test('bad input in the form is told at its field, makes no cards and keeps the s
   await type({ from: '1', to: 'x', seed: '7' });
   await page.click('#generate');
   assert.equal(await page.$eval('#problem-to', (e) => e.textContent !== ''), true);
-  assert.equal(await page.$eval('#cards', (e) => e.children.length), 2);
+  assert.equal(await page.$$eval('#cards .card', (cards) => cards.length), 2);
   assert.equal(await page.$eval('#problem-from', (e) => e.textContent), '');
   await page.close();
 });
@@ -375,18 +375,19 @@ test('9999 cards: the page answers during the run, shows its progress and finish
       partial: window.progress.filter((p) => p > 0 && p < 1).length,
       cards: document.body.dataset.cards,
       frames: document.querySelectorAll('#cards .card').length,
-      typeset: document.querySelectorAll('#cards .card[data-filled]').length,
     };
   });
   assert.equal(seen.cards, '9999');
-  assert.equal(seen.frames, 9999);
-  assert.ok(seen.typeset > 0 && seen.typeset < 200, `${seen.typeset} cards typeset at once`);
+  // Only the cards near the viewport are in the page.
+  assert.ok(seen.frames > 0 && seen.frames < 100, `${seen.frames} cards typeset at once`);
   assert.ok(seen.partial > 0, 'the progress bar never stood between empty and full');
   assert.ok(seen.longest < 1000, `the page stood still for ${Math.round(seen.longest)} ms`);
-  // Scrolled to the end, the last card is typeset there.
-  await page.evaluate(() => document.querySelector('#cards .card:last-child').scrollIntoView());
-  await page.waitForSelector('#cards .card:last-child[data-filled] math');
-  assert.match(await page.$eval('#cards .card:last-child h2', (e) => e.textContent), /^Вариант 9999\./);
+  // Scrolled to the end, the last card is typeset there, and still only a few.
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  await page.waitForFunction(() => [...document.querySelectorAll('#cards .card h2')]
+    .some((h) => h.textContent.startsWith('Вариант 9999.')), { timeout: 10000 });
+  assert.ok(await page.$$eval('#cards .card', (cards) => cards.length) < 100);
+  assert.equal(await page.$$eval('#cards .card:last-child math', (m) => m.length), 8);
   await page.close();
 });
 
