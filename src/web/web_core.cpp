@@ -11,6 +11,7 @@
 #include "gen/integer_text.h"
 #include "gen/kind_words.h"
 #include "gen/random_source.h"
+#include "gen/run_stamp.h"
 #include "gen/utf8_text.h"
 #include "mathml/notation_mathml.h"
 #include "web/web_texts.h"
@@ -21,6 +22,19 @@ namespace {
 
 constexpr int32_t kFirstCard = 1;
 constexpr int32_t kLastCard = 9999;
+
+// The parameters of a link, named as the command line's options.
+struct LinkParameter {
+    const char* name;
+    std::string RequestFields::*field;
+};
+constexpr LinkParameter kLinkParameters[] = {
+    {.name = "from", .field = &RequestFields::from}, {.name = "to", .field = &RequestFields::to},
+    {.name = "kind", .field = &RequestFields::kind}, {.name = "roots", .field = &RequestFields::roots},
+    {.name = "vary", .field = &RequestFields::vary}, {.name = "seed", .field = &RequestFields::seed},
+};
+// The stamp may be missing, which is not the same as empty.
+constexpr std::string_view kStampParameter = "stamp";
 
 // "Начальный №" from the window's "Начальный №:".
 std::string Label(const char* windowLabel) {
@@ -58,16 +72,6 @@ std::string WordChoices(const OptionWord<Kind> (&words)[N]) {
         list += ", " + std::string(word.english);
     }
     return list;
-}
-
-bool HasControlCharacter(std::string_view text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            return true;
-        }
-    }
-    return false;
 }
 
 int HexValue(char c) {
@@ -201,7 +205,7 @@ RequestReading ReadRequest(const RequestFields& fields) {
             return {std::nullopt, Problem("seed", Label(texts::kSeriesField), web_texts::kSeriesDigits, fields.seed)};
         }
     }
-    if (fields.stamp && HasControlCharacter(*fields.stamp)) {
+    if (fields.stamp && !IsStampText(*fields.stamp)) {
         return {std::nullopt, Problem("stamp", web_texts::kStampField, web_texts::kStampControl)};
     }
     if (*last < *first) {
@@ -242,22 +246,16 @@ std::optional<FieldProblem> ReadLink(std::string_view fragment, RequestFields& f
             return Problem("link", link, web_texts::kBadEncoding);
         }
         std::string* field = nullptr;
-        if (*name == "from") {
-            field = &fields.from;
-        } else if (*name == "to") {
-            field = &fields.to;
-        } else if (*name == "kind") {
-            field = &fields.kind;
-        } else if (*name == "roots") {
-            field = &fields.roots;
-        } else if (*name == "vary") {
-            field = &fields.vary;
-        } else if (*name == "seed") {
-            field = &fields.seed;
-        } else if (*name == "stamp") {
+        for (const LinkParameter& known : kLinkParameters) {
+            if (*name == known.name) {
+                field = &(fields.*known.field);
+            }
+        }
+        if (*name == kStampParameter) {
             fields.stamp = std::string();
             field = &*fields.stamp;
-        } else {
+        }
+        if (field == nullptr) {
             return Problem("link", link, web_texts::kUnknownParameter + std::string(" «") + *name + "»");
         }
         for (const std::string& earlier : seen) {

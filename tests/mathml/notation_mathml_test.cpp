@@ -5,10 +5,8 @@
 
 #include <string>
 
-#include "gen/card_run.h"
-#include "gen/generator_state.h"
-#include "gen/random_source.h"
-#include "support/numbered_kinds.h"
+#include "gen/notation.h"
+#include "support/every_kind_of_run.h"
 
 namespace quad {
 namespace {
@@ -98,40 +96,24 @@ size_t Count(const std::string& text, const std::string& what) {
 // Every line of real runs of every kind: each "^" one msup on x, no mark of the notation left,
 // no hyphen for a minus, elements closed as opened, one formula per answer.
 TEST(NotationMathML, EveryLineOfEveryKindOfRunIsTypesetWhole) {
-    for (int32_t kind = 1; kind <= 4; ++kind) {
-        for (int32_t roots = 1; roots <= 3; ++roots) {
-            for (const bool vary : {false, true}) {
-                SeededRandomSource rng(20261215);
-                GeneratorState st;
-                CardList run;
-                RunOptions options;
-                options.first = 1;
-                options.last = 40;
-                options.equationKind = test::EquationsNumbered(kind);
-                options.rootKind = test::RootsNumbered(roots);
-                options.varyOrder = vary;
-                options.stamp = "(S)";
-                RunCards(st, rng, options, run);
-                for (const Card& card : run.cards) {
-                    const auto lines = CardPaneLines(card);
-                    std::string answers = AnswersMathML(AnswerPaneLines(card)[1]);
-                    EXPECT_EQ(Count(answers, "<math "), static_cast<size_t>(kCardLines)) << AnswerPaneLines(card)[1];
-                    for (size_t i = 1; i <= static_cast<size_t>(kCardLines); ++i) {
-                        const std::string mathml = CardLineMathML(lines[i]);
-                        EXPECT_EQ(Count(mathml, kSquare), Count(lines[i], "^")) << lines[i];
-                        EXPECT_EQ(Count(mathml, "<msup>"), Count(lines[i], "^")) << lines[i];
-                        answers += mathml;
-                    }
-                    for (const char* mark : {"KK(", "^", "-"}) {
-                        EXPECT_EQ(answers.find(mark), std::string::npos) << mark << " in " << answers;
-                    }
-                    for (const char* element : {"math", "mfrac", "msqrt", "msup", "mrow", "mn", "mo", "mi", "mtext"}) {
-                        EXPECT_EQ(Count(answers, std::string("<") + element + ">") +
-                                      Count(answers, std::string("<") + element + " "),
-                                  Count(answers, std::string("</") + element + ">"))
-                            << element;
-                    }
-                }
+    for (const test::KindOfRun& run : test::EveryKindOfRun(40, 20261215, "(S)")) {
+        for (const Card& card : run.cards) {
+            const auto lines = CardPaneLines(card);
+            std::string all = AnswersMathML(AnswerPaneLines(card)[1]);
+            EXPECT_EQ(Count(all, "<math "), static_cast<size_t>(kCardLines)) << run.name << ": " << AnswerPaneLines(card)[1];
+            for (size_t i = 1; i <= static_cast<size_t>(kCardLines); ++i) {
+                const std::string mathml = CardLineMathML(lines[i]);
+                EXPECT_EQ(Count(mathml, kSquare), Count(lines[i], "^")) << run.name << ": " << lines[i];
+                EXPECT_EQ(Count(mathml, "<msup>"), Count(lines[i], "^")) << run.name << ": " << lines[i];
+                all += mathml;
+            }
+            for (const char* mark : {"KK(", "^", "-"}) {
+                EXPECT_EQ(all.find(mark), std::string::npos) << run.name << ": " << mark << " in " << all;
+            }
+            for (const char* element : {"math", "mfrac", "msqrt", "msup", "mrow", "mn", "mo", "mi", "mtext"}) {
+                EXPECT_EQ(Count(all, std::string("<") + element + ">") + Count(all, std::string("<") + element + " "),
+                          Count(all, std::string("</") + element + ">"))
+                    << run.name << ": " << element;
             }
         }
     }

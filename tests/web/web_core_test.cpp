@@ -60,6 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{.name = "NotUtf8", .link = "stamp=%C3%28", .field = "link", .says = "UTF-8"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The fields of the page's form for a run without series or stamp.
+RequestFields Fields(std::string from, std::string to, std::string kind, std::string roots) {
+    RequestFields fields;
+    fields.from = std::move(from);
+    fields.to = std::move(to);
+    fields.kind = std::move(kind);
+    fields.roots = std::move(roots);
+    return fields;
+}
+
 // A run's link read back asks for that very run, whatever its stamp holds.
 TEST(WebLink, ReadBackGivesTheSameRun) {
     for (const std::string stamp : {"(15.12.2026 13:45:07)", "(урок 5 & «итог» 100% + a=b#c)", ""}) {
@@ -89,11 +99,7 @@ TEST(WebLink, ReadBackGivesTheSameRun) {
 
 // The series and the stamp of the request win; a request without them takes the page's.
 TEST(WebRunTest, TakesTheNewSeriesAndTheTimeOnlyWhenNoneIsGiven) {
-    RequestFields fields;
-    fields.from = "2";
-    fields.to = "4";
-    fields.kind = "complete";
-    fields.roots = "real";
+    RequestFields fields = Fields("2", "4", "complete", "real");
     const RequestReading fresh = ReadRequest(fields);
     ASSERT_TRUE(fresh.request);
     const WebRun made = MakeRun(*fresh.request, 77, "(now)");
@@ -127,12 +133,7 @@ TEST(WebRunTest, TakesTheNewSeriesAndTheTimeOnlyWhenNoneIsGiven) {
 }
 
 TEST(WebRunTest, FilesAreNamedAsTheWindowProposes) {
-    RequestFields fields;
-    fields.from = "3";
-    fields.to = "7";
-    fields.kind = "reduced";
-    fields.roots = "rational";
-    const RequestReading reading = ReadRequest(fields);
+    const RequestReading reading = ReadRequest(Fields("3", "7", "reduced", "rational"));
     ASSERT_TRUE(reading.request);
     const WebRun run = MakeRun(*reading.request, 1, "(S)");
     const auto documents = RtfDocuments(run);
