@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "checks.h"
-#include "gen/utf8_text.h"
+#include "text/utf8_text.h"
 #include "mathml/notation_mathml.h"
 #include "web/web_core.h"
 

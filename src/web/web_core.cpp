@@ -8,12 +8,11 @@
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
-#include "gen/integer_text.h"
 #include "gen/kind_words.h"
 #include "gen/random_source.h"
-#include "gen/run_stamp.h"
-#include "gen/utf8_text.h"
 #include "mathml/notation_mathml.h"
+#include "text/integer_text.h"
+#include "text/utf8_text.h"
 #include "web/web_texts.h"
 
 namespace quad::web {
@@ -157,21 +156,6 @@ private:
     int64_t m_maximum = 0;
 };
 
-// The export's window, as the command line's --save-dir answers it: every proposed name taken.
-class DownloadUi final : public ExportUi {
-public:
-    bool chooseFile(const std::string&, const std::string& proposedName, std::string& chosen) override {
-        chosen = proposedName + "." + export_texts::kDefaultSuffix;
-        return true;
-    }
-    void setStatus(const std::string&) override {}
-    void setProgress(int64_t) override {}
-    void setProgressMaximum(int64_t) override {}
-    void showError(const std::string& message) override { error = message; }
-
-    std::string error;
-};
-
 }  // namespace
 
 RequestReading ReadRequest(const RequestFields& fields) {
@@ -205,8 +189,10 @@ RequestReading ReadRequest(const RequestFields& fields) {
             return {std::nullopt, Problem("seed", Label(texts::kSeriesField), web_texts::kSeriesDigits, fields.seed)};
         }
     }
-    if (fields.stamp && !IsStampText(*fields.stamp)) {
-        return {std::nullopt, Problem("stamp", web_texts::kStampField, web_texts::kStampControl)};
+    if (fields.stamp) {
+        if (const auto why = OneLineTextProblem(*fields.stamp)) {
+            return {std::nullopt, Problem("stamp", web_texts::kStampField, *why)};
+        }
     }
     if (*last < *first) {
         return {std::nullopt, {"to", texts::kNoCards}};
@@ -312,31 +298,18 @@ CardView ViewOf(const Card& card) {
 }
 
 std::array<Download, 2> RtfDocuments(const WebRun& run) {
-    HeldDocuments held;
-    DownloadUi ui;
-    if (!ExportCardsAndAnswers(run.cards, ChoicesOf(run.options), RtfWordFactory(held), ui)) {
-        throw std::runtime_error(ui.error);
-    }
-    // The held order puts the answers first; the page offers the cards first.
-    const std::vector<FileContent> files = held.inPlaceOrder();
-    const std::string stem = FileStem(ChoicesOf(run.options));
-    std::array<Download, 2> documents{
-        Download{ProposedCardsName(stem) + "." + export_texts::kDefaultSuffix, {}},
-        Download{ProposedAnswersName(stem) + "." + export_texts::kDefaultSuffix, {}}};
-    for (const FileContent& file : files) {
-        for (Download& document : documents) {
-            if (file.path == document.name) {
-                document.bytes = file.bytes;
-            }
-        }
-    }
-    return documents;
+    const std::string stem = FileStem(run.options);
+    const RtfFormat rtf;
+    return {Download{ProposedName(stem, PaneKind::Cards) + "." + export_texts::kDefaultSuffix,
+                     rtf.render(run.cards, PaneKind::Cards)},
+            Download{ProposedName(stem, PaneKind::Answers) + "." + export_texts::kDefaultSuffix,
+                     rtf.render(run.cards, PaneKind::Answers)}};
 }
 
 std::array<Download, 2> TextFiles(const WebRun& run) {
-    const std::string stem = FileStem(ChoicesOf(run.options));
-    return {Download{ProposedCardsName(stem) + ".txt", CardsText(run.cards)},
-            Download{ProposedAnswersName(stem) + ".txt", AnswersText(run.cards)}};
+    const std::string stem = FileStem(run.options);
+    return {Download{ProposedName(stem, PaneKind::Cards) + ".txt", CardsText(run.cards)},
+            Download{ProposedName(stem, PaneKind::Answers) + ".txt", AnswersText(run.cards)}};
 }
 
 }  // namespace quad::web

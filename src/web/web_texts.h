@@ -10,7 +10,6 @@ inline constexpr const char* kUnknownKind = "неизвестный вид";
 inline constexpr const char* kVaryWords = "нужно 1 (да) или 0 (нет)";
 inline constexpr const char* kSeriesDigits = "нужно целое неотрицательное число (не больше 20 цифр) или пусто";
 inline constexpr const char* kStampField = "Отметка времени";
-inline constexpr const char* kStampControl = "управляющий символ в тексте";
 inline constexpr const char* kLinkField = "Ссылка";
 inline constexpr const char* kUnknownParameter = "неизвестный параметр";
 inline constexpr const char* kTwiceParameter = "параметр указан дважды";
