@@ -13,6 +13,7 @@ constexpr Target kTargets[] = {
     {.name = "command_line", .check = CheckCommandLine},
     {.name = "notation", .check = CheckNotation},
     {.name = "typeset", .check = CheckTypeset},
+    {.name = "web", .check = CheckWeb},
 };
 
 }  // namespace

@@ -50,6 +50,10 @@ Verdict CheckCommandLineParser(std::string_view input, CommandLineParser parse);
 // notation reader reads must write back as notation that reads back the same.
 Verdict CheckNotation(std::string_view input);
 
+// The input as a web page's link: a problem in readable text, or a run whose own link asks for
+// it again; its first line as a card line and the whole as answers, in well-formed MathML.
+Verdict CheckWeb(std::string_view input);
+
 // The input's first line as a card line and as a header, and its second (or first) line as a
 // card's answers, laid out for the printed sheets: finite boxes that hold what they draw, of a size a
 // line of that length can need.

@@ -7,6 +7,9 @@
 QUADCARDS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
     libbenchmark-dev qt6-base-dev fonts-liberation2 qt6-translations-l10n dpkg-dev file)
 
+# What the web page is built with: Debian's Emscripten (which runs its tools with Node).
+QUADCARDS_WEB_PACKAGES=(emscripten nodejs)
+
 ensure_packages() {
     local missing=()
     local pkg
@@ -44,4 +47,20 @@ build_tree() {
     fi
     cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null || exit 1
     cmake --build "$dir" -j "$(nproc)" || exit 1
+}
+
+# The npm packages of package-lock.json (the browser tests' puppeteer-core) in node_modules/,
+# installed again only when the lock file has changed since they were.
+ensure_node_modules() {
+    if ! command -v npm >/dev/null 2>&1; then
+        ensure_packages npm
+    fi
+    if cmp -s package-lock.json node_modules/.quadcards-package-lock.json; then
+        return 0
+    fi
+    npm ci --no-audit --no-fund >&2 || {
+        echo "Не удалось установить пакеты npm из package-lock.json" >&2
+        exit 1
+    }
+    cp package-lock.json node_modules/.quadcards-package-lock.json
 }

@@ -12,6 +12,7 @@
 #include "front/run_inputs.h"
 #include "gen/card_run.h"
 #include "io/file_batch.h"
+#include "gen/kind_words.h"
 #include "io/io_texts.h"
 #include "quadcards_version.h"
 #include "text/integer_text.h"
@@ -21,47 +22,6 @@
 namespace quad {
 
 namespace {
-
-// The words of --kind and --roots: each value has an English and a Russian word, and the help,
-// the parser and the error messages all read this one table.
-template <typename Kind>
-struct OptionWord {
-    const char* english;
-    const char* russian;
-    Kind value;
-};
-constexpr OptionWord<EquationKind> kKindWords[] = {
-    {.english = "incomplete", .russian = "неполные", .value = EquationKind::Incomplete},
-    {.english = "complete", .russian = "полные", .value = EquationKind::Complete},
-    {.english = "reduced", .russian = "приведенные", .value = EquationKind::Reduced},
-    {.english = "all", .russian = "все", .value = EquationKind::AllKinds},
-};
-constexpr OptionWord<RootKind> kRootWords[] = {
-    {.english = "integer", .russian = "целые", .value = RootKind::Integer},
-    {.english = "rational", .russian = "рациональные", .value = RootKind::Rational},
-    {.english = "real", .russian = "вещественные", .value = RootKind::Real},
-};
-
-// "a|b|c" of the English or of the Russian words.
-template <typename Kind, size_t N>
-std::string WordList(const OptionWord<Kind> (&words)[N], bool russian, const char* separator = "|") {
-    std::string list;
-    for (const OptionWord<Kind>& word : words) {
-        list += (list.empty() ? "" : separator);
-        list += russian ? word.russian : word.english;
-    }
-    return list;
-}
-
-template <typename Kind, size_t N>
-std::optional<Kind> Choice(const std::string& text, const OptionWord<Kind> (&words)[N]) {
-    for (const OptionWord<Kind>& word : words) {
-        if (text == word.english || text == word.russian) {
-            return word.value;
-        }
-    }
-    return std::nullopt;
-}
 
 std::string Usage() {
     return "Использование: quadcards-cli [--from N] [--to M] [--kind ВИД] [--roots КОРНИ] [--vary]\n"

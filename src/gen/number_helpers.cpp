@@ -2,13 +2,20 @@
 #include "gen/number_helpers.h"
 
 #include <bit>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
 namespace quad {
+
+namespace {
+
+// The significant digits of a decimal text.
+constexpr int kDecimalDigits = 15;
+
+}  // namespace
 
 int32_t PowerOfTen(int32_t n) {
     if (n < 1 || n > 10) {
@@ -42,55 +49,45 @@ int32_t RandomDigits(RandomSource& rng, int32_t n) {
 }
 
 std::string DecimalText(double x) {
-    // to_chars ignores the locale, so the separator is always ours to choose.
+    if (!std::isfinite(x)) {
+        return std::isnan(x) ? "nan" : (std::signbit(x) ? "-inf" : "inf");
+    }
+    // The 15 significant digits, correctly rounded, and the power of ten of the first. Only the
+    // digits and the exponent are read back: the separator printf writes is the locale's.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-    std::string text(buf, res.ptr);
-
-    std::string mantissa = text;
-    std::string exponent;
-    const auto e = text.find('e');
-    if (e != std::string::npos) {
-        mantissa = text.substr(0, e);
-        exponent = text.substr(e + 1);
-    }
-    for (char& ch : mantissa) {
-        if (ch == '.') {
-            ch = ',';
+    std::snprintf(buf, sizeof buf, "%.*e", kDecimalDigits - 1, x);
+    std::string digits;
+    const char* p = buf;
+    for (; *p != '\0' && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits += *p;
         }
     }
-    if (exponent.empty()) {
-        return mantissa;
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    // Trailing zeros say nothing after the separator; the first digit always stays.
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
     }
+    const auto count = static_cast<int>(digits.size());
 
-    bool negativeExponent = false;
-    size_t pos = 0;
-    if (exponent[pos] == '+' || exponent[pos] == '-') {
-        negativeExponent = exponent[pos] == '-';
-        ++pos;
-    }
-    while (pos + 1 < exponent.size() && exponent[pos] == '0') {
-        ++pos;
-    }
-    const std::string digits = exponent.substr(pos);
-    if (!negativeExponent) {
-        return mantissa + "E" + digits;
-    }
-
-    // A small magnitude is written out in full: 1,25E-5 becomes 0,0000125.
-    std::string sign;
-    if (!mantissa.empty() && mantissa[0] == '-') {
-        sign = "-";
-        mantissa.erase(0, 1);
-    }
-    std::string mantissaDigits;
-    for (char ch : mantissa) {
-        if (ch != ',') {
-            mantissaDigits += ch;
+    std::string text = std::signbit(x) ? "-" : "";
+    if (exponent >= kDecimalDigits) {
+        // Too large for its units to be among the digits: "1,5E15".
+        text += digits.substr(0, 1);
+        if (count > 1) {
+            text += "," + digits.substr(1);
         }
+        return text + "E" + std::to_string(exponent);
     }
-    const int k = std::atoi(digits.c_str());
-    return sign + "0," + std::string(static_cast<size_t>(k > 0 ? k - 1 : 0), '0') + mantissaDigits;
+    if (exponent < 0) {
+        // A small magnitude is written out in full: 0,0000125, never 1,25E-5.
+        return text + "0," + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    }
+    const auto units = static_cast<size_t>(exponent + 1);
+    if (static_cast<size_t>(count) <= units) {
+        return text + digits + std::string(units - static_cast<size_t>(count), '0');
+    }
+    return text + digits.substr(0, units) + "," + digits.substr(units);
 }
 
 std::string MixedFractionText(int64_t p, int64_t q) {

@@ -9,7 +9,7 @@
 #include "gen/card_run.h"
 #include "gen/generator_state.h"
 #include "gen/random_source.h"
-#include "support/kind_names.h"
+#include "support/every_kind_of_run.h"
 
 namespace quad {
 
@@ -186,49 +186,31 @@ INSTANTIATE_TEST_SUITE_P(
 // Every line of real runs, of every kind, root kind and arrangement, is read into pieces that
 // leave no mark of the notation in a text and that write back as the very line.
 TEST(NotationRoundTrip, EveryLineOfEveryKindOfRunComesBackWhole) {
-    for (const EquationKind kind : kEquationKinds) {
-        for (const RootKind roots : kRootKinds) {
-            for (const bool vary : {false, true}) {
-                SeededRandomSource rng(20261215);
-                GeneratorState st;
-                TextPanes panes;
-                RunOptions options;
-                options.first = 1;
-                options.last = 40;
-                options.equationKind = kind;
-                options.rootKind = roots;
-                options.varyOrder = vary;
-                options.stamp = "(15.12.2026 09:40:00)";
-                RunCards(st, rng, options, panes);
-                const std::string run = std::string(test::NameOf(kind)) + " equations, " +
-                                        test::NameOf(roots) + " roots" + (vary ? ", varied" : "");
-
-                const auto noMarkLeft = [&](const Pieces& pieces, const std::string& line) {
-                    for (const NotationPiece& piece : pieces) {
-                        if (piece.kind == Kind::Text) {
-                            EXPECT_EQ(piece.text.find_first_of("/^"), std::string::npos)
-                                << run << ": " << line;
-                            EXPECT_EQ(piece.text.find("KK("), std::string::npos) << run << ": " << line;
-                        }
-                    }
-                };
-                std::istringstream cards(panes.cards);
-                for (std::string line; std::getline(cards, line);) {
-                    const ReadCardLine read = ReadCardNotation(line);
-                    if (!read.header) {
-                        noMarkLeft(read.pieces, line);
-                    }
-                    EXPECT_EQ(NotationOfPieces(read.pieces, NotationLine::Card), line) << run;
-                }
-                std::istringstream answers(panes.answers);
-                for (std::string line; std::getline(answers, line);) {
-                    const Pieces read = ReadAnswerNotation(line);
-                    if (line.find(options.stamp) == std::string::npos) {
-                        noMarkLeft(read, line);
-                    }
-                    EXPECT_EQ(NotationOfPieces(read, NotationLine::Answers), line) << run;
+    for (const test::KindOfRun& kindOfRun : test::EveryKindOfRun(40, 20261215, "(15.12.2026 09:40:00)")) {
+        const std::string& run = kindOfRun.name;
+        const auto noMarkLeft = [&](const Pieces& pieces, const std::string& line) {
+            for (const NotationPiece& piece : pieces) {
+                if (piece.kind == Kind::Text) {
+                    EXPECT_EQ(piece.text.find_first_of("/^"), std::string::npos) << run << ": " << line;
+                    EXPECT_EQ(piece.text.find("KK("), std::string::npos) << run << ": " << line;
                 }
             }
+        };
+        std::istringstream cards(CardsText(kindOfRun.cards));
+        for (std::string line; std::getline(cards, line);) {
+            const ReadCardLine read = ReadCardNotation(line);
+            if (!read.header) {
+                noMarkLeft(read.pieces, line);
+            }
+            EXPECT_EQ(NotationOfPieces(read.pieces, NotationLine::Card), line) << run;
+        }
+        std::istringstream answers(AnswersText(kindOfRun.cards));
+        for (std::string line; std::getline(answers, line);) {
+            const Pieces read = ReadAnswerNotation(line);
+            if (line.find(kindOfRun.options.stamp) == std::string::npos) {
+                noMarkLeft(read, line);
+            }
+            EXPECT_EQ(NotationOfPieces(read, NotationLine::Answers), line) << run;
         }
     }
 }

@@ -1,0 +1,23 @@
+// The line notation as MathML for the browser: raised squares, built-up fractions and roots,
+// real minus signs, as a textbook sets them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quad {
+
+// An equation line of a card ("3) - 1 1/2x^ + 1/4 = 0;") as one <math> element: x in italic,
+// numbers upright, "−" for every hyphen (tight in front of a number, spaced between terms),
+// fractions as <mfrac>, roots as <msqrt>, x² as <msup>. Its number "3)" is upright text.
+// A header line is not an equation: it is given back as escaped HTML text.
+std::string CardLineMathML(std::string_view line);
+
+// A card's answer line, one <math> element per numbered answer, separated by blanks so that
+// the browser may wrap the line between answers but never inside one.
+std::string AnswersMathML(std::string_view answers);
+
+// text with "&", "<", ">" and quotes escaped, for HTML text and attribute values.
+std::string EscapedHtml(std::string_view text);
+
+}  // namespace quad

@@ -1,0 +1,261 @@
+// The page's calls into the core, compiled to WebAssembly: values of web_core passed to and
+// from JavaScript, nothing more.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/texts.h"
+#include "web/web_core.h"
+#include "web/web_texts.h"
+
+namespace quad::web {
+
+namespace {
+
+using emscripten::val;
+
+// The run the page shows (in the worker that made it).
+WebRun& ShownRun() {
+    static WebRun run;
+    return run;
+}
+
+// A copy of the bytes in a Uint8Array of JavaScript's own, which outlives the module's memory.
+val Bytes(const std::string& bytes) {
+    return val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data())))
+        .call<val>("slice");
+}
+
+std::string Text(const val& object, const char* name) {
+    const val value = object[name];
+    return value.isUndefined() || value.isNull() ? std::string() : value.as<std::string>();
+}
+
+RequestFields FieldsOf(const val& object) {
+    RequestFields fields;
+    fields.from = Text(object, "from");
+    fields.to = Text(object, "to");
+    fields.kind = Text(object, "kind");
+    fields.roots = Text(object, "roots");
+    fields.vary = Text(object, "vary");
+    fields.seed = Text(object, "seed");
+    if (object.hasOwnProperty("stamp") && !object["stamp"].isUndefined() && !object["stamp"].isNull()) {
+        fields.stamp = object["stamp"].as<std::string>();
+    }
+    return fields;
+}
+
+val ObjectOf(const RequestFields& fields) {
+    val object = val::object();
+    object.set("from", fields.from);
+    object.set("to", fields.to);
+    object.set("kind", fields.kind);
+    object.set("roots", fields.roots);
+    object.set("vary", fields.vary);
+    object.set("seed", fields.seed);
+    if (fields.stamp) {
+        object.set("stamp", *fields.stamp);
+    }
+    return object;
+}
+
+val ProblemObject(const FieldProblem& problem) {
+    val object = val::object();
+    object.set("ok", false);
+    object.set("field", problem.field);
+    object.set("message", problem.message);
+    return object;
+}
+
+// The labels and buttons of the page: the window's texts where the window has them.
+val PageTexts() {
+    val t = val::object();
+    std::string generate = texts::kGenerate;
+    generate.erase(std::remove(generate.begin(), generate.end(), '&'), generate.end());
+    t.set("title", std::string(texts::kTitle));
+    t.set("parameters", std::string(texts::kParameters));
+    t.set("firstNumber", std::string(texts::kFirstNumber));
+    t.set("lastNumber", std::string(texts::kLastNumber));
+    t.set("cardCount", std::string(texts::kCardCountPrefix));
+    t.set("seriesField", std::string(texts::kSeriesField));
+    t.set("seriesPlaceholder", std::string(texts::kSeriesPlaceholder));
+    t.set("seriesHint", std::string(texts::kSeriesHint));
+    t.set("seriesShown", std::string(texts::kSeriesShown));
+    t.set("equationKinds", std::string(texts::kEquationKinds));
+    t.set("incomplete", std::string(texts::kIncomplete));
+    t.set("complete", std::string(texts::kComplete));
+    t.set("reduced", std::string(texts::kReduced));
+    t.set("allKinds", std::string(texts::kAllKinds));
+    t.set("vary", std::string(texts::kVary));
+    t.set("rootKinds", std::string(texts::kRootKinds));
+    t.set("integer", std::string(texts::kInteger));
+    t.set("rational", std::string(texts::kRational));
+    t.set("real", std::string(texts::kReal));
+    t.set("cardsTitle", std::string(texts::kCardsTitle));
+    t.set("answersTitle", std::string(texts::kAnswersTitle));
+    t.set("generate", generate);
+    t.set("generateHint", std::string(texts::kGenerateHint));
+    t.set("printCards", std::string(texts::kPrintCards));
+    t.set("printAnswers", std::string(web_texts::kPrintAnswers));
+    t.set("done", std::string(texts::kDone));
+    t.set("chooseAction", std::string(texts::kChooseAction));
+    t.set("copyLink", std::string(web_texts::kCopyLink));
+    t.set("linkCopied", std::string(web_texts::kLinkCopied));
+    t.set("downloadCardsRtf", std::string(web_texts::kDownloadCardsRtf));
+    t.set("downloadAnswersRtf", std::string(web_texts::kDownloadAnswersRtf));
+    t.set("downloadCardsText", std::string(web_texts::kDownloadCardsText));
+    t.set("downloadAnswersText", std::string(web_texts::kDownloadAnswersText));
+    t.set("working", std::string(web_texts::kWorking));
+    t.set("noWorker", std::string(web_texts::kNoWorker));
+    t.set("version", std::string(texts::kVersion));
+    return t;
+}
+
+// {ok, fields} of a link's fragment, or {ok: false, field, message}.
+val ReadLinkJs(const std::string& fragment) {
+    RequestFields fields;
+    if (const auto problem = ReadLink(fragment, fields)) {
+        return ProblemObject(*problem);
+    }
+    val result = val::object();
+    result.set("ok", true);
+    result.set("fields", ObjectOf(fields));
+    return result;
+}
+
+// {ok: true} when the fields make a run, or the problem of the first field that does not.
+val CheckFieldsJs(const val& fields) {
+    const RequestReading reading = ReadRequest(FieldsOf(fields));
+    if (!reading.request) {
+        return ProblemObject(reading.problem);
+    }
+    val result = val::object();
+    result.set("ok", true);
+    return result;
+}
+
+// Makes the run the fields ask for, telling progress(value, maximum) about every hundredth of
+// it; {ok, link, seed, count, stem} or the problem.
+val RunJs(const val& fields, const std::string& newSeries, const std::string& nowStamp, const val& progress) {
+    const RequestReading reading = ReadRequest(FieldsOf(fields));
+    if (!reading.request) {
+        return ProblemObject(reading.problem);
+    }
+    RequestFields seriesField;
+    seriesField.seed = newSeries;
+    const RequestReading series = ReadRequest(seriesField);
+    int64_t told = -1;
+    const auto tell = [&](int64_t value, int64_t maximum) {
+        const int64_t step = maximum > 0 ? value * 100 / maximum : 0;
+        if (step != told && !progress.isUndefined()) {
+            told = step;
+            progress(static_cast<double>(value), static_cast<double>(maximum));
+        }
+    };
+    ShownRun() = MakeRun(*reading.request, series.request && series.request->seed ? *series.request->seed : 0,
+                         nowStamp, tell);
+    const WebRun& run = ShownRun();
+    val result = val::object();
+    result.set("ok", true);
+    result.set("link", LinkOf(run.options, run.seed));
+    result.set("seed", std::to_string(run.seed));
+    result.set("count", static_cast<double>(run.cards.size()));
+    return result;
+}
+
+void AppendJsonString(std::string& json, const std::string& text) {
+    json += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
+
+// The shown run's cards as JSON, [{number, stamp, equations, answers}, ...]: one text that
+// crosses to the page at once, where thousands of objects would cross one call at a time.
+std::string CardsJson() {
+    std::string json = "[";
+    for (const Card& card : ShownRun().cards) {
+        if (json.size() > 1) {
+            json += ',';
+        }
+        json += "{\"number\":" + std::to_string(card.number) + ",\"stamp\":";
+        AppendJsonString(json, card.stamp);
+        for (const auto& [name, lines] : {std::pair{"equations", &card.equations}, std::pair{"answers", &card.answers}}) {
+            json += std::string(",\"") + name + "\":[";
+            for (size_t i = 0; i < lines->size(); ++i) {
+                json += i == 0 ? "" : ",";
+                AppendJsonString(json, (*lines)[i]);
+            }
+            json += ']';
+        }
+        json += '}';
+    }
+    return json + "]";
+}
+
+// {header, lines, answersHeader, answers} of a card given as {number, stamp, equations, answers}.
+val CardViewJs(const val& object) {
+    Card card;
+    card.number = object["number"].as<int32_t>();
+    card.stamp = object["stamp"].as<std::string>();
+    const std::vector<std::string> equations = emscripten::vecFromJSArray<std::string>(object["equations"]);
+    const std::vector<std::string> answers = emscripten::vecFromJSArray<std::string>(object["answers"]);
+    for (size_t i = 0; i < card.equations.size() && i < equations.size(); ++i) {
+        card.equations[i] = equations[i];
+    }
+    for (size_t i = 0; i < card.answers.size() && i < answers.size(); ++i) {
+        card.answers[i] = answers[i];
+    }
+    const CardView view = ViewOf(card);
+    val result = val::object();
+    result.set("header", view.header);
+    val lines = val::array();
+    for (const std::string& line : view.lines) {
+        lines.call<void>("push", line);
+    }
+    result.set("lines", lines);
+    result.set("answersHeader", view.answersHeader);
+    result.set("answers", view.answers);
+    return result;
+}
+
+val DownloadsJs(const std::array<Download, 2>& files) {
+    val list = val::array();
+    for (const Download& file : files) {
+        val item = val::object();
+        item.set("name", file.name);
+        item.set("bytes", Bytes(file.bytes));
+        list.call<void>("push", item);
+    }
+    return list;
+}
+
+val RtfDocumentsJs() { return DownloadsJs(RtfDocuments(ShownRun())); }
+val TextFilesJs() { return DownloadsJs(TextFiles(ShownRun())); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(quadcards) {
+    emscripten::function("pageTexts", &PageTexts);
+    emscripten::function("readLink", &ReadLinkJs);
+    emscripten::function("checkFields", &CheckFieldsJs);
+    emscripten::function("run", &RunJs);
+    emscripten::function("cardsJson", &CardsJson);
+    emscripten::function("cardView", &CardViewJs);
+    emscripten::function("rtfDocuments", &RtfDocumentsJs);
+    emscripten::function("textFiles", &TextFilesJs);
+}
+
+}  // namespace quad::web

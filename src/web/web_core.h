@@ -1,0 +1,95 @@
+// The page's one door to the core: what a form or a link asks for, the run, the cards as
+// MathML, and the texts and RTF documents the command line would write for the same run.
+// Plain C++: the WebAssembly bindings only pass its values to and from JavaScript.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gen/card_run.h"
+#include "gen/notation.h"
+
+namespace quad::web {
+
+// The run's choices as text, from the page's fields or a link's parameters. An empty seed asks
+// for a new series; a missing stamp for the time of the run.
+struct RequestFields {
+    std::string from = "1";
+    std::string to = "1";
+    std::string kind = "all";
+    std::string roots = "integer";
+    std::string vary = "0";
+    std::string seed;
+    std::optional<std::string> stamp;
+};
+
+// A field that cannot be read ("from", "to", "kind", "roots", "vary", "seed", "stamp", or
+// "link" for the link itself) and what the teacher is told.
+struct FieldProblem {
+    std::string field;
+    std::string message;
+};
+
+// What a request asks for, once every field is read: the stamp stays empty when none is given.
+struct RunRequest {
+    RunOptions options;
+    std::optional<uint64_t> seed;
+    bool stampGiven = false;
+};
+
+struct RequestReading {
+    std::optional<RunRequest> request;
+    FieldProblem problem;
+};
+
+// Reads every field; the first that cannot be read (in the order of the page) is the problem,
+// and a last card below the first is one too: such a run makes no cards.
+RequestReading ReadRequest(const RequestFields& fields);
+
+// The fields a link's fragment holds ("from=1&to=30&kind=all&...", with or without "#"), its
+// values percent-decoded; a parameter the page does not know, one given twice, a broken escape
+// or text that is not UTF-8 is a problem of the link.
+std::optional<FieldProblem> ReadLink(std::string_view fragment, RequestFields& fields);
+
+// The fragment that repeats a run: every choice, the series and the stamp, percent-encoded.
+std::string LinkOf(const RunOptions& options, uint64_t seed);
+
+// A run the page shows: its choices, series and cards.
+struct WebRun {
+    RunOptions options;
+    uint64_t seed = 0;
+    std::vector<Card> cards;
+};
+
+// Makes the cards a request asks for: with newSeries when it names no series, and nowStamp
+// when it gives no stamp. progress(value, maximum) is told as the cards are made.
+WebRun MakeRun(const RunRequest& request, uint64_t newSeries, const std::string& nowStamp,
+               const std::function<void(int64_t value, int64_t maximum)>& progress = {});
+
+// A card as the page shows it: the headers as HTML text, the lines as MathML.
+struct CardView {
+    std::string header;
+    std::array<std::string, kCardLines> lines;
+    std::string answersHeader;
+    std::string answers;
+};
+CardView ViewOf(const Card& card);
+
+// A file the page offers for download.
+struct Download {
+    std::string name;
+    std::string bytes;
+};
+
+// The cards and the answers as the command line's --save-dir writes them, under the names
+// the window proposes.
+std::array<Download, 2> RtfDocuments(const WebRun& run);
+// The cards and the answers texts as the command line's --cards and --answers write them.
+std::array<Download, 2> TextFiles(const WebRun& run);
+
+}  // namespace quad::web

@@ -1,0 +1,167 @@
+// The page's door to the core: requests read from fields and links, links written back, and
+// runs that give the command line's texts and documents.
+#include "web/web_core.h"
+
+#include <gtest/gtest.h>
+
+#include "gen/generator_state.h"
+#include "gen/random_source.h"
+
+namespace quad::web {
+namespace {
+
+struct LinkCase {
+    const char* name;
+    std::string link;
+    // The field of the problem, or empty when the link makes a run.
+    std::string field = "";
+    // A piece of the message, or of nothing.
+    std::string says = "";
+};
+
+class LinkReading : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkReading, TellsTheFieldOfTheFirstProblem) {
+    RequestFields fields;
+    FieldProblem problem;
+    if (const auto linkProblem = ReadLink(GetParam().link, fields)) {
+        problem = *linkProblem;
+    } else {
+        const RequestReading reading = ReadRequest(fields);
+        EXPECT_EQ(reading.request.has_value(), reading.problem.field.empty());
+        problem = reading.problem;
+    }
+    EXPECT_EQ(problem.field, GetParam().field) << problem.message;
+    EXPECT_NE(problem.message.find(GetParam().says), std::string::npos) << problem.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkReading,
+    testing::Values(
+        LinkCase{.name = "Whole", .link = "#from=1&to=30&kind=all&roots=real&vary=1&seed=123456&stamp=%28S%29"},
+        LinkCase{.name = "RussianWords",
+                 .link = "from=3&to=5&kind=%D0%BF%D1%80%D0%B8%D0%B2%D0%B5%D0%B4%D0%B5%D0%BD%D0%BD%D1%8B%D0%B5"
+                         "&roots=%D1%86%D0%B5%D0%BB%D1%8B%D0%B5"},
+        LinkCase{.name = "Empty", .link = ""},
+        LinkCase{.name = "LargestSeed", .link = "seed=18446744073709551615"},
+        LinkCase{.name = "SeedBeyondAnyNumber", .link = "seed=18446744073709551616", .field = "seed", .says = "Серия:"},
+        LinkCase{.name = "ZeroCard", .link = "from=0", .field = "from", .says = "Начальный №: нужно целое число от 1 до 9999, а не «0»"},
+        LinkCase{.name = "LettersForACard", .link = "to=abc", .field = "to", .says = "Конечный №:"},
+        LinkCase{.name = "BeyondTheLastCard", .link = "to=10000", .field = "to", .says = "«10000»"},
+        LinkCase{.name = "PlusIsABlank", .link = "from=+1", .field = "from", .says = "« 1»"},
+        LinkCase{.name = "LastBelowFirst", .link = "from=5&to=3", .field = "to", .says = "Нет карточек"},
+        LinkCase{.name = "UnknownKind", .link = "kind=quadratic", .field = "kind", .says = "неполные, полные"},
+        LinkCase{.name = "RootWordForKind", .link = "kind=real", .field = "kind", .says = "«real»"},
+        LinkCase{.name = "VaryWord", .link = "vary=yes", .field = "vary", .says = "варьировать записи"},
+        LinkCase{.name = "ControlInStamp", .link = "stamp=a%09b", .field = "stamp", .says = "управляющий"},
+        LinkCase{.name = "UnknownParameter", .link = "from=1&color=red", .field = "link", .says = "«color»"},
+        LinkCase{.name = "Twice", .link = "to=2&to=3", .field = "link", .says = "дважды «to»"},
+        LinkCase{.name = "BrokenEscape", .link = "stamp=%4", .field = "link", .says = "неверная запись"},
+        LinkCase{.name = "NotUtf8", .link = "stamp=%C3%28", .field = "link", .says = "UTF-8"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The fields of the page's form for a run without series or stamp.
+RequestFields Fields(std::string from, std::string to, std::string kind, std::string roots) {
+    RequestFields fields;
+    fields.from = std::move(from);
+    fields.to = std::move(to);
+    fields.kind = std::move(kind);
+    fields.roots = std::move(roots);
+    return fields;
+}
+
+// A run's link read back asks for that very run, whatever its stamp holds.
+TEST(WebLink, ReadBackGivesTheSameRun) {
+    for (const std::string stamp : {"(15.12.2026 13:45:07)", "(урок 5 & «итог» 100% + a=b#c)", ""}) {
+        RunOptions options;
+        options.first = 17;
+        options.last = 9999;
+        options.equationKind = EquationKind::Reduced;
+        options.rootKind = RootKind::Rational;
+        options.varyOrder = true;
+        options.stamp = stamp;
+        const std::string link = LinkOf(options, 18446744073709551615ULL);
+        EXPECT_EQ(link.find_first_of(" #()«"), std::string::npos) << link;
+        RequestFields fields;
+        ASSERT_FALSE(ReadLink(link, fields)) << link;
+        const RequestReading reading = ReadRequest(fields);
+        ASSERT_TRUE(reading.request) << reading.problem.message;
+        EXPECT_EQ(reading.request->options.first, 17);
+        EXPECT_EQ(reading.request->options.last, 9999);
+        EXPECT_EQ(reading.request->options.equationKind, EquationKind::Reduced);
+        EXPECT_EQ(reading.request->options.rootKind, RootKind::Rational);
+        EXPECT_TRUE(reading.request->options.varyOrder);
+        EXPECT_EQ(reading.request->options.stamp, stamp);
+        EXPECT_TRUE(reading.request->stampGiven);
+        EXPECT_EQ(reading.request->seed, 18446744073709551615ULL);
+    }
+}
+
+// The series and the stamp of the request win; a request without them takes the page's.
+TEST(WebRunTest, TakesTheNewSeriesAndTheTimeOnlyWhenNoneIsGiven) {
+    RequestFields fields = Fields("2", "4", "complete", "real");
+    const RequestReading fresh = ReadRequest(fields);
+    ASSERT_TRUE(fresh.request);
+    const WebRun made = MakeRun(*fresh.request, 77, "(now)");
+    EXPECT_EQ(made.seed, 77U);
+    EXPECT_EQ(made.options.stamp, "(now)");
+
+    fields.seed = "77";
+    fields.stamp = "(now)";
+    const RequestReading repeated = ReadRequest(fields);
+    ASSERT_TRUE(repeated.request);
+    int64_t lastProgress = 0;
+    int64_t maximum = 0;
+    const WebRun again = MakeRun(*repeated.request, 5, "(later)", [&](int64_t value, int64_t max) {
+        lastProgress = value;
+        maximum = max;
+    });
+    EXPECT_EQ(again.seed, 77U);
+    ASSERT_EQ(again.cards.size(), 3U);
+    EXPECT_EQ(TextFiles(again)[0].bytes, TextFiles(made)[0].bytes);
+    EXPECT_EQ(TextFiles(again)[1].bytes, TextFiles(made)[1].bytes);
+    EXPECT_EQ(lastProgress, maximum);
+    EXPECT_GT(maximum, 0);
+
+    // The texts are the panes' texts of the same run made directly.
+    SeededRandomSource rng(77);
+    GeneratorState st;
+    TextPanes panes;
+    RunCards(st, rng, again.options, panes);
+    EXPECT_EQ(TextFiles(again)[0].bytes, panes.cards);
+    EXPECT_EQ(TextFiles(again)[1].bytes, panes.answers);
+}
+
+TEST(WebRunTest, FilesAreNamedAsTheWindowProposes) {
+    const RequestReading reading = ReadRequest(Fields("3", "7", "reduced", "rational"));
+    ASSERT_TRUE(reading.request);
+    const WebRun run = MakeRun(*reading.request, 1, "(S)");
+    const auto documents = RtfDocuments(run);
+    EXPECT_EQ(documents[0].name, "Зелк_Привед_рац_3-7_карточки.rtf");
+    EXPECT_EQ(documents[1].name, "Зелк_Привед_рац_3-7_ответы.rtf");
+    for (const Download& document : documents) {
+        EXPECT_EQ(document.bytes.rfind("{\\rtf1", 0), 0U) << document.name;
+    }
+    const auto texts = TextFiles(run);
+    EXPECT_EQ(texts[0].name, "Зелк_Привед_рац_3-7_карточки.txt");
+    EXPECT_EQ(texts[1].name, "Зелк_Привед_рац_3-7_ответы.txt");
+}
+
+TEST(WebCardView, HeadersAreTextAndLinesAreFormulas) {
+    Card card;
+    card.number = 4;
+    card.stamp = "(<i>)";
+    card.equations.fill("x^ - 4 = 0");
+    card.answers.fill("±2");
+    const CardView view = ViewOf(card);
+    EXPECT_EQ(view.header, "Вариант 4. (&lt;i&gt;)");
+    EXPECT_EQ(view.answersHeader, "4. (&lt;i&gt;)");
+    for (const std::string& line : view.lines) {
+        EXPECT_EQ(line.rfind("<math", 0), 0U) << line;
+        EXPECT_NE(line.find("<msup><mi>x</mi><mn>2</mn></msup>"), std::string::npos) << line;
+    }
+    EXPECT_NE(view.answers.find("<mtext>8)"), std::string::npos) << view.answers;
+}
+
+}  // namespace
+}  // namespace quad::web

@@ -1,0 +1,444 @@
+// The page: the options as in the window, the run in a worker, the cards typeset lazily,
+// links that repeat a run, printing and downloads. The core's script stands before this one.
+'use strict';
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const kStorage = 'quadcards.options';
+  // Cards typeset per step of preparing a print: small enough that the page answers in between.
+  const kPrintStep = 200;
+
+  let core = null;
+  let texts = {};
+  let worker = null;
+  let running = null;
+  let shown = null;
+  let nextRequest = 1;
+  const requests = new Map();
+
+  // "(15.12.2026 13:45:07)": the run's date and time, as the window writes them.
+  function nowStamp() {
+    const d = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `(${two(d.getDate())}.${two(d.getMonth() + 1)}.${d.getFullYear()} ` +
+      `${two(d.getHours())}:${two(d.getMinutes())}:${two(d.getSeconds())})`;
+  }
+
+  // A new series, as the window draws one: below a thousand million.
+  function newSeries() {
+    const value = new Uint32Array(1);
+    crypto.getRandomValues(value);
+    return String(value[0] % 1000000000);
+  }
+
+  function checked(name) {
+    const input = document.querySelector(`input[name="${name}"]:checked`);
+    return input ? input.value : '';
+  }
+
+  function formFields() {
+    return {
+      from: $('from').value.trim(),
+      to: $('to').value.trim(),
+      kind: checked('kind'),
+      roots: checked('roots'),
+      vary: $('vary').checked ? '1' : '0',
+      seed: $('seed').value.trim(),
+    };
+  }
+
+  // Fills the form from fields whose words are the English ones of a link the core wrote.
+  function setForm(fields, withSeed) {
+    $('from').value = fields.from;
+    $('to').value = fields.to;
+    for (const name of ['kind', 'roots']) {
+      const input = document.querySelector(`input[name="${name}"][value="${fields[name]}"]`);
+      if (input) input.checked = true;
+    }
+    $('vary').checked = fields.vary === '1';
+    if (withSeed) $('seed').value = fields.seed;
+    updateCount();
+  }
+
+  function updateCount() {
+    const first = Number.parseInt($('from').value, 10);
+    const last = Number.parseInt($('to').value, 10);
+    const count = Number.isFinite(first) && Number.isFinite(last) && last >= first ? last - first + 1 : 0;
+    $('count').textContent = texts.cardCount + count;
+  }
+
+  function clearProblems() {
+    for (const element of document.querySelectorAll('.problem')) element.textContent = '';
+    for (const input of document.querySelectorAll('[aria-invalid]')) input.removeAttribute('aria-invalid');
+  }
+
+  function showProblem(field, message) {
+    const place = $('problem-' + field) || $('problem-link');
+    place.textContent = message;
+    const input = $(field);
+    if (input && input.tagName === 'INPUT') {
+      input.setAttribute('aria-invalid', 'true');
+      input.focus();
+    }
+  }
+
+  function setStatus(text, series) {
+    $('status-text').textContent = text;
+    $('series-shown').textContent = series ? texts.seriesShown.replace('%1', series) : '';
+  }
+
+  function clearCards() {
+    shown = null;
+    sheets = [];
+    $('cards').replaceChildren();
+    $('answers').replaceChildren();
+    $('toolbar').hidden = true;
+    $('tabs').hidden = true;
+    document.body.dataset.cards = '0';
+  }
+
+  function saveOptions(fields) {
+    try {
+      const { from, to, kind, roots, vary } = fields;
+      localStorage.setItem(kStorage, JSON.stringify({ from, to, kind, roots, vary }));
+    } catch (error) {
+      // A browser that keeps nothing (private mode, storage off) still makes cards.
+    }
+  }
+
+  function restoreOptions() {
+    try {
+      const stored = JSON.parse(localStorage.getItem(kStorage) || 'null');
+      if (stored && core.checkFields(stored).ok) setForm(stored, false);
+    } catch (error) {
+      // Unreadable options are forgotten; the form keeps its first-start choices.
+    }
+  }
+
+  // Starts a run of fields; a problem is shown at its field and nothing is made.
+  function startRun(fields, fromLink) {
+    clearProblems();
+    const check = core.checkFields(fields);
+    if (!check.ok) {
+      if (fromLink) clearCards();
+      showProblem(check.field, check.message);
+      setStatus('', '');
+      return;
+    }
+    running = { fromLink };
+    $('generate').disabled = true;
+    $('Gauge1').max = 1;
+    $('Gauge1').value = 0;
+    setStatus(texts.working, '');
+    const message = { type: 'run', fields, newSeries: newSeries(), nowStamp: nowStamp() };
+    if (worker) {
+      worker.postMessage(message);
+    } else {
+      const result = core.run(message.fields, message.newSeries, message.nowStamp, () => {});
+      if (result.ok) {
+        finishRun(result, core.cardsJson());
+      } else {
+        failRun(result.field, result.message);
+      }
+    }
+  }
+
+  function failRun(field, message) {
+    running = null;
+    $('generate').disabled = false;
+    clearCards();
+    showProblem(field, message);
+    setStatus('', '');
+  }
+
+  function finishRun(result, cardsJson) {
+    const fromLink = running && running.fromLink;
+    running = null;
+    clearCards();
+    const cards = JSON.parse(cardsJson);
+    const linkFields = core.readLink(result.link).fields;
+    setForm(linkFields, fromLink);
+    saveOptions(linkFields);
+    shown = { result, cards };
+    history.replaceState(null, '', '#' + result.link);
+    $('link').value = location.href;
+    buildFrames(cards, () => {
+      $('generate').disabled = false;
+      $('toolbar').hidden = false;
+      $('tabs').hidden = false;
+      $('Gauge1').max = 1;
+      $('Gauge1').value = 1;
+      setStatus(texts.done, result.seed);
+      document.body.dataset.cards = String(cards.length);
+      document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
+    });
+  }
+
+  // The typeset card or answer block of card index, as HTML with MathML.
+  function frameHtml(kind, index) {
+    const view = core.cardView(shown.cards[index]);
+    if (kind === 'cards') {
+      return `<div class="card" data-filled="1"><h2>${view.header}</h2><ol>` +
+        `${view.lines.map((line) => `<li>${line}</li>`).join('')}</ol></div>`;
+    }
+    return `<div class="answer" data-filled="1"><h2>${view.answersHeader}</h2><p>${view.answers}</p></div>`;
+  }
+
+  // A length of the style sheet ("23rem", "12px") in pixels.
+  function Pixels(length) {
+    const value = parseFloat(length) || 0;
+    return /rem\s*$/.test(length) ? value * parseFloat(getComputedStyle(document.documentElement).fontSize) : value;
+  }
+
+  // A sheet on screen is a grid of equal frames of which only the rows near the viewport are
+  // in the page: a spacer as tall as every row, and a slice of rows moved to where they stand.
+  // Memory and the work of a scroll stay the same for 10 cards and for 9999.
+  class VirtualSheet {
+    constructor(kind) {
+      this.kind = kind;
+      this.section = $(kind);
+      this.spacer = document.createElement('div');
+      this.spacer.className = 'spacer';
+      this.slice = document.createElement('div');
+      this.slice.className = 'slice';
+      this.spacer.append(this.slice);
+      this.section.replaceChildren(this.spacer);
+      this.shown = '';
+      this.layout();
+    }
+
+    // Columns from the width, and the height of a row from a frame as the style sets it.
+    layout() {
+      const style = getComputedStyle(this.section);
+      const width = this.section.clientWidth || document.documentElement.clientWidth;
+      const column = Pixels(style.getPropertyValue('--frame-width'));
+      this.gap = Pixels(style.getPropertyValue('--frame-gap'));
+      this.columns = Math.max(1, Math.floor((width + this.gap) / (column + this.gap)));
+      const probe = document.createElement('div');
+      probe.className = this.kind === 'cards' ? 'card' : 'answer';
+      this.slice.style.gridTemplateColumns = `repeat(${this.columns}, minmax(0, 1fr))`;
+      this.slice.replaceChildren(probe);
+      this.row = probe.getBoundingClientRect().height + this.gap;
+      this.rows = Math.ceil(shown.cards.length / this.columns);
+      this.spacer.style.height = `${Math.max(0, this.rows * this.row - this.gap)}px`;
+      this.shown = '';
+      this.update();
+    }
+
+    // The rows within a screen's height above and below the viewport.
+    update() {
+      if (this.section.hidden) return;
+      const top = -this.section.getBoundingClientRect().top;
+      const margin = window.innerHeight;
+      const first = Math.max(0, Math.floor((top - margin) / this.row));
+      const last = Math.min(this.rows, Math.ceil((top + window.innerHeight + margin) / this.row));
+      const key = `${first}:${last}:${this.columns}`;
+      if (key === this.shown) return;
+      this.shown = key;
+      const end = Math.min(shown.cards.length, last * this.columns);
+      let html = '';
+      for (let index = first * this.columns; index < end; ++index) html += frameHtml(this.kind, index);
+      this.slice.innerHTML = html;
+      this.slice.style.transform = `translateY(${first * this.row}px)`;
+    }
+  }
+
+  let sheets = [];
+  let scheduled = false;
+  function scheduleUpdate(relayout) {
+    if (scheduled) return;
+    scheduled = true;
+    requestAnimationFrame(() => {
+      scheduled = false;
+      for (const sheet of sheets) {
+        if (relayout) sheet.layout();
+        else sheet.update();
+      }
+    });
+  }
+
+  function buildFrames(cards, done) {
+    sheets = [new VirtualSheet('cards'), new VirtualSheet('answers')];
+    done();
+  }
+
+  // Every frame of a sheet typeset in the print sheet, a step at a time, before it is printed.
+  function prepareSheet(kind) {
+    return new Promise((resolve) => {
+      const sheet = $('print');
+      sheet.replaceChildren();
+      sheet.className = kind;
+      let next = 0;
+      const step = () => {
+        if (!shown) return resolve();
+        const end = Math.min(shown.cards.length, next + kPrintStep);
+        let html = '';
+        for (; next < end; ++next) html += frameHtml(kind, next);
+        sheet.insertAdjacentHTML('beforeend', html);
+        if (next < shown.cards.length) {
+          setTimeout(step, 0);
+        } else {
+          document.body.dataset.print = kind;
+          resolve();
+        }
+      };
+      step();
+    });
+  }
+
+  async function print(kind) {
+    await prepareSheet(kind);
+    window.print();
+  }
+
+  function afterPrint() {
+    delete document.body.dataset.print;
+    $('print').replaceChildren();
+  }
+
+  function requestFiles(kind) {
+    if (!worker) {
+      return Promise.resolve(kind === 'rtf' ? core.rtfDocuments() : core.textFiles());
+    }
+    const id = nextRequest++;
+    return new Promise((resolve, reject) => {
+      requests.set(id, { resolve, reject });
+      worker.postMessage({ type: 'files', kind, id });
+    });
+  }
+
+  async function download(kind, which) {
+    if (!shown) return;
+    try {
+      const files = await requestFiles(kind);
+      const file = files[which];
+      const type = kind === 'rtf' ? 'application/rtf' : 'text/plain;charset=utf-8';
+      const url = URL.createObjectURL(new Blob([file.bytes], { type }));
+      const link = document.createElement('a');
+      link.href = url;
+      link.download = file.name;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
+    } catch (error) {
+      setStatus(String(error && error.message || error), '');
+    }
+  }
+
+  async function copyLink() {
+    const link = location.href;
+    try {
+      await navigator.clipboard.writeText(link);
+    } catch (error) {
+      // Without the clipboard API (some browsers on file://) the shown link is copied.
+      $('link').select();
+      document.execCommand('copy');
+    }
+    setStatus(texts.linkCopied, shown && shown.result.seed);
+  }
+
+  function showTab(answers) {
+    $('cards').hidden = answers;
+    $('answers').hidden = !answers;
+    scheduleUpdate(true);
+    $('tab-cards').setAttribute('aria-selected', String(!answers));
+    $('tab-answers').setAttribute('aria-selected', String(answers));
+  }
+
+  function onWorkerMessage(event) {
+    const message = event.data;
+    if (message.type === 'progress') {
+      $('Gauge1').max = Math.max(1, message.maximum);
+      $('Gauge1').value = message.value;
+    } else if (message.type === 'done') {
+      finishRun(message.result, message.cards);
+    } else if (message.type === 'problem') {
+      failRun(message.field, message.message);
+    } else if (message.type === 'files' || message.type === 'failed') {
+      const request = requests.get(message.id);
+      if (request) {
+        requests.delete(message.id);
+        if (message.type === 'files') request.resolve(message.files);
+        else request.reject(new Error(message.message));
+      } else if (message.type === 'failed' && running) {
+        failRun('link', message.message);
+      }
+    }
+  }
+
+  function startWorker() {
+    try {
+      const source = $('quadcore').textContent + '\n' + $('quadworker').textContent;
+      const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+      worker = new Worker(url);
+      worker.onmessage = onWorkerMessage;
+      worker.onerror = () => {
+        // A browser that refuses the worker still makes cards, on the page itself.
+        worker = null;
+        setStatus(texts.noWorker, '');
+        if (running) {
+          const fields = formFields();
+          running = null;
+          startRun(fields, false);
+        }
+      };
+    } catch (error) {
+      worker = null;
+    }
+  }
+
+  function readLocation() {
+    const fragment = location.hash.replace(/^#/, '');
+    if (!fragment || (shown && fragment === shown.result.link)) return;
+    const link = core.readLink(fragment);
+    if (!link.ok) {
+      clearCards();
+      clearProblems();
+      showProblem(link.field, link.message);
+      return;
+    }
+    startRun(link.fields, true);
+  }
+
+  async function start() {
+    core = await createQuadCore();
+    texts = core.pageTexts();
+    for (const element of document.querySelectorAll('[data-text]')) {
+      element.textContent = texts[element.dataset.text];
+    }
+    document.title = texts.title;
+    $('seed').placeholder = texts.seriesPlaceholder;
+    $('seed').title = texts.seriesHint;
+    $('generate').title = texts.generateHint;
+    restoreOptions();
+    updateCount();
+    startWorker();
+    $('from').addEventListener('input', updateCount);
+    $('to').addEventListener('input', updateCount);
+    $('options').addEventListener('submit', (event) => {
+      event.preventDefault();
+      startRun(formFields(), false);
+    });
+    $('copy-link').addEventListener('click', copyLink);
+    $('print-cards').addEventListener('click', () => print('cards'));
+    $('print-answers').addEventListener('click', () => print('answers'));
+    $('rtf-cards').addEventListener('click', () => download('rtf', 0));
+    $('rtf-answers').addEventListener('click', () => download('rtf', 1));
+    $('text-cards').addEventListener('click', () => download('text', 0));
+    $('text-answers').addEventListener('click', () => download('text', 1));
+    $('tab-cards').addEventListener('click', () => showTab(false));
+    $('tab-answers').addEventListener('click', () => showTab(true));
+    window.addEventListener('afterprint', afterPrint);
+    window.addEventListener('scroll', () => scheduleUpdate(false), { passive: true });
+    window.addEventListener('resize', () => scheduleUpdate(true));
+    window.addEventListener('hashchange', readLocation);
+    // The tests (and a curious teacher's console) prepare a sheet for printing as the buttons do.
+    window.quadcards = { prepareSheet, afterPrint };
+    $('generate').disabled = false;
+    setStatus(texts.chooseAction, '');
+    document.body.dataset.ready = '1';
+    readLocation();
+  }
+
+  start();
+})();
