@@ -323,10 +323,7 @@ EquationTexts MakeEqAx2Bx(const RunChoices& choices, AlternationCounters& counte
     } else {
         SetRootFraction(eq);
         const int32_t magnitude = std::abs(eq.rootNum);
-        const std::string text =
-            IsFiniteDecimalDen(eq.rootDen)
-                ? DecimalText(static_cast<double>(static_cast<long double>(magnitude) / eq.rootDen))
-                : MixedFractionText(magnitude, eq.rootDen);
+        const std::string text = RationalText(magnitude, eq.rootDen);
         const bool rootPositive = eq.bNum < 0;  // -b/a with a > 0
         answer = PairWithZero(rootPositive, rootPositive ? text : "-" + text);
     }

@@ -445,11 +445,7 @@ std::string AnswerText(const EquationParts& eq, GeneratorMode mode) {
         return PlusMinusText(std::to_string(std::llround(std::sqrt(square))));
     }
     if (mode == GeneratorMode::RationalRoots) {
-        if (F(eq.rootDen)) {
-            return PlusMinusText(
-                DecimalText(static_cast<double>(static_cast<long double>(eq.rootNum) / eq.rootDen)));
-        }
-        return PlusMinusText(MixedFractionText(eq.rootNum, eq.rootDen));
+        return PlusMinusText(RationalText(eq.rootNum, eq.rootDen));
     }
     return PlusMinusText(RadicalText(eq.sqrtOut, eq.sqrtIn, eq.sqrtDen));
 }

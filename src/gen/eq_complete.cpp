@@ -203,7 +203,7 @@ std::string DoubleRationalRoot(AlternationCounters& counters, const CardSlots& c
         ResetDenominators(eq);
     }
     ApplySignRule(card.leadPositive, eq);
-    return RootText(root.num, root.den);
+    return RationalText(root.num, root.den);
 }
 
 // Which draws of a, b and c the formula roots keep, before their divisor is drawn: the

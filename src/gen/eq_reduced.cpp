@@ -79,7 +79,7 @@ std::string DoubleRationalRoot(AlternationCounters& counters, const CardSlots& c
                                EquationParts& eq, bool negative) {
     const Fraction32 root = DrawRationalDoubleRoot(counters.decimalMode, rng, eq, negative, 100);
     ApplyLeadSign(card.leadPositive, eq);
-    return RootText(root.num, root.den);
+    return RationalText(root.num, root.den);
 }
 
 std::string NoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,

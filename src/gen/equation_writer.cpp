@@ -23,11 +23,8 @@ std::string SignedTerm(int32_t num, int32_t den, const char* variable, bool omit
     return text;
 }
 
-// The term without its leading "+ ", appended to text.
-void AppendLead(std::string& text, const std::string& term) {
-    const size_t from = term.rfind("+ ", 0) == 0 ? 2 : 0;
-    text.append(term, from);
-}
+// The term as it leads a side: without its "+ ", a minus kept.
+std::string Lead(const std::string& term) { return term.substr(term.rfind("+ ", 0) == 0 ? 2 : 0); }
 
 std::string Flip(const std::string& term) {
     std::string flipped = term;
@@ -35,11 +32,6 @@ std::string Flip(const std::string& term) {
     return flipped;
 }
 
-std::string Lead(const std::string& term) {
-    std::string text;
-    AppendLead(text, term);
-    return text;
-}
 
 // One side from its terms: Lead on the first, the rest joined by blanks.
 std::string Side(std::initializer_list<const std::string*> terms) {
@@ -112,13 +104,8 @@ std::string VariedThreeTerms(AlternationCounters& counters, const std::string& A
 std::string MagnitudeText(int32_t num, int32_t den) {
     const int64_t N = std::llabs(num);
     const int64_t D = std::llabs(den);
-    if (D == 1) {
-        return std::to_string(N);
-    }
-    if (IsFiniteDecimalDen(D)) {
-        return DecimalText(static_cast<double>(static_cast<long double>(N) / static_cast<long double>(D)));
-    }
-    return MixedFractionText(N, D);
+    // Whole coefficients are most of them: written without the trip through a decimal.
+    return D == 1 ? std::to_string(N) : RationalText(N, D);
 }
 
 void StepArrangement(AlternationCounters& counters, int32_t bNum, int32_t cNum) {
@@ -153,7 +140,7 @@ std::string WriteEquation(const RunChoices& choices, AlternationCounters& counte
     StepArrangement(counters, bNum, cNum);
     std::string standard;
     standard.reserve(A.size() + B.size() + C.size() + 6);
-    AppendLead(standard, A);
+    standard += Lead(A);
     if (!B.empty()) {
         standard += " ";
         standard += B;

@@ -107,6 +107,13 @@ std::string MixedFractionText(int64_t p, int64_t q) {
     return text;
 }
 
+std::string RationalText(int64_t num, int64_t den) {
+    if (IsFiniteDecimalDen(den)) {
+        return DecimalText(static_cast<double>(static_cast<long double>(num) / static_cast<long double>(den)));
+    }
+    return MixedFractionText(num, den);
+}
+
 int64_t detail::GcdBeyondTable(int64_t a, int64_t b) {
     if (a < 1 || b < 1) {
         throw std::invalid_argument("Gcd takes positive numbers");

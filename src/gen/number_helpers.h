@@ -60,6 +60,10 @@ std::string DecimalText(double x);
 // p/q as a proper fraction or mixed number ("2 1/3", "-1/6"); p/q must not be whole.
 std::string MixedFractionText(int64_t p, int64_t q);
 
+// A rational n/d as the notation writes it: a decimal when d passes the terminating test
+// (which covers whole numbers), a proper fraction or mixed number otherwise.
+std::string RationalText(int64_t num, int64_t den);
+
 namespace detail {
 
 // Most coefficients and denominators the retry loops test are below this, so their common

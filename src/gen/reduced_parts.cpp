@@ -206,13 +206,6 @@ void StepDenPattern(AlternationCounters& counters) {
     counters.altDenPattern = Cycle(int64_t{counters.altDenPattern} + 1, 6);
 }
 
-std::string RootText(int32_t num, int32_t den) {
-    if (IsFiniteDecimalDen(den)) {
-        return DecimalText(static_cast<double>(static_cast<long double>(num) / den));
-    }
-    return MixedFractionText(num, den);
-}
-
 bool DenominatorPatternFits(int32_t pattern, int32_t d1, int32_t d2) {
     const bool f1 = IsFiniteDecimalDen(d1);
     const bool f2 = IsFiniteDecimalDen(d2);
@@ -314,8 +307,8 @@ std::string TwoRationalRootsText(RationalRootPair roots) {
     if (int64_t{roots.second.num} * roots.first.den < int64_t{roots.first.num} * roots.second.den) {
         std::swap(roots.first, roots.second);
     }
-    return TwoRootsText(RootText(roots.first.num, roots.first.den),
-                        RootText(roots.second.num, roots.second.den));
+    return TwoRootsText(RationalText(roots.first.num, roots.first.den),
+                        RationalText(roots.second.num, roots.second.den));
 }
 
 Fraction32 DrawRationalDoubleRoot(DecimalMode decimalMode, RandomSource& rng, EquationParts& eq,
@@ -415,7 +408,7 @@ Fraction32 DrawIrrationalRoots(const AlternationCounters& counters, int32_t card
 }
 
 std::string IrrationalRootsText(const EquationParts& eq, Fraction32 centre) {
-    return CentrePlusMinusText(RootText(centre.num, centre.den),
+    return CentrePlusMinusText(RationalText(centre.num, centre.den),
                                RadicalText(eq.sqrtOut, eq.sqrtIn, eq.sqrtDen));
 }
 

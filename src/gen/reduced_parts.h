@@ -54,10 +54,6 @@ bool DivisibleBy16Or25(int64_t d);
 // altDenPattern = (altDenPattern + 1) mod 6.
 void StepDenPattern(AlternationCounters& counters);
 
-// A rational root n/d in lowest terms, d > 0: a decimal when d passes the terminating test
-// (which covers whole numbers), a proper fraction or mixed number otherwise.
-std::string RootText(int32_t num, int32_t den);
-
 struct Fraction32 {
     int32_t num = 0;
     int32_t den = 1;

@@ -19,9 +19,6 @@ namespace quad::web {
 
 namespace {
 
-constexpr int32_t kFirstCard = 1;
-constexpr int32_t kLastCard = 9999;
-
 // The parameters of a link, named as the command line's options.
 struct LinkParameter {
     const char* name;
@@ -55,7 +52,7 @@ FieldProblem Problem(std::string field, const std::string& label, const std::str
 
 std::optional<int32_t> CardNumber(std::string_view text) {
     const auto number = ParseInteger<int32_t>(text);
-    if (!number || *number < kFirstCard || *number > kLastCard) {
+    if (!number || *number < kMinCard || *number > kMaxCard) {
         return std::nullopt;
     }
     return number;
