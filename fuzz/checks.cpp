@@ -14,6 +14,7 @@ constexpr Target kTargets[] = {
     {.name = "notation", .check = CheckNotation},
     {.name = "typeset", .check = CheckTypeset},
     {.name = "web", .check = CheckWeb},
+    {.name = "solve", .check = CheckSolve},
 };
 
 }  // namespace

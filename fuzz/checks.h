@@ -46,13 +46,17 @@ using CommandLineParser = std::optional<std::string> (*)(const std::vector<std::
                                                          CliOptions& options);
 Verdict CheckCommandLineParser(std::string_view input, CommandLineParser parse);
 
-// The input's first line as a card line, and the whole input as a card's answers: what the
-// notation reader reads must write back as notation that reads back the same.
+// The input's first line as a card line and as a line of solutions, and the whole input as a
+// card's answers: what the notation reader reads must write back as notation that reads back
+// the same.
 Verdict CheckNotation(std::string_view input);
 
 // The input as a web page's link: a problem in readable text, or a run whose own link asks for
 // it again; its first line as a card line and the whole as answers, in well-formed MathML.
 Verdict CheckWeb(std::string_view input);
+// The input's first line as an equation for the solver: refused, or its standard form written
+// back and solved again gives the same roots, and its answer reads back as those roots.
+Verdict CheckSolve(std::string_view input);
 
 // The input's first line as a card line and as a header, and its second (or first) line as a
 // card's answers, laid out for the printed sheets: finite boxes that hold what they draw, of a size a

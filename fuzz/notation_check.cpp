@@ -1,4 +1,4 @@
-// Any bytes as a card line and as a card's answers: the pieces the notation reader finds are
+// Any bytes as a card line, as a card's answers and as a line of solutions: the pieces the notation reader finds are
 // written back as notation, and that notation must read back as the same pieces and write back
 // as the same text. A reader that loses, invents or moves a character between pieces shows up
 // here long before it shows up on a printed sheet.
@@ -97,6 +97,16 @@ Verdict CheckNotation(std::string_view input) {
     }
     if (NotationOfPieces(answersTwice, NotationLine::Answers) != answersWritten) {
         return "the answers \"" + Shown(answersWritten) + "\" were written back unstably";
+    }
+
+    const std::vector<NotationPiece> solutionOnce = ReadSolutionNotation(card);
+    const std::string solutionWritten = NotationOfPieces(solutionOnce, NotationLine::Solution);
+    const std::vector<NotationPiece> solutionTwice = ReadSolutionNotation(solutionWritten);
+    if (Verdict v = CompareReadings("the solution line", solutionOnce, solutionTwice, solutionWritten)) {
+        return v;
+    }
+    if (NotationOfPieces(solutionTwice, NotationLine::Solution) != solutionWritten) {
+        return "the solution line \"" + Shown(solutionWritten) + "\" was written back unstably";
     }
     return std::nullopt;
 }

@@ -73,16 +73,53 @@ void PaneRunSink::appendCard(const Card& card) {
     }
 }
 
-void PaneRunSink::appendCardLine(const std::string& line, const std::vector<size_t>& carets) {
+namespace {
+
+// Appends a line to a pane's text, each "^" at carets as a "2" whose position goes to raised.
+void AppendRaisedLine(QString& text, std::vector<int>& raised, const std::string& line,
+                      const std::vector<size_t>& carets) {
     size_t from = 0;
     for (const size_t caret : carets) {
-        m_cards += QString::fromUtf8(line.data() + from, static_cast<qsizetype>(caret - from));
-        m_raised.push_back(static_cast<int>(m_cards.size()));
-        m_cards += QLatin1Char('2');
+        text += QString::fromUtf8(line.data() + from, static_cast<qsizetype>(caret - from));
+        raised.push_back(static_cast<int>(text.size()));
+        text += QLatin1Char('2');
         from = caret + 1;
     }
-    m_cards += QString::fromUtf8(line.data() + from, static_cast<qsizetype>(line.size() - from));
-    m_cards += LineEnd(line);
+    text += QString::fromUtf8(line.data() + from, static_cast<qsizetype>(line.size() - from));
+    text += LineEnd(line);
+}
+
+// Gives a pane its text with the "2"s at positions raised.
+void SetPaneTextRaised(QTextDocument& document, const QString& text, const std::vector<int>& positions) {
+    SetPaneText(document, text, RunTextFormat());
+    // The whole format of a raised 2, so that each one is set rather than merged.
+    QTextCharFormat raised = RunTextFormat();
+    raised.merge(RaisedTwoFormat());
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (const int position : positions) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(raised);
+    }
+    cursor.endEditBlock();
+}
+
+}  // namespace
+
+void PaneRunSink::appendCardLine(const std::string& line, const std::vector<size_t>& carets) {
+    AppendRaisedLine(m_cards, m_raised, line, carets);
+}
+
+void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& lines) {
+    QString text;
+    std::vector<int> raised;
+    for (const std::string& line : lines) {
+        // A header shows its stamp as given.
+        AppendRaisedLine(text, raised, line,
+                         line.find(kVariantWord) == std::string::npos ? CaretOffsets(line) : std::vector<size_t>{});
+    }
+    SetPaneTextRaised(document, text, raised);
 }
 
 void PaneRunSink::appendAnswerLine(const std::string& line) {
@@ -121,18 +158,7 @@ void SetPaneText(QTextDocument& document, const QString& text, const QTextCharFo
 }
 
 void PaneRunSink::fill(QTextDocument& cards, QTextDocument& answers) const {
-    SetPaneText(cards, m_cards, RunTextFormat());
-    // The whole format of a raised 2, so that each one is set rather than merged.
-    QTextCharFormat raised = RunTextFormat();
-    raised.merge(RaisedTwoFormat());
-    QTextCursor cursor(&cards);
-    cursor.beginEditBlock();
-    for (const int position : m_raised) {
-        cursor.setPosition(position);
-        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(raised);
-    }
-    cursor.endEditBlock();
+    SetPaneTextRaised(cards, m_cards, m_raised);
     SetPaneText(answers, m_answers, RunTextFormat());
 }
 

@@ -55,6 +55,9 @@ private:
     std::vector<Card> m_kept;
 };
 
+// The worked solutions' lines in a pane, each "^" as a raised 2, as the cards pane shows them.
+void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& lines);
+
 // A new empty document for a pane, laid out lazily, in the panes' font, without undo history.
 QTextDocument* NewPaneDocument(QObject* parent);
 

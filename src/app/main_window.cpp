@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -35,6 +36,8 @@
 #include "text/integer_text.h"
 #include "gen/kinds.h"
 #include "gen/random_source.h"
+#include "solve/answer_check.h"
+#include "solve/solution_text.h"
 #include "front/run_inputs.h"
 
 namespace quad {
@@ -228,6 +231,9 @@ void MainWindow::ShowDescription() {
     AlignPane(*RichEdit1->document(), Qt::AlignHCenter);
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit2->document()->clear();
+    RichEdit3->document()->clear();
+    m_shownCards.clear();
+    m_solutionsShown = false;
     RichEdit1->setEnabled(true);
 }
 
@@ -283,6 +289,7 @@ void MainWindow::setSavePrintEnabled(bool enabled) {
     if (m_printAction != nullptr) {
         m_printAction->setEnabled(enabled);
         m_printCardsAction->setEnabled(enabled);
+        m_printSolutionsAction->setEnabled(enabled);
         m_saveAction->setEnabled(enabled);
     }
 }
@@ -339,21 +346,69 @@ void MainWindow::BitBtn1Click() {
         setStatusText(Text(texts::kNoCards));
         return;
     }
-    m_shownRun = ShownRun{.options = options, .series = series, .cards = sink.takeCards()};
+    m_shownRun.reset();
+    m_shownCards = sink.takeCards();
+    InstallDocument(*RichEdit3, NewPaneDocument(RichEdit3));
+    m_solutionsShown = false;
+    RichEdit3->setEnabled(true);
+    showSolutions();
+    // Every answer is checked against the solution of its printed equation before the cards can
+    // be saved or printed; a key that disagrees never leaves the program.
+    const solve::CheckReport report =
+        m_services.checkAnswers ? m_services.checkAnswers(m_shownCards) : solve::CheckAnswers(m_shownCards);
+    setStatusText(QString::fromStdString(solve::CheckedText(report)));
+    if (!report.mismatches.empty()) {
+        m_shownRun.reset();
+        m_seriesLabel->clear();
+        setSavePrintEnabled(false);
+        QStringList lines{Text(texts::kKeyDisagrees)};
+        for (const solve::Mismatch& mismatch : report.mismatches) {
+            lines << QString::fromStdString(solve::MismatchText(mismatch));
+        }
+        reportError(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    // Checked cards belong to the run that can be saved and printed.
+    m_shownRun = ShownRun{.options = options, .series = series, .cards = std::move(m_shownCards)};
+    m_shownCards.clear();
     m_seriesLabel->setText(Text(texts::kSeriesShown).arg(series));
     setSavePrintEnabled(true);
-    setStatusText(Text(texts::kDone));
+}
+
+void MainWindow::showSolutions() {
+    if (m_solutionsShown || m_answerTabs->currentWidget() != RichEdit3 || shownCards().empty()) {
+        return;
+    }
+    FillSolutionsPane(*RichEdit3->document(), solutionLines());
+    RichEdit3->moveCursor(QTextCursor::Start);
+    m_solutionsShown = true;
+}
+
+std::vector<std::string> MainWindow::solutionLines() const {
+    std::vector<std::string> lines;
+    for (const Card& card : shownCards()) {
+        for (std::string& line : solve::SolutionLines(card)) {
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
 }
 
 std::optional<uint64_t> MainWindow::typedSeries() const {
     return ParseInteger<uint64_t>(m_seriesEdit->text().trimmed().toStdString());
 }
 
-void MainWindow::BitBtn3Click() { printPanes(true); }
+const std::vector<Card>& MainWindow::shownCards() const {
+    return m_shownRun ? m_shownRun->cards : m_shownCards;
+}
 
-void MainWindow::Button3Click() { printPanes(false); }
+void MainWindow::BitBtn3Click() { printPanes({PaneKind::Cards, PaneKind::Answers}); }
 
-void MainWindow::printPanes(bool withAnswers) {
+void MainWindow::Button3Click() { printPanes({PaneKind::Cards}); }
+
+void MainWindow::printSolutions() { printPanes({PaneKind::Solutions}); }
+
+void MainWindow::printPanes(const std::vector<PaneKind>& panes) {
     if (!BitBtn3->isEnabled() || !m_shownRun) {
         return;
     }
@@ -365,9 +420,11 @@ void MainWindow::printPanes(bool withAnswers) {
     if (!chosen) {
         return;
     }
-    std::vector<PrintJob> jobs{{Text(texts::kPrintCardsJob), PaneKind::Cards}};
-    if (withAnswers) {
-        jobs.push_back({Text(texts::kPrintAnswersJob), PaneKind::Answers});
+    static constexpr const char* kJobNames[] = {texts::kPrintCardsJob, texts::kPrintAnswersJob,
+                                                texts::kPrintSolutionsJob};
+    std::vector<PrintJob> jobs;
+    for (const PaneKind pane : panes) {
+        jobs.push_back({Text(kJobNames[static_cast<size_t>(pane)]), pane});
     }
     QString error;
     if (!PrintJobs(printer, m_shownRun->cards, jobs, error)) {

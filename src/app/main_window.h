@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/settings.h"
+#include "export/document_format.h"
 #include "export/word_model.h"
 #include "gen/card_run.h"
+#include "solve/answer_check.h"
 
 class QAction;
 class QButtonGroup;
@@ -26,6 +29,7 @@ class QRadioButton;
 class QSpinBox;
 class QPlainTextEdit;
 class QSplitter;
+class QTabWidget;
 class QTimer;
 
 namespace quad {
@@ -67,6 +71,9 @@ struct WindowServices {
     std::function<bool(QFileDialog&)> runSaveDialog;
     // Starts the word processor behind the export; our RTF engine when empty.
     WordFactory wordFactory;
+    // Checks a run's answers against the solutions of its equations; the solver's check when
+    // empty. A test gives it altered cards to see the window refuse them.
+    std::function<solve::CheckReport(std::span<const Card>)> checkAnswers;
 };
 
 class MainWindow final : public QMainWindow {
@@ -123,7 +130,17 @@ private:
     void setStatusText(const QString& text);
     void applyStatus();
     void setSavePrintEnabled(bool enabled);
-    void printPanes(bool withAnswers);
+    // Prints the shown run's documents of panes, one job each, in that order.
+    void printPanes(const std::vector<PaneKind>& panes);
+    // The solutions pane's own print.
+    void printSolutions();
+    // The cards on screen: the run's, or those whose key disagreed and cannot leave the window.
+    const std::vector<Card>& shownCards() const;
+    // Fills the solutions tab for the shown cards when it is shown: a long run's solutions cost
+    // more than its cards, and many teachers never look at them.
+    void showSolutions();
+    // The worked solutions of the shown cards, line by line.
+    std::vector<std::string> solutionLines() const;
     void reportError(const QString& text);
     // The series number typed into "Серия"; nullopt when the field is empty.
     std::optional<uint64_t> typedSeries() const;
@@ -136,6 +153,10 @@ private:
     QString m_statusText;
     bool m_statusShown = true;
     std::optional<ShownRun> m_shownRun;
+    // The cards on screen whose key disagreed with their solutions: shown, never saved or printed.
+    std::vector<Card> m_shownCards;
+    // Whether the solutions tab holds the shown cards' solutions.
+    bool m_solutionsShown = false;
     // Where the window stood at the last close, as the settings file had it.
     std::optional<WindowPlace> m_rememberedPlace;
     bool m_rememberedMaximized = false;
@@ -154,6 +175,9 @@ private:
     QSplitter* m_panes = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
     QPlainTextEdit* RichEdit2 = nullptr;
+    // The answers and, beside them, the worked solutions (RichEdit3).
+    QTabWidget* m_answerTabs = nullptr;
+    QPlainTextEdit* RichEdit3 = nullptr;
     // "Серия N" of the shown cards, at the right of the status bar.
     QLabel* m_seriesLabel = nullptr;
     QLabel* Label4 = nullptr;
@@ -163,6 +187,7 @@ private:
     QPushButton* BitBtn3 = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_printCardsAction = nullptr;
+    QAction* m_printSolutionsAction = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QTimer* Timer1 = nullptr;

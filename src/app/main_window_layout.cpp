@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -95,6 +96,21 @@ void MainWindow::buildControls() {
         buildPane("Panel1", "Label6", "RichEdit1", texts::kDescriptionTitle, Label6, RichEdit1);
     QWidget* answersPanel =
         buildPane("Panel3", "Label7", "RichEdit2", texts::kAnswersTitle, Label7, RichEdit2);
+    // The worked solutions beside the answers, a tab of their own.
+    auto* answersLayout = static_cast<QVBoxLayout*>(answersPanel->layout());
+    answersLayout->removeWidget(RichEdit2);
+    m_answerTabs = new QTabWidget(answersPanel);
+    m_answerTabs->setObjectName(QStringLiteral("AnswerTabs"));
+    m_answerTabs->setDocumentMode(true);
+    m_answerTabs->addTab(RichEdit2, Text(texts::kAnswersTab));
+    RichEdit3 = new PaneView(m_answerTabs);
+    RichEdit3->setObjectName(QStringLiteral("RichEdit3"));
+    RichEdit3->setFont(PaneFont());
+    InstallDocument(*RichEdit3, NewPaneDocument(RichEdit3));
+    RichEdit3->setEnabled(false);
+    m_answerTabs->addTab(RichEdit3, Text(texts::kSolutionsTab));
+    answersLayout->addWidget(m_answerTabs, 1);
+    connect(m_answerTabs, &QTabWidget::currentChanged, this, [this] { showSolutions(); });
     m_panes->addWidget(cardsPanel);
     m_panes->addWidget(answersPanel);
     m_panes->setStretchFactor(0, 1);
@@ -145,6 +161,17 @@ void MainWindow::buildControls() {
         menu->addSeparator();
         menu->addAction(m_printCardsAction);
         menu->exec(RichEdit1->mapToGlobal(at));
+        delete menu;
+    });
+    m_printSolutionsAction = new QAction(Text(texts::kPrintSolutions), this);
+    m_printSolutionsAction->setObjectName(QStringLiteral("PrintSolutionsAction"));
+    connect(m_printSolutionsAction, &QAction::triggered, this, &MainWindow::printSolutions);
+    RichEdit3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichEdit3, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = RichEdit3->createStandardContextMenu(at);
+        menu->addSeparator();
+        menu->addAction(m_printSolutionsAction);
+        menu->exec(RichEdit3->mapToGlobal(at));
         delete menu;
     });
 }

@@ -1,7 +1,9 @@
 // A read-only pane of cards or answers: laid out lazily, moved through by keys, copied as text.
 #include "app/pane_view.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -23,6 +25,13 @@ QMimeData* PaneView::createMimeDataFromSelection() const {
     auto* mime = new QMimeData;
     mime->setText(CopiedText(textCursor()));
     return mime;
+}
+
+void PaneView::keyPressEvent(QKeyEvent* event) {
+    QPlainTextEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_End && (event->modifiers() & Qt::ControlModifier)) {
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    }
 }
 
 QString CopiedText(const QTextCursor& selection) {

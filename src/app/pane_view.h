@@ -20,6 +20,9 @@ public:
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
+    // Ctrl+End shows the last line whole, whatever the pane's height: the cursor alone is
+    // made visible at the bottom edge, which can leave the last line cut.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The selected text as plain text, each raised "2" as "²" (U+00B2) and each line break as "\n".

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/texts.h"
+#include "export/word_export.h"
 #include "io/file_batch.h"
 #include "typeset/sheets.h"
 
@@ -64,9 +65,13 @@ bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, 
 }
 
 QString AnswersFileName(const QString& cardsFile) {
+    return SiblingFileName(cardsFile, texts::kPrintAnswersSuffix);
+}
+
+QString SiblingFileName(const QString& cardsFile, const char* added) {
     const QFileInfo info(cardsFile);
     const QString suffix = info.suffix();
-    const QString base = info.completeBaseName() + QString::fromUtf8(texts::kPrintAnswersSuffix);
+    const QString base = info.completeBaseName() + QString::fromUtf8(added);
     const QString name = suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix;
     return info.dir().filePath(name);
 }
@@ -89,7 +94,10 @@ bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector
     }
     std::vector<QString> names;
     for (size_t i = 0; i < jobs.size(); ++i) {
-        names.push_back(i == 0 ? target : AnswersFileName(target));
+        names.push_back(i == 0 ? target
+                               : SiblingFileName(target, jobs[i].kind == PaneKind::Solutions
+                                                             ? texts::kPrintSolutionsSuffix
+                                                             : texts::kPrintAnswersSuffix));
         FileError check;
         if (!CheckTarget(names.back().toStdString(), check)) {
             return fail(jobs[i], QString::fromStdString(OneLine(check.path) + ": " + check.reason));
@@ -114,7 +122,7 @@ bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector
             return fail(jobs[i], printed.errorString());
         }
         FileError failure;
-        if (!batch.add(jobs[i].kind == PaneKind::Cards ? DocumentRole::Cards : DocumentRole::Answers,
+        if (!batch.add(DocumentRoleOf(jobs[i].kind),
                        names[i].toStdString(), printed.readAll().toStdString(), failure)) {
             printer.setOutputFileName(target);
             return fail(jobs[i], QString::fromStdString(OneLine(failure.path) + ": " + failure.reason));

@@ -20,6 +20,8 @@ bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, 
 
 // Where the answers go when the cards were printed to a file: beside it, named after it.
 QString AnswersFileName(const QString& cardsFile);
+// The same with any suffix ("-решения" for the solutions).
+QString SiblingFileName(const QString& cardsFile, const char* suffix);
 
 // One print job: what it is called in messages ("карточек", "ответов") and its pane.
 struct PrintJob {
@@ -28,7 +30,7 @@ struct PrintJob {
 };
 
 // Prints the jobs of the cards one after the other. When the printer writes to a file, each job is printed
-// to a temporary file first (the second named as AnswersFileName says), and the files are put
+// to a temporary file first (the others named with "-ответы" or "-решения"), and the files are put
 // in place together through the file writer once every job is done, the first job's last; a
 // failure leaves every earlier file as it was. On failure puts one line into error.
 bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector<PrintJob>& jobs,

@@ -1,4 +1,4 @@
-// Saving the cards and the answers as two documents (the save button BitBtn2).
+// Saving the cards, the answers and the worked solutions as documents (the save button BitBtn2).
 #include <QFileDialog>
 #include <QProgressBar>
 #include <QPushButton>
@@ -7,6 +7,7 @@
 #include "app/save_dialog.h"
 #include "app/texts.h"
 #include "app/window_style.h"
+#include "export/export_texts.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
 #include "typeset/pdf_sheets.h"
@@ -29,13 +30,17 @@ void MainWindow::BitBtn2Click() {
             const auto& run = m_window.m_services.runSaveDialog;
             const bool accepted = run ? run(dialog) : dialog.exec() == QDialog::Accepted;
             const QStringList files = dialog.selectedFiles();
-            ++m_asked;
             if (!accepted || files.isEmpty() || files.first().isEmpty()) {
                 return false;
             }
             chosen = files.first().toStdString();
-            // The cards are asked for first, the answers second.
-            (m_asked == 1 ? m_cardsChosen : m_answersChosen) = true;
+            if (title == export_texts::kCardsTitle) {
+                m_cardsChosen = true;
+            } else if (title == export_texts::kAnswersTitle) {
+                m_answersChosen = true;
+            } else {
+                m_solutionsChosen = true;
+            }
             return true;
         }
         // A status that says what became of the two documents, whichever way the dialogs went.
@@ -46,7 +51,10 @@ void MainWindow::BitBtn2Click() {
             if (m_answersChosen) {
                 return m_window.m_statusText;  // the export's own "Готово!"
             }
-            return Text(m_cardsChosen ? texts::kAnswersNotSaved : texts::kSaveCancelled);
+            if (m_cardsChosen) {
+                return Text(texts::kAnswersNotSaved);
+            }
+            return Text(m_solutionsChosen ? texts::kOnlySolutionsSaved : texts::kSaveCancelled);
         }
         void setStatus(const std::string& text) override {
             m_window.setStatusText(QString::fromStdString(text));
@@ -65,9 +73,9 @@ void MainWindow::BitBtn2Click() {
 
     private:
         MainWindow& m_window;
-        int m_asked = 0;
         bool m_cardsChosen = false;
         bool m_answersChosen = false;
+        bool m_solutionsChosen = false;
     };
 
     WindowExportUi ui(*this);
@@ -76,7 +84,7 @@ void MainWindow::BitBtn2Click() {
     const PdfFormat pdf;
     const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
     const bool succeeded =
-        ExportCardsAndAnswers(m_shownRun->cards, m_shownRun->options, factory, ui, batch, &pdf);
+        ExportDocuments(m_shownRun->cards, m_shownRun->options, factory, ui, batch, &pdf);
     setStatusText(ui.finalStatus(succeeded));
 }
 

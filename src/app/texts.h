@@ -41,11 +41,18 @@ inline constexpr const char* kReal = "вещественные";
 inline constexpr const char* kDescriptionTitle = "Описание";
 inline constexpr const char* kCardsTitle = export_texts::kCardsName;
 inline constexpr const char* kAnswersTitle = export_texts::kAnswersName;
+// The tabs of the answers panel: the answers, and the worked solutions beside them.
+inline constexpr const char* kAnswersTab = export_texts::kAnswersName;
+inline constexpr const char* kSolutionsTab = export_texts::kSolutionsName;
+// A run whose key disagrees with the solutions: each disagreement on a line of its own follows.
+inline constexpr const char* kKeyDisagrees =
+    "Ответы не совпали с решениями уравнений; карточки этого запуска нельзя сохранить или напечатать.";
 inline constexpr const char* kGenerate = "&Сформировать";
 inline constexpr const char* kGenerateHint = "Сформировать примеры с ответами";
 inline constexpr const char* kSaveHint = "Сохранить карточки и ответы";
 inline constexpr const char* kPrintHint = "Печать";
 inline constexpr const char* kPrintCards = "Печать карточек";
+inline constexpr const char* kPrintSolutions = "Печать решений";
 inline constexpr const char* kAbout = "О программе";
 inline constexpr const char* kAboutClose = "Х";  // Cyrillic Kha: the button is a cross drawn as a letter
 
@@ -55,6 +62,7 @@ inline constexpr const char* kDone = "Готово.";
 inline constexpr const char* kNoCards = "Нет карточек: конечный номер меньше начального";
 inline constexpr const char* kSaveCancelled = "Сохранение отменено.";
 inline constexpr const char* kAnswersNotSaved = "Карточки сохранены, ответы не сохранены.";
+inline constexpr const char* kOnlySolutionsSaved = "Сохранены только решения: карточки и ответы не сохранены.";
 inline constexpr const char* kSaveFailedStatus = "Сохранение не удалось.";
 
 inline constexpr const char* kDescription[] = {
@@ -84,11 +92,13 @@ inline constexpr const char* kSettingsNotRead =
     "Файл настроек %1 не прочитан (%2): взяты настройки по умолчанию, файл оставлен как есть.";
 inline constexpr const char* kPrintCardsJob = "карточек";
 inline constexpr const char* kPrintAnswersJob = "ответов";
+inline constexpr const char* kPrintSolutionsJob = "решений";
 // %1 is the job ("карточек" or "ответов"), %2 what failed.
 inline constexpr const char* kPrintFailed = "Не удалось напечатать текст %1: %2";
 inline constexpr const char* kPrintBeginFailed = "принтер или файл вывода не открывается";
 inline constexpr const char* kPrintPageFailed = "не удалось начать новую страницу";
 inline constexpr const char* kPrintEndFailed = "не удалось завершить задание печати";
 inline constexpr const char* kPrintAnswersSuffix = "-ответы";
+inline constexpr const char* kPrintSolutionsSuffix = "-решения";
 
 }  // namespace quad::texts

@@ -1,7 +1,12 @@
-// The command-line tool: options, the run, and where its two texts go.
+// The command-line tool: options, the run and its check, where its texts go, and the check of
+// a pair of files.
 #include "cli/cli_app.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -15,6 +20,10 @@
 #include "gen/kind_words.h"
 #include "io/io_texts.h"
 #include "quadcards_version.h"
+#include "solve/answer_check.h"
+#include "solve/equation_read.h"
+#include "solve/pane_text_read.h"
+#include "solve/solution_text.h"
 #include "text/integer_text.h"
 #include "text/utf8_text.h"
 #include "typeset/pdf_sheets.h"
@@ -26,7 +35,9 @@ namespace {
 std::string Usage() {
     return "Использование: quadcards-cli [--from N] [--to M] [--kind ВИД] [--roots КОРНИ] [--vary]\n"
            "                     [--seed S] [--stamp ТЕКСТ] [--cards ФАЙЛ|-] [--answers ФАЙЛ|-]\n"
-           "                     [--save-dir ПАПКА] [--format rtf|pdf|rtf,pdf] [--help] [--version]\n"
+           "                     [--solutions ФАЙЛ|-] [--save-dir ПАПКА] [--format rtf|pdf|rtf,pdf]\n"
+           "       quadcards-cli --check КАРТОЧКИ ОТВЕТЫ\n"
+           "       quadcards-cli --help | --version\n"
            "\n"
            "Карточки квадратных уравнений с ответами (по 8 уравнений в карточке).\n"
            "  --from N, --to M   номера первой и последней карточки, " +
@@ -42,23 +53,41 @@ std::string Usage() {
            "  --stamp ТЕКСТ      отметка времени в заголовках вместо \"(дата время)\"\n"
            "  --cards ФАЙЛ       куда записать карточки (- : стандартный вывод)\n"
            "  --answers ФАЙЛ     куда записать ответы (- : стандартный вывод)\n"
-           "  --save-dir ПАПКА   сохранить карточки и ответы как документы RTF с настоящими дробями\n"
-           "                     и корнями в эту папку под предлагаемыми именами\n"
+           "  --solutions ФАЙЛ   куда записать решения всех уравнений по шагам (- : стандартный вывод)\n"
+           "  --save-dir ПАПКА   сохранить карточки, ответы и решения как документы RTF с настоящими\n"
+           "                     дробями и корнями в эту папку под предлагаемыми именами\n"
            "  --format ВИД       вид документов для --save-dir: rtf (по умолчанию), pdf (листы для\n"
            "                     печати: карточки в рамках для разрезания, ответы) или rtf,pdf\n"
+           "  --check КАРТОЧКИ ОТВЕТЫ\n"
+           "                     проверить файлы карточек и ответов (как их пишет программа): решить\n"
+           "                     каждое уравнение и сравнить с ответом\n"
            "  --help             эта справка\n"
            "  --version          версия программы\n"
            "\n"
+           "Каждый ответ проверяется решением уравнения; итог («Ответы проверены: N из N») выводится\n"
+           "в стандартный поток ошибок.\n"
            "Коды завершения: 0 - готово; 1 - файл или стандартный вывод не удалось записать;\n"
-           "2 - неверные параметры или файл, который нельзя записать (ничего не записано).\n";
+           "2 - неверные параметры или файл, который нельзя записать или прочитать (ничего не записано);\n"
+           "3 - ответ не совпал с решением (ничего не записано).\n";
 }
 
 // Parses args into options; on bad input returns a one-line message naming the option.
 std::optional<std::string> Parse(const std::vector<std::string>& args, CliOptions& o) {
     o.run.equationKind = EquationKind::AllKinds;
     o.run.rootKind = RootKind::Integer;
+    // Whether anything but --check was given: the check runs alone.
+    bool runOption = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (arg == "--check") {
+            if (i + 2 >= args.size() || args[i + 1].empty() || args[i + 2].empty()) {
+                return "--check: нужны два файла: карточки и ответы";
+            }
+            o.check = {args[i + 1], args[i + 2]};
+            i += 2;
+            continue;
+        }
+        runOption = true;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
             continue;
@@ -73,7 +102,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
         }
         const bool known = arg == "--from" || arg == "--to" || arg == "--kind" || arg == "--roots" ||
                            arg == "--seed" || arg == "--stamp" || arg == "--cards" || arg == "--answers" ||
-                           arg == "--save-dir" || arg == "--format";
+                           arg == "--solutions" || arg == "--save-dir" || arg == "--format";
         if (!known) {
             return "неизвестный параметр " + arg;
         }
@@ -128,9 +157,14 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             return arg + ": нужно имя файла или -";
         } else if (arg == "--cards") {
             o.cardsPath = value;
+        } else if (arg == "--solutions") {
+            o.solutionsPath = value;
         } else {
             o.answersPath = value;
         }
+    }
+    if (o.check && runOption) {
+        return "--check: проверка файлов не сочетается с другими параметрами";
     }
     if (!o.formats.empty() && !o.saveDir) {
         return "--format: документы сохраняются только вместе с --save-dir";
@@ -157,6 +191,61 @@ struct Destination {
 
     bool document() const { return !format.empty(); }
 };
+
+// The whole of a file read as bytes, or nothing with the system's reason.
+std::optional<std::string> ReadWhole(const std::string& path, std::string& reason) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        reason = std::strerror(errno);
+        return std::nullopt;
+    }
+    return text;
+}
+
+// --check: the two texts read back, each equation solved and compared with its answer.
+int CheckFiles(const std::string& cardsPath, const std::string& answersPath, std::ostream& out, std::ostream& err) {
+    std::string reason;
+    const auto cardsText = ReadWhole(cardsPath, reason);
+    const auto answersText = cardsText ? ReadWhole(answersPath, reason) : std::nullopt;
+    if (!answersText) {
+        err << "quadcards-cli: --check: нельзя прочитать файл " << OneLine(cardsText ? answersPath : cardsPath)
+            << ": " << OneLine(reason) << '\n';
+        return 2;
+    }
+    const auto refuse = [&](const std::string& path, int64_t line, const std::string& what) {
+        err << "quadcards-cli: " << OneLine(path) << ": строка " << line << ": " << OneLine(what) << '\n';
+        return 2;
+    };
+    solve::CardsReading reading = solve::ReadCardsText(*cardsText);
+    if (reading.problem) {
+        return refuse(cardsPath, reading.problem->line, reading.problem->what);
+    }
+    if (const auto problem = solve::ReadAnswersText(*answersText, reading.cards)) {
+        return refuse(answersPath, problem->line, problem->what);
+    }
+    for (size_t i = 0; i < reading.cards.size(); ++i) {
+        const auto& equations = reading.cards[i].equations;
+        for (size_t k = 0; k < equations.size(); ++k) {
+            const solve::EquationReading equation = solve::ReadEquation(equations[k]);
+            if (!equation.equation) {
+                return refuse(cardsPath, reading.firstEquationLines[i] + static_cast<int64_t>(k),
+                              equation.problem + ": «" + equations[k] + "»");
+            }
+        }
+    }
+    const solve::CheckReport report = solve::CheckAnswers(reading.cards);
+    for (const solve::Mismatch& mismatch : report.mismatches) {
+        out << OneLine(solve::MismatchText(mismatch)) << '\n';
+    }
+    out.flush();
+    err << solve::CheckedText(report) << '\n';
+    return report.mismatches.empty() ? 0 : 3;
+}
 
 }  // namespace
 
@@ -189,6 +278,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << "quadcards-cli " QUADCARDS_VERSION "\n";
         return 0;
     }
+    if (o.check) {
+        return CheckFiles(o.check->first, o.check->second, out, err);
+    }
     // A name of standard output itself (/dev/stdout, or the very file it was sent to) is
     // standard output: its text goes there in order, never into a file replaced under it.
     for (std::string* path : {&o.cardsPath, &o.answersPath}) {
@@ -205,10 +297,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!o.answersPath.empty() && o.answersPath != "-") {
         destinations.push_back({"--answers", o.answersPath, PaneKind::Answers, {}});
     }
+    if (!o.solutionsPath.empty() && o.solutionsPath != "-") {
+        destinations.push_back({"--solutions", o.solutionsPath, PaneKind::Solutions, {}});
+    }
     if (o.saveDir) {
         const std::string stem = FileStem(o.run);
         for (const std::string& format : o.formats) {
-            for (const PaneKind pane : {PaneKind::Cards, PaneKind::Answers}) {
+            for (const PaneKind pane : {PaneKind::Cards, PaneKind::Answers, PaneKind::Solutions}) {
                 destinations.push_back(
                     {"--save-dir", DocumentPath(*o.saveDir, ProposedName(stem, pane), format), pane, format});
             }
@@ -237,10 +332,21 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     GeneratorState st;
     CardList run;
     RunCards(st, rng, o.run, run);
+    // Every answer is checked against the solution of its printed equation before anything
+    // leaves the program.
+    const solve::CheckReport report = solve::CheckAnswers(run.cards);
+    if (!report.mismatches.empty()) {
+        for (const solve::Mismatch& mismatch : report.mismatches) {
+            err << "quadcards-cli: " << OneLine(solve::MismatchText(mismatch)) << '\n';
+        }
+        err << solve::CheckedText(report) << '\n';
+        return 3;
+    }
 
     // Every file of the run is made first; then they go in place together, in the batch's order.
     const std::string cardsText = CardsText(run.cards);
     const std::string answersText = AnswersText(run.cards);
+    const std::string solutionsText = o.solutionsPath.empty() ? std::string() : solve::SolutionsText(run.cards);
     const RtfFormat rtf;
     const PdfFormat pdf;
     FileBatch batch;
@@ -253,7 +359,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const Destination& d : destinations) {
         std::string bytes;
         if (!d.document()) {
-            bytes = d.pane == PaneKind::Cards ? cardsText : answersText;
+            bytes = d.pane == PaneKind::Cards ? cardsText : d.pane == PaneKind::Answers ? answersText : solutionsText;
         } else {
             try {
                 bytes = (d.format == export_texts::kPdfSuffix ? static_cast<const DocumentFormat&>(pdf) : rtf)
@@ -263,8 +369,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             }
         }
         FileError error;
-        if (!batch.add(d.pane == PaneKind::Cards ? DocumentRole::Cards : DocumentRole::Answers, d.path,
-                       std::move(bytes), error)) {
+        if (!batch.add(DocumentRoleOf(d.pane), d.path, std::move(bytes), error)) {
             return failed(d, d.path, error.reason);
         }
     }
@@ -278,6 +383,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "quadcards-cli: " << OneLine(path) << ": " << io_texts::kOtherLinksKeepOldText << '\n';
     }
 
+    // Said once the files are in place and before standard output, whose reader may stop early.
+    err << solve::CheckedText(report) << '\n';
+    err.flush();
     // The texts for standard output follow the files, so that a reader who stops early (a
     // pager, head) cannot keep a file from being written. With documents asked for, a text goes
     // to standard output only when asked for too.
@@ -286,6 +394,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (o.answersPath == "-" || (o.answersPath.empty() && !o.saveDir)) {
         out << answersText;
+    }
+    if (o.solutionsPath == "-") {
+        out << solutionsText;
     }
     for (const Destination& d : destinations) {
         if (d.document()) {

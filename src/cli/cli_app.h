@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gen/card_run.h"
@@ -19,6 +20,9 @@ struct CliOptions {
     // Empty when not given; "-" is standard output.
     std::string cardsPath;
     std::string answersPath;
+    std::string solutionsPath;
+    // --check CARDS ANSWERS: the two texts to check instead of a run.
+    std::optional<std::pair<std::string, std::string>> check;
     std::optional<std::string> saveDir;
     // The extensions of the documents to save, in the order asked for ("rtf" when not asked).
     std::vector<std::string> formats;
@@ -32,7 +36,8 @@ struct CliOptions {
 std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& options);
 
 // Runs the tool on args (without the program name); returns the exit code: 0 success,
-// 1 a failure while writing, 2 bad input.
+// 1 a failure while writing, 2 bad input, 3 an answer that its equation's solution does not
+// give (then nothing is written).
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace quad

@@ -11,8 +11,8 @@
 
 namespace quad {
 
-// Which pane a document shows: the cards to hand out, or their answers.
-enum class PaneKind { Cards, Answers };
+// Which pane a document shows: the cards to hand out, their answers, or the worked solutions.
+enum class PaneKind { Cards, Answers, Solutions };
 
 // The work done so far and the whole work, in steps of the format's own.
 using DocumentProgress = std::function<void(int64_t done, int64_t whole)>;

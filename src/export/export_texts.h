@@ -6,11 +6,15 @@ namespace quad::export_texts {
 // The names of the two panes and their documents, as the window and a PDF reader show them.
 inline constexpr const char* kCardsName = "Карточки";
 inline constexpr const char* kAnswersName = "Ответы";
+inline constexpr const char* kSolutionsName = "Решения";
 inline constexpr const char* kWordMissing = "Microsoft Word не установлен!";
 inline constexpr const char* kCardsTitle = "Сохранение карточек";
 inline constexpr const char* kAnswersTitle = "Сохранение ответов";
 inline constexpr const char* kCardsSuffix = "_карточки";
 inline constexpr const char* kAnswersSuffix = "_ответы";
+inline constexpr const char* kSolutionsTitle = "Сохранение решений";
+inline constexpr const char* kSolutionsSuffix = "_решения";
+inline constexpr const char* kSolutionsStatus = "Идет преобразование и сохранение решений...";
 inline constexpr const char* kCardsStatus = "Идет преобразование и сохранение карточек...";
 inline constexpr const char* kAnswersStatus = "Идет преобразование и сохранение ответов...";
 inline constexpr const char* kDone = "Готово!";

@@ -1,6 +1,7 @@
 // Turns lines of the two panes into automation calls: raised squares, EQ fraction and root fields.
 #include "export/notation_converter.h"
 
+#include "gen/notation.h"
 #include "gen/notation_read.h"
 
 namespace quad {
@@ -57,6 +58,17 @@ void ConvertCardLine(WordApplication& word, std::string_view line) {
     const ReadCardLine read = ReadCardNotation(line);
     out.boldItalic(read.header);
     out.pieces(read.pieces);
+}
+
+void ConvertSolutionLine(WordApplication& word, std::string_view line) {
+    Typist out(word);
+    const bool header = line.find(kVariantWord) != std::string_view::npos;
+    out.boldItalic(header);
+    if (header) {
+        out.type(line);
+    } else {
+        out.pieces(ReadSolutionNotation(line));
+    }
 }
 
 void ConvertAnswers(WordApplication& word, std::string_view answers) {

@@ -189,10 +189,13 @@ std::string RtfFormat::render(std::span<const Card> cards, PaneKind pane, const 
     ProgressOnly ui(progress);
     try {
         word->Documents().Add();
+        const std::vector<std::string> lines = PaneDocumentLines(cards, pane);
         if (pane == PaneKind::Cards) {
-            TypeCardsDocument(*word, PaneDocumentLines(cards, PaneKind::Cards), ui);
+            TypeCardsDocument(*word, lines, ui);
+        } else if (pane == PaneKind::Answers) {
+            TypeAnswersDocument(*word, lines, ui);
         } else {
-            TypeAnswersDocument(*word, PaneDocumentLines(cards, PaneKind::Answers), ui);
+            TypeSolutionsDocument(*word, lines, ui);
         }
         word->ActiveDocument().SaveAs({});
         word->ActiveDocument().Close();

@@ -7,6 +7,7 @@
 #include "export/export_texts.h"
 #include "export/notation_converter.h"
 #include "export/word_typing.h"
+#include "solve/solution_text.h"
 
 namespace quad {
 
@@ -46,22 +47,43 @@ void SaveAndQuit(WordApplication& word, const std::string& fileName) {
     word.Quit();
 }
 
-// Where the two documents come from: the panes' lines for the word processor, and the cards
-// themselves for another format.
+// Where the documents come from: the panes' lines for the word processor, and the cards
+// themselves for another format. The solutions are offered only when their lines are given.
 struct Panes {
     std::span<const Card> cards;
     const std::vector<std::string>& cardLines;
     const std::vector<std::string>& answerLines;
     const DocumentFormat* pdf = nullptr;
+    const std::vector<std::string>* solutionLines = nullptr;
+
+    const std::vector<std::string>& linesOf(PaneKind pane) const {
+        switch (pane) {
+        case PaneKind::Cards: return cardLines;
+        case PaneKind::Answers: return answerLines;
+        case PaneKind::Solutions: break;
+        }
+        return *solutionLines;
+    }
 };
+
+const char* StatusOf(PaneKind pane) {
+    static constexpr const char* kStatuses[] = {export_texts::kCardsStatus, export_texts::kAnswersStatus,
+                                                export_texts::kSolutionsStatus};
+    return kStatuses[static_cast<size_t>(pane)];
+}
+
+const char* DialogTitleOf(PaneKind pane) {
+    static constexpr const char* kTitles[] = {export_texts::kCardsTitle, export_texts::kAnswersTitle,
+                                              export_texts::kSolutionsTitle};
+    return kTitles[static_cast<size_t>(pane)];
+}
 
 // The document of a pane in the other format, with the progress counted in the pane's lines
 // as the word processor's is.
 void RenderOther(const Panes& panes, PaneKind pane, const std::string& fileName, ExportUi& ui,
                  FileBatch& batch) {
-    const auto lines =
-        static_cast<int64_t>((pane == PaneKind::Cards ? panes.cardLines : panes.answerLines).size());
-    ui.setStatus(pane == PaneKind::Cards ? export_texts::kCardsStatus : export_texts::kAnswersStatus);
+    const auto lines = static_cast<int64_t>(panes.linesOf(pane).size());
+    ui.setStatus(StatusOf(pane));
     ui.setProgress(0);
     ui.setProgressMaximum(lines);
     std::string bytes;
@@ -72,47 +94,52 @@ void RenderOther(const Panes& panes, PaneKind pane, const std::string& fileName,
     } catch (const DocumentError& e) {
         throw DocumentSaveError(fileName, e.what());
     }
-    AddToBatch(batch, pane == PaneKind::Cards ? DocumentRole::Cards : DocumentRole::Answers, fileName,
-               std::move(bytes));
+    AddToBatch(batch, DocumentRoleOf(pane), fileName, std::move(bytes));
     ui.setProgress(lines);
+}
+
+void TypeDocument(WordApplication& word, PaneKind pane, const std::vector<std::string>& lines, ExportUi& ui) {
+    switch (pane) {
+    case PaneKind::Cards: TypeCardsDocument(word, lines, ui); return;
+    case PaneKind::Answers: TypeAnswersDocument(word, lines, ui); return;
+    case PaneKind::Solutions: TypeSolutionsDocument(word, lines, ui); return;
+    }
 }
 
 bool Export(const Panes& panes, const RunOptions& run, const WordFactory& factory, ExportUi& ui,
             FileBatch& batch) {
     const std::string stem = FileStem(run);
-    // Both instances live until the export returns, saved or not.
-    std::unique_ptr<WordApplication> cardsWord;
-    std::unique_ptr<WordApplication> answersWord;
-    const auto commit = [&batch] {
+    std::vector<PaneKind> order = {PaneKind::Cards, PaneKind::Answers};
+    if (panes.solutionLines != nullptr) {
+        order.push_back(PaneKind::Solutions);
+    }
+    // Every instance lives until the export returns, saved or not.
+    std::vector<std::unique_ptr<WordApplication>> words;
+    try {
+        bool answersChosen = false;
+        for (const PaneKind pane : order) {
+            words.push_back(StartWord(factory, batch, DocumentRoleOf(pane)));
+            WordApplication& word = *words.back();
+            std::string fileName;
+            // A cancelled dialog skips its document only.
+            if (!ui.chooseFile(DialogTitleOf(pane), ProposedName(stem, pane), fileName)) {
+                continue;
+            }
+            answersChosen = answersChosen || pane == PaneKind::Answers;
+            if (panes.pdf != nullptr && IsPdfName(fileName)) {
+                RenderOther(panes, pane, fileName, ui, batch);
+            } else {
+                TypeDocument(word, pane, panes.linesOf(pane), ui);
+                SaveAndQuit(word, fileName);
+            }
+        }
         FileError error;
         if (!batch.commit(error)) {
             throw DocumentSaveError(error.path, error.reason);
         }
-    };
-    try {
-        cardsWord = StartWord(factory, batch, DocumentRole::Cards);
-        std::string fileName;
-        if (ui.chooseFile(export_texts::kCardsTitle, ProposedName(stem, PaneKind::Cards), fileName)) {
-            if (panes.pdf != nullptr && IsPdfName(fileName)) {
-                RenderOther(panes, PaneKind::Cards, fileName, ui, batch);
-            } else {
-                TypeCardsDocument(*cardsWord, panes.cardLines, ui);
-                SaveAndQuit(*cardsWord, fileName);
-            }
+        if (answersChosen) {
+            ui.setStatus(export_texts::kDone);
         }
-        answersWord = StartWord(factory, batch, DocumentRole::Answers);
-        if (!ui.chooseFile(export_texts::kAnswersTitle, ProposedName(stem, PaneKind::Answers), fileName)) {
-            commit();
-            return true;
-        }
-        if (panes.pdf != nullptr && IsPdfName(fileName)) {
-            RenderOther(panes, PaneKind::Answers, fileName, ui, batch);
-        } else {
-            TypeAnswersDocument(*answersWord, panes.answerLines, ui);
-            SaveAndQuit(*answersWord, fileName);
-        }
-        commit();
-        ui.setStatus(export_texts::kDone);
         return true;
     } catch (const NoApplication&) {
         ui.showError(export_texts::kWordMissing);
@@ -146,14 +173,31 @@ std::string FileStem(const RunOptions& run) {
 }
 
 std::string ProposedName(const std::string& stem, PaneKind pane) {
-    return stem + (pane == PaneKind::Cards ? export_texts::kCardsSuffix : export_texts::kAnswersSuffix);
+    static constexpr const char* kSuffixes[] = {export_texts::kCardsSuffix, export_texts::kAnswersSuffix,
+                                                export_texts::kSolutionsSuffix};
+    return stem + kSuffixes[static_cast<size_t>(pane)];
+}
+
+const char* DocumentName(PaneKind pane) {
+    static constexpr const char* kNames[] = {export_texts::kCardsName, export_texts::kAnswersName,
+                                             export_texts::kSolutionsName};
+    return kNames[static_cast<size_t>(pane)];
+}
+
+DocumentRole DocumentRoleOf(PaneKind pane) {
+    static constexpr DocumentRole kRoles[] = {DocumentRole::Cards, DocumentRole::Answers, DocumentRole::Solutions};
+    return kRoles[static_cast<size_t>(pane)];
 }
 
 std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind pane) {
     std::vector<std::string> lines;
     lines.reserve(cards.size() * (pane == PaneKind::Cards ? kCardLines + 2 : 3));
     for (const Card& card : cards) {
-        if (pane == PaneKind::Cards) {
+        if (pane == PaneKind::Solutions) {
+            for (std::string& line : solve::SolutionLines(card)) {
+                lines.push_back(std::move(line));
+            }
+        } else if (pane == PaneKind::Cards) {
             for (std::string& line : CardPaneLines(card)) {
                 lines.push_back(std::move(line));
             }
@@ -171,6 +215,14 @@ bool ExportCardsAndAnswers(std::span<const Card> cards, const RunOptions& run, c
     const std::vector<std::string> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
     const std::vector<std::string> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
     return Export(Panes{cards, cardLines, answerLines, pdf}, run, factory, ui, batch);
+}
+
+bool ExportDocuments(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory, ExportUi& ui,
+                     FileBatch& batch, const DocumentFormat* pdf) {
+    const std::vector<std::string> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
+    const std::vector<std::string> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
+    const std::vector<std::string> solutionLines = PaneDocumentLines(cards, PaneKind::Solutions);
+    return Export(Panes{cards, cardLines, answerLines, pdf, &solutionLines}, run, factory, ui, batch);
 }
 
 bool ExportPaneLines(const std::vector<std::string>& cardLines, const std::vector<std::string>& answerLines,

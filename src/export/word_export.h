@@ -19,6 +19,10 @@ namespace quad {
 // were made with.
 std::string FileStem(const RunOptions& run);
 std::string ProposedName(const std::string& stem, PaneKind pane);
+// "Карточки", "Ответы", "Решения": a document's title.
+const char* DocumentName(PaneKind pane);
+// Where a pane's document stands in the order in which a run's files go in place.
+DocumentRole DocumentRoleOf(PaneKind pane);
 
 // What the export needs from the window: the save dialog, the status text, the progress bar
 // and the error message box.
@@ -39,7 +43,7 @@ bool IsPdfName(const std::string& fileName);
 
 // The lines of a pane's document, as the panes show them: for the cards, each card's header,
 // its eight numbered equations and an empty line; for the answers, each card's header, its
-// answer line and an empty line.
+// answer line and an empty line; for the solutions, the lines of each card's solutions text.
 std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind pane);
 
 // Saves the cards and the answers as two documents, each through its own application object
@@ -50,6 +54,11 @@ std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind
 // (its name and the system's reason), or the engine failed otherwise. True when nothing failed.
 bool ExportCardsAndAnswers(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory,
                            ExportUi& ui, FileBatch& batch, const DocumentFormat* pdf = nullptr);
+
+// The same with a third document after the answers, the worked solutions, skippable like the
+// other two; "Готово!" once the answers are saved.
+bool ExportDocuments(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory, ExportUi& ui,
+                     FileBatch& batch, const DocumentFormat* pdf = nullptr);
 
 // The same over the two panes' lines, without a PDF choice: the word processor's calls for a
 // document are those of its lines.

@@ -38,4 +38,20 @@ void TypeAnswersDocument(WordApplication& word, const std::vector<std::string>& 
     }
 }
 
+void TypeSolutionsDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui) {
+    ui.setStatus(export_texts::kSolutionsStatus);
+    ui.setProgress(0);
+    ui.setProgressMaximum(static_cast<int64_t>(lines.size()));
+    word.Selection().ParagraphFormat().setKeepTogether(true);
+    const auto lineAt = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
+    const auto isHeader = [&](size_t i) { return lineAt(i).find(kVariantWord) != std::string::npos; };
+    for (size_t i = 0; i <= lines.size(); ++i) {
+        word.Selection().ParagraphFormat().setKeepWithNext(isHeader(i) || (i > 0 && isHeader(i - 1)) ||
+                                                           (!lineAt(i).empty() && !lineAt(i + 1).empty()));
+        ConvertSolutionLine(word, lineAt(i));
+        word.Selection().TypeText("\r");
+        ui.setProgress(static_cast<int64_t>(i));
+    }
+}
+
 }  // namespace quad

@@ -17,4 +17,8 @@ void TypeCardsDocument(WordApplication& word, const std::vector<std::string>& li
 // The answers pane: the headers kept with their answers, each card's answers converted whole.
 void TypeAnswersDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui);
 
+// The worked solutions: each equation's lines kept together, a card's header (and the empty
+// line below it) kept with the card's first equation; every raised 2, fraction and root built up.
+void TypeSolutionsDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui);
+
 }  // namespace quad

@@ -67,6 +67,9 @@ public:
         m_pieces.push_back({Kind::Fraction, EncodeUtf8(numerator), {}, EncodeUtf8(denominator)});
     }
     void root(const Text& radicand) { m_pieces.push_back({Kind::Root, {}, EncodeUtf8(radicand), {}}); }
+    void groupedFraction(const Text& numerator, const Text& denominator) {
+        m_pieces.push_back({Kind::Fraction, EncodeUtf8(numerator), {}, EncodeUtf8(denominator), true});
+    }
     void rootFraction(const Text& inner, const Text& radicand, const Text& denominator, bool grouped) {
         m_pieces.push_back(
             {Kind::RootFraction, EncodeUtf8(inner), EncodeUtf8(radicand), EncodeUtf8(denominator), grouped});
@@ -274,6 +277,214 @@ std::vector<NotationPiece> ReadAnswerNotation(std::string_view answers) {
     return out.take();
 }
 
+namespace {
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// The digits that start at i, up to the first other character.
+size_t DigitsEnd(const Text& t, size_t i) {
+    while (i < t.size() && IsDigit(t[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// The ")" that closes the "(" at open, parentheses counted, or npos.
+size_t MatchingClose(const Text& t, size_t open) {
+    size_t depth = 0;
+    for (size_t i = open; i < t.size(); ++i) {
+        if (t[i] == U'(') {
+            ++depth;
+        } else if (t[i] == U')' && --depth == 0) {
+            return i;
+        }
+    }
+    return npos;
+}
+
+// Scans a solution's line left to right; text gathers in pending until a piece is found.
+class SolutionScan {
+public:
+    explicit SolutionScan(Text line) : m_t(std::move(line)) {}
+
+    std::vector<NotationPiece> run() {
+        size_t i = 0;
+        while (i < m_t.size()) {
+            i = step(i);
+        }
+        flush();
+        return m_out.take();
+    }
+
+private:
+    size_t step(size_t i) {
+        const char32_t c = m_t[i];
+        if (m_t.compare(i, kRoot.size(), kRoot) == 0) {
+            return root(i);
+        }
+        if (c == U'(') {
+            return group(i);
+        }
+        if (c == U'/' && !m_pending.empty() && IsDigit(m_pending.back())) {
+            return fraction(i);
+        }
+        if (c == static_cast<char32_t>(kSquareMark) && !m_pending.empty() &&
+            (m_pending.back() == U'x' || m_pending.back() == U')' || IsDigit(m_pending.back()))) {
+            flush();
+            m_out.raisedTwo();
+            return i + 1;
+        }
+        m_pending.push_back(c);
+        return i + 1;
+    }
+
+    // A digit, then the one blank at the end of pending: the whole part of a mixed number or
+    // the factor of a root, which stands against what follows.
+    bool blankAfterDigit() const {
+        const size_t n = m_pending.size();
+        return n >= 2 && m_pending[n - 1] == U' ' && IsDigit(m_pending[n - 2]);
+    }
+
+    // KK(r), k KK(r)/q, or text when the root is not closed.
+    size_t root(size_t i) {
+        const size_t close = RootClose(m_t, i);
+        if (close == npos) {
+            m_pending.push_back(m_t[i]);
+            return i + 1;
+        }
+        const Text radicand = Slice(m_t, i + kRoot.size(), close);
+        const size_t denEnd = close + 1 < m_t.size() && m_t[close + 1] == U'/' ? DigitsEnd(m_t, close + 2) : npos;
+        if (denEnd != npos && denEnd > close + 2) {
+            // The factor and its blank go with the root over the denominator.
+            Text factor;
+            if (blankAfterDigit()) {
+                size_t start = m_pending.size() - 1;
+                while (start > 0 && IsDigit(m_pending[start - 1])) {
+                    --start;
+                }
+                factor = m_pending.substr(start);
+                m_pending.erase(start);
+            }
+            flush();
+            m_out.rootFraction(factor, radicand, Slice(m_t, close + 2, denEnd), false);
+            return denEnd;
+        }
+        if (blankAfterDigit()) {
+            m_pending.pop_back();
+        }
+        flush();
+        m_out.root(radicand);
+        return close + 1;
+    }
+
+    // (p ± k KK(r))/q and (3 - 1)/4 over their denominators; any other "(" is text.
+    size_t group(size_t i) {
+        const size_t close = MatchingClose(m_t, i);
+        const size_t denEnd =
+            close != npos && close + 1 < m_t.size() && m_t[close + 1] == U'/' ? DigitsEnd(m_t, close + 2) : npos;
+        if (denEnd == npos || denEnd == close + 2) {
+            m_pending.push_back(m_t[i]);
+            return i + 1;
+        }
+        const Text inside = Slice(m_t, i + 1, close);
+        const Text denominator = Slice(m_t, close + 2, denEnd);
+        const size_t k = inside.find(kRoot);
+        if (k != npos) {
+            // Only a root that closes the numerator makes a root fraction.
+            if (RootClose(inside, k) + 1 != inside.size()) {
+                m_pending.push_back(m_t[i]);
+                return i + 1;
+            }
+            flush();
+            m_out.rootFraction(inside.substr(0, k), Slice(inside, k + kRoot.size(), inside.size() - 1), denominator,
+                               true);
+            return denEnd;
+        }
+        flush();
+        m_out.groupedFraction(inside, denominator);
+        return denEnd;
+    }
+
+    // The digits at the end of pending over the digits behind the "/" at i.
+    size_t fraction(size_t i) {
+        const size_t denEnd = DigitsEnd(m_t, i + 1);
+        if (denEnd == i + 1) {
+            m_pending.push_back(m_t[i]);
+            return i + 1;
+        }
+        size_t start = m_pending.size();
+        while (start > 0 && IsDigit(m_pending[start - 1])) {
+            --start;
+        }
+        const Text numerator = m_pending.substr(start);
+        m_pending.erase(start);
+        if (blankAfterDigit()) {
+            m_pending.pop_back();
+        }
+        flush();
+        m_out.fraction(numerator, Slice(m_t, i + 1, denEnd));
+        return denEnd;
+    }
+
+    void flush() {
+        if (!m_pending.empty()) {
+            m_out.text(m_pending);
+            m_pending.clear();
+        }
+    }
+
+    Text m_t;
+    Text m_pending;
+    Pieces m_out;
+};
+
+}  // namespace
+
+std::vector<NotationPiece> ReadSolutionNotation(std::string_view line) { return SolutionScan(DecodeUtf8(line)).run(); }
+
+namespace {
+
+// A solution's pieces written back: the blank that the reader took from between a digit and
+// a fraction or root is put back; everything else stands as the pieces hold it.
+std::string SolutionNotationOfPieces(const std::vector<NotationPiece>& pieces) {
+    std::string out;
+    bool afterText = false;
+    for (const NotationPiece& piece : pieces) {
+        const bool textEndsWithDigit = afterText && !out.empty() && out.back() >= '0' && out.back() <= '9';
+        if (piece.kind != Kind::Text || !piece.text.empty()) {
+            afterText = piece.kind == Kind::Text;
+        }
+        switch (piece.kind) {
+            case Kind::Text:
+                out += piece.text;
+                break;
+            case Kind::RaisedTwo:
+                out += kSquareMark;
+                break;
+            case Kind::Fraction:
+                if (piece.grouped) {
+                    out += "(" + piece.text + ")/" + piece.denominator;
+                } else {
+                    out += (textEndsWithDigit ? " " : "") + piece.text + "/" + piece.denominator;
+                }
+                break;
+            case Kind::Root:
+                out += (textEndsWithDigit ? " " : "") + std::string(kRootOpen) + piece.radicand + ")";
+                break;
+            case Kind::RootFraction:
+                if (piece.grouped) {
+                    out += "(" + piece.text + kRootOpen + piece.radicand + "))/" + piece.denominator;
+                } else {
+                    out += piece.text + kRootOpen + piece.radicand + ")/" + piece.denominator;
+                }
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string NotationOfPieces(const std::vector<NotationPiece>& pieces, NotationLine line) {
     std::string out;
     const std::string rootOpen = kRootOpen;
@@ -281,6 +492,9 @@ std::string NotationOfPieces(const std::vector<NotationPiece>& pieces, NotationL
     // The reader's blanks and signs are read off texts, never off what a fraction or root wrote:
     // the rules below look at the end of out only where a text wrote it.
     bool afterText = true;
+    if (line == NotationLine::Solution) {
+        return SolutionNotationOfPieces(pieces);
+    }
     for (const NotationPiece& piece : pieces) {
         const auto textEndsWith = [&out, afterText](std::string_view end) {
             return afterText && out.ends_with(end);

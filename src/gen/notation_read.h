@@ -27,8 +27,9 @@ struct NotationPiece {
     std::string text;
     std::string radicand;
     std::string denominator;
-    // A root fraction whose numerator stood in parentheses, (p ± √r)/q, rather than m√r/q; the
-    // two are laid out alike, but written back differently.
+    // A root fraction whose numerator stood in parentheses, (p ± √r)/q, rather than m√r/q, or a
+    // fraction of a solution's line whose numerator did, (3 - 1)/4; laid out alike, written back
+    // differently.
     bool grouped = false;
     bool operator==(const NotationPiece&) const = default;
 };
@@ -47,9 +48,14 @@ ReadCardLine ReadCardNotation(std::string_view line);
 // its fractions and roots. A tail without a closing ";" or "." is a segment of its own.
 std::vector<NotationPiece> ReadAnswerNotation(std::string_view answers);
 
+// A line of worked solutions: besides the answers' fractions and roots, every "^" after x, a
+// digit or ")" is a raised 2 ("(-3)^"), and a parenthesised numerator stands over its
+// denominator as a whole ("(3 - 1)/4", a grouped fraction). Anything else is text as it stands.
+std::vector<NotationPiece> ReadSolutionNotation(std::string_view line);
+
 // Which reader a line is for: a card line writes a sign apart from its fraction ("- 1/2x"), a
-// card's answers write it against it ("-1/2").
-enum class NotationLine { Card, Answers };
+// card's answers write it against it ("-1/2"), a solution's line as ReadSolutionNotation reads.
+enum class NotationLine { Card, Answers, Solution };
 
 // The pieces written back as line notation: reading the result the same way gives the same
 // pieces again (neighbouring texts joined), and a line as the cards and answers are written

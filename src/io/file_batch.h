@@ -11,7 +11,7 @@ namespace quad {
 // What a file of a run holds. The order of this list is the order in which the files go in
 // place: every other document before the cards, so that new cards never stand beside old
 // answers.
-enum class DocumentRole { Answers, Cards };
+enum class DocumentRole { Answers, Solutions, Cards };
 
 class FileBatch {
 public:

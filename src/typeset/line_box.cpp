@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "gen/notation.h"
 #include "gen/notation_read.h"
 
 namespace quad {
@@ -281,6 +282,15 @@ LineBox Typesetter::cardLine(std::string_view line) const {
 LineBox Typesetter::answers(std::string_view answers) const {
     LineBox box;
     Builder(m_font, m_small, *m_shaper).pieces(box, ReadAnswerNotation(answers), true);
+    return box;
+}
+
+LineBox Typesetter::solutionLine(std::string_view line) const {
+    if (line.find(kVariantWord) != std::string_view::npos) {
+        return text(line, true);
+    }
+    LineBox box;
+    Builder(m_font, m_small, *m_shaper).pieces(box, ReadSolutionNotation(line), false);
     return box;
 }
 

@@ -61,6 +61,9 @@ public:
     LineBox cardLine(std::string_view line) const;
     // Answers of the notation: roots, fractions and radicals built up.
     LineBox answers(std::string_view answers) const;
+    // A line of worked solutions: a card's header bold as it stands, any other line with every
+    // raised 2, fraction and root built up.
+    LineBox solutionLine(std::string_view line) const;
     // Text as it stands, never read as notation, in bold or not.
     LineBox text(std::string_view text, bool bold) const;
 

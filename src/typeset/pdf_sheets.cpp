@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "export/export_texts.h"
+#include "export/word_export.h"
 #include "typeset/sheets.h"
 
 namespace quad {
@@ -25,8 +26,7 @@ std::string PdfFormat::render(std::span<const Card> cards, PaneKind pane, const 
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setResolution(1200);
-        writer.setTitle(QString::fromUtf8(pane == PaneKind::Cards ? export_texts::kCardsName
-                                                                  : export_texts::kAnswersName));
+        writer.setTitle(QString::fromUtf8(DocumentName(pane)));
         writer.setCreator(QStringLiteral("quadcards"));
         QPainter painter;
         if (!painter.begin(&writer)) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solve/solution_text.h"
+
 namespace quad {
 
 namespace {
@@ -95,6 +97,22 @@ SheetBlock SheetBlockOf(const Card& card, PaneKind pane) {
     return block;
 }
 
+std::vector<SheetBlock> SolutionBlocksOf(const Card& card) {
+    std::vector<SheetBlock> blocks;
+    bool open = false;
+    for (std::string& line : solve::SolutionLines(card)) {
+        if (line.empty()) {
+            open = false;
+        } else if (!open) {
+            blocks.push_back(SheetBlock{std::move(line), {}});
+            open = !blocks.back().header.starts_with(kVariantWord);
+        } else {
+            blocks.back().lines.push_back(std::move(line));
+        }
+    }
+    return blocks;
+}
+
 QFont SheetFont() {
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSizeF(12);
@@ -113,21 +131,36 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
     const qreal usable = std::max<qreal>(body.height() - footer, 1);
     layout.content = QRectF(body.left(), body.top(), body.width(), usable);
 
-    std::vector<PlacedBlock> placed(cards.size());
-    std::vector<qreal> heights(cards.size());
+    // A block a card, or for the solutions a block a card's header and a block an equation.
+    std::vector<SheetBlock> blocks;
+    for (const Card& card : cards) {
+        if (kind == PaneKind::Solutions) {
+            for (SheetBlock& block : SolutionBlocksOf(card)) {
+                blocks.push_back(std::move(block));
+            }
+        } else {
+            blocks.push_back(SheetBlockOf(card, kind));
+        }
+    }
+    std::vector<PlacedBlock> placed(blocks.size());
+    std::vector<qreal> heights(blocks.size());
     qreal widest = 0;
-    for (size_t i = 0; i < cards.size(); ++i) {
+    for (size_t i = 0; i < blocks.size(); ++i) {
         PlacedBlock& p = placed[i];
         p.block = i;
-        const SheetBlock block = SheetBlockOf(cards[i], kind);
-        LineBox header = ts.text(block.header, true);
+        const SheetBlock& block = blocks[i];
         if (kind == PaneKind::Cards) {
-            p.lines.emplace_back(std::move(header), QPointF());
+            p.lines.emplace_back(ts.text(block.header, true), QPointF());
             for (const std::string& line : block.lines) {
                 p.lines.emplace_back(ts.cardLine(line), QPointF());
             }
+        } else if (kind == PaneKind::Solutions) {
+            p.lines.emplace_back(ts.solutionLine(block.header), QPointF());
+            for (const std::string& line : block.lines) {
+                p.lines.emplace_back(ts.solutionLine(line), QPointF());
+            }
         } else {
-            p.lines.emplace_back(std::move(header), QPointF());
+            p.lines.emplace_back(ts.text(block.header, true), QPointF());
             for (LineBox& box : WrapAnswers(ts, block.lines, body.width() - 2 * pad)) {
                 p.lines.emplace_back(std::move(box), QPointF());
             }
@@ -137,7 +170,7 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
         }
         heights[i] = Stack(p.lines, fm, pad);
         if (progress && (i + 1) % 64 == 0) {
-            progress(i + 1);
+            progress(kind == PaneKind::Solutions ? (i + 1) / (kCardLines + 1) : i + 1);
         }
     }
 
@@ -163,9 +196,25 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
             layout.pages.back().blocks.push_back(std::move(placed[i]));
         }
     } else {
+        // The height from a card's header to the end of its last block, for the solutions.
+        const auto cardHeight = [&](size_t i) {
+            qreal h = heights[i];
+            for (size_t j = i + 1; j < blocks.size() && !blocks[j].lines.empty(); ++j) {
+                h += heights[j];
+            }
+            return h;
+        };
         qreal y = usable + 1;
         for (size_t i = 0; i < placed.size(); ++i) {
-            if (layout.pages.empty() || (y > 0 && y + heights[i] > usable)) {
+            const bool cardHeader = kind == PaneKind::Solutions && blocks[i].lines.empty();
+            // A card's header needs room for the card where a page holds it, else for the card's
+            // first equation at least.
+            qreal needed = heights[i];
+            if (cardHeader) {
+                const qreal whole = cardHeight(i);
+                needed = whole <= usable ? whole : heights[i] + (i + 1 < blocks.size() ? heights[i + 1] : 0);
+            }
+            if (layout.pages.empty() || (y > 0 && y + needed > usable)) {
                 layout.pages.emplace_back();
                 y = 0;
             }

@@ -25,6 +25,9 @@ struct SheetBlock {
 };
 
 SheetBlock SheetBlockOf(const Card& card, PaneKind pane);
+// A card's worked solutions: a block of its header alone, then a block an equation, headed by
+// the numbered equation, its work and its answer below.
+std::vector<SheetBlock> SolutionBlocksOf(const Card& card);
 
 // A block placed on a page: its frame and its lines, each with its baseline origin.
 struct PlacedBlock {
@@ -51,7 +54,10 @@ QFont SheetFont();
 
 // Lays the cards' blocks out on pages of size body (device units of device). Cards sit in a grid of
 // equal frames, as many columns as the widest line allows (one or two), never split; the
-// answers are blocks in order, each whole on one page, wrapped between numbered answers.
+// answers are blocks in order, each whole on one page, wrapped between numbered answers; the
+// solutions are blocks in order, each equation's whole on one page, a card's header on the page
+// of its first equation, and a card that would fit on a page but not in what is left of one
+// starting the next.
 // progress, when given, receives the number of blocks laid out now and then.
 SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Typesetter& typesetter,
                          const QRectF& body, const std::function<void(size_t)>& progress = {});

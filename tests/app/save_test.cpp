@@ -1,4 +1,4 @@
-// The save button: a save dialog per document, status and progress, and truthful failures.
+// The save button: a save dialog per document (cards, answers, solutions), status and progress, and truthful failures.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,18 +116,20 @@ protected:
     QStringList m_chosen;
 };
 
-TEST_F(SaveTest, BothDocumentsSavedThroughTheirDialogs) {
-    answerDialogs({QStringLiteral("карточки"), QStringLiteral("ответы.rtf")});
+TEST_F(SaveTest, EveryDocumentSavedThroughItsDialog) {
+    answerDialogs({QStringLiteral("карточки"), QStringLiteral("ответы.rtf"), QStringLiteral("решения")});
     MainWindow& window = runCards();
     const int cardLines = static_cast<int>(cardsText().count(QLatin1Char('\n')));
     const int answerLines = static_cast<int>(answersText().count(QLatin1Char('\n')));
     window.BitBtn2Click();
-    ASSERT_EQ(m_shown.size(), 2u);
+    ASSERT_EQ(m_shown.size(), 3u);
     // The proposed names, completed by the default suffix as the dialog would save them.
     EXPECT_EQ(m_shown[0].title, QStringLiteral("Сохранение карточек"));
     EXPECT_EQ(m_shown[0].proposed, QStringLiteral("Зелк_Привед_рац_3-4_карточки.rtf"));
     EXPECT_EQ(m_shown[1].title, QStringLiteral("Сохранение ответов"));
     EXPECT_EQ(m_shown[1].proposed, QStringLiteral("Зелк_Привед_рац_3-4_ответы.rtf"));
+    EXPECT_EQ(m_shown[2].title, QStringLiteral("Сохранение решений"));
+    EXPECT_EQ(m_shown[2].proposed, QStringLiteral("Зелк_Привед_рац_3-4_решения.rtf"));
     for (const ShownDialog& shown : m_shown) {
         EXPECT_EQ(shown.filters,
                   QStringList({QStringLiteral("Текст в формате RTF (*.rtf)"), QStringLiteral("PDF (*.pdf)"),
@@ -140,9 +142,12 @@ TEST_F(SaveTest, BothDocumentsSavedThroughTheirDialogs) {
     EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Идет преобразование и сохранение карточек..."));
     EXPECT_EQ(m_shown[1].gaugeMaximum, cardLines);
     EXPECT_EQ(m_shown[1].gaugeValue, cardLines);
+    EXPECT_EQ(m_shown[2].statusWhenShown, QStringLiteral("Идет преобразование и сохранение ответов..."));
+    EXPECT_EQ(m_shown[2].gaugeMaximum, answerLines);
+    EXPECT_EQ(m_shown[2].gaugeValue, answerLines);
     auto* gauge = child<QProgressBar>("Gauge1");
-    EXPECT_EQ(gauge->maximum(), answerLines);
-    EXPECT_EQ(gauge->value(), answerLines);
+    EXPECT_EQ(gauge->value(), gauge->maximum());
+    EXPECT_GT(gauge->maximum(), answerLines);
     EXPECT_EQ(window.statusText(), QStringLiteral("Готово!"));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 
@@ -154,6 +159,10 @@ TEST_F(SaveTest, BothDocumentsSavedThroughTheirDialogs) {
     EXPECT_NE(cards.find("{\\b\\i " + RtfOf("Вариант 4. (s)") + "}"), std::string::npos);
     EXPECT_NE(answers.find("{\\b\\i 3. (s)}"), std::string::npos);
     EXPECT_NE(answers.find("{\\b\\i 4. (s)}"), std::string::npos);
+    const std::string solutions = ReadWhole(path(QStringLiteral("решения.rtf")));
+    EXPECT_EQ(solutions.rfind("{\\rtf1", 0), 0u);
+    EXPECT_NE(solutions.find(RtfOf("Вариант 4")), std::string::npos);
+    EXPECT_NE(solutions.find(RtfOf("Ответ: ")), std::string::npos);
 }
 
 struct ShownRunCase {
@@ -180,7 +189,7 @@ TEST_P(SaveNamesTest, NamesComeFromTheRunShown) {
     c.change(*this);
     EXPECT_EQ(cardsText(), cards);
     window.BitBtn2Click();
-    ASSERT_EQ(m_shown.size(), 2u);
+    ASSERT_EQ(m_shown.size(), 3u);
     EXPECT_EQ(m_shown[0].proposed, QString::fromUtf8(c.proposed));
 }
 
@@ -219,16 +228,16 @@ TEST_F(SaveTest, CtrlSSavesThroughTheDialogs) {
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     QTest::keySequence(m_window.get(), QKeySequence::Save);
-    ASSERT_EQ(m_shown.size(), 2u);
+    ASSERT_EQ(m_shown.size(), 3u);
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
               QStringList({QStringLiteral("карточки.rtf"), QStringLiteral("ответы.rtf")}));
 }
 
-TEST_F(SaveTest, CancellingBothSavesNothingAndSaysSo) {
+TEST_F(SaveTest, CancellingEverySaveSavesNothingAndSaysSo) {
     answerDialogs({});
     MainWindow& window = runCards();
     window.BitBtn2Click();
-    EXPECT_EQ(m_shown.size(), 2u);
+    EXPECT_EQ(m_shown.size(), 3u);
     EXPECT_EQ(window.statusText(), QStringLiteral("Сохранение отменено."));
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}).isEmpty());
     EXPECT_TRUE(m_errors.isEmpty());
@@ -238,8 +247,8 @@ TEST_F(SaveTest, CancellingCardsStillSavesAnswers) {
     answerDialogs({QString(), QStringLiteral("ответы.rtf")});
     MainWindow& window = runCards();
     window.BitBtn2Click();
-    ASSERT_EQ(m_shown.size(), 2u);
-    EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Готово."));
+    ASSERT_EQ(m_shown.size(), 3u);
+    EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Ответы проверены: 16 из 16"));
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
               QStringList{QStringLiteral("ответы.rtf")});
     EXPECT_EQ(window.statusText(), QStringLiteral("Готово!"));
@@ -249,11 +258,22 @@ TEST_F(SaveTest, CancellingAnswersAfterCardsSaysWhatWasSaved) {
     answerDialogs({QStringLiteral("карточки.rtf"), QString()});
     MainWindow& window = runCards();
     window.BitBtn2Click();
-    ASSERT_EQ(m_shown.size(), 2u);
+    ASSERT_EQ(m_shown.size(), 3u);
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
               QStringList{QStringLiteral("карточки.rtf")});
     EXPECT_EQ(window.statusText(), QStringLiteral("Карточки сохранены, ответы не сохранены."));
     EXPECT_TRUE(m_errors.isEmpty());
+}
+
+TEST_F(SaveTest, SolutionsAloneSavedAndTheStatusSaysSo) {
+    answerDialogs({QString(), QString(), QStringLiteral("решения.pdf")});
+    MainWindow& window = runCards();
+    window.BitBtn2Click();
+    ASSERT_EQ(m_shown.size(), 3u);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadWhole(path(QStringLiteral("решения.pdf"))).rfind("%PDF-", 0), 0u);
+    EXPECT_TRUE(PdfText(path(QStringLiteral("решения.pdf"))).contains(QStringLiteral("Ответ:")));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранены только решения: карточки и ответы не сохранены."));
 }
 
 TEST_F(SaveTest, MissingEngineReportedOnceBeforeAnyDialog) {
@@ -339,8 +359,8 @@ TEST_F(SaveTest, StampTypedAsItStandsInTheDocuments) {
 // The command line saves the cards of its run, the window what its panes show: for the same
 // series and stamp the documents are the same, byte for byte (the PDF sheets in their text).
 TEST_F(SaveTest, CommandLineDocumentsAreTheWindowsDocuments) {
-    answerDialogs(
-        {QStringLiteral("к.rtf"), QStringLiteral("о.rtf"), QStringLiteral("к.pdf"), QStringLiteral("о.pdf")});
+    answerDialogs({QStringLiteral("к.rtf"), QStringLiteral("о.rtf"), QStringLiteral("р.rtf"), QStringLiteral("к.pdf"),
+                   QStringLiteral("о.pdf"), QStringLiteral("р.pdf")});
     const std::string stamp = "(x^ 1/2)";
     MainWindow& window = open(29, stamp);
     choose("RadioButton7");
@@ -367,20 +387,23 @@ TEST_F(SaveTest, CommandLineDocumentsAreTheWindowsDocuments) {
     EXPECT_EQ(ReadWhole(path(stem + QStringLiteral("ответы.rtf"))), ReadWhole(path(QStringLiteral("о.rtf"))));
     EXPECT_EQ(PdfText(path(stem + QStringLiteral("карточки.pdf"))), PdfText(path(QStringLiteral("к.pdf"))));
     EXPECT_EQ(PdfText(path(stem + QStringLiteral("ответы.pdf"))), PdfText(path(QStringLiteral("о.pdf"))));
+    EXPECT_EQ(ReadWhole(path(stem + QStringLiteral("решения.rtf"))), ReadWhole(path(QStringLiteral("р.rtf"))));
+    EXPECT_EQ(PdfText(path(stem + QStringLiteral("решения.pdf"))), PdfText(path(QStringLiteral("р.pdf"))));
 }
 
 // Without the seam the window's own dialog runs modally; a user types a name and accepts.
 TEST_F(SaveTest, RealDialogSavesUnderTheTypedName) {
     MainWindow& window = runCards();
     const int accepted = saveThroughRealDialog([this](QFileDialog& dialog, int shown) {
-        typeName(dialog, shown == 0 ? QStringLiteral("к") : QStringLiteral("о.rtf"));
+        static const QString kNames[] = {QStringLiteral("к"), QStringLiteral("о.rtf"), QStringLiteral("р.rtf")};
+        typeName(dialog, kNames[shown]);
     });
-    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(accepted, 3);
     EXPECT_EQ(ReadWhole(path(QStringLiteral("к.rtf"))).rfind("{\\rtf1", 0), 0u);
     EXPECT_EQ(ReadWhole(path(QStringLiteral("о.rtf"))).rfind("{\\rtf1", 0), 0u);
     EXPECT_EQ(window.findChildren<QFileDialog*>().size(), 1);
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
-              QStringList({QStringLiteral("к.rtf"), QStringLiteral("о.rtf")}));
+              QStringList({QStringLiteral("к.rtf"), QStringLiteral("о.rtf"), QStringLiteral("р.rtf")}));
 }
 
 TEST_F(SaveTest, PdfNamesGiveTypesetSheets) {
@@ -388,7 +411,7 @@ TEST_F(SaveTest, PdfNamesGiveTypesetSheets) {
     MainWindow& window = runCards();
     const int answerLines = static_cast<int>(answersText().count(QLatin1Char('\n')));
     window.BitBtn2Click();
-    ASSERT_EQ(m_shown.size(), 2u);
+    ASSERT_EQ(m_shown.size(), 3u);
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Идет преобразование и сохранение карточек..."));
     EXPECT_EQ(m_shown[1].gaugeValue, m_shown[1].gaugeMaximum);
@@ -413,12 +436,14 @@ TEST_F(SaveTest, PdfFilterCompletesTypedNamesWithPdf) {
             emit types->activated(pdf);
             emit types->textActivated(types->itemText(pdf));
         } else {
-            // The kind chosen for the cards is still chosen for the answers.
+            // The kind chosen for the cards is still chosen for the next documents.
             EXPECT_EQ(types->currentText(), QStringLiteral("PDF (*.pdf)"));
         }
-        typeName(dialog, shown == 0 ? QStringLiteral("к") : QStringLiteral("о"));
+        static const QString kNames[] = {QStringLiteral("к"), QStringLiteral("о"), QStringLiteral("р")};
+        typeName(dialog, kNames[shown]);
     });
-    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(accepted, 3);
+    EXPECT_EQ(ReadWhole(path(QStringLiteral("р.pdf"))).rfind("%PDF-", 0), 0u);
     EXPECT_EQ(ReadWhole(path(QStringLiteral("к.pdf"))).rfind("%PDF-", 0), 0u);
     EXPECT_EQ(ReadWhole(path(QStringLiteral("о.pdf"))).rfind("%PDF-", 0), 0u);
 }

@@ -33,7 +33,7 @@ TEST_F(SeriesTest, EmptyFieldGivesEachRunANewSeriesShownInTheStatusBar) {
     EXPECT_TRUE(seriesShown().isEmpty());
     window.BitBtn1Click();
     EXPECT_EQ(seriesShown(), QStringLiteral("Серия 41"));
-    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Ответы проверены: 16 из 16"));
     ASSERT_TRUE(window.shownRun().has_value());
     EXPECT_EQ(window.shownRun()->series, 41u);
     const QString first = cardsText();

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -317,7 +318,7 @@ TEST_F(WindowTest, StatusBlinksUntilTheFirstRun) {
     window.BitBtn1Click();
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(window.statusShown());
-    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Ответы проверены: 8 из 8"));
 }
 
 TEST_F(WindowTest, RunShowsCardsAndEnablesEverything) {
@@ -331,6 +332,68 @@ TEST_F(WindowTest, RunShowsCardsAndEnablesEverything) {
     EXPECT_TRUE(button("BitBtn2")->isEnabled());
     EXPECT_TRUE(button("BitBtn3")->isEnabled());
     EXPECT_TRUE(cardsText().startsWith(QStringLiteral("Вариант 1. (01.02.2026 10:15:30)\n1) ")));
+}
+
+// The worked solutions sit in a tab beside the answers, filled when the tab is first shown, and
+// end with the answers of the key; the status tells how many answers their solutions agree with.
+TEST_F(WindowTest, SolutionsTabShowsTheWorkOfTheShownCards) {
+    MainWindow& window = open();
+    choose("RadioButton7");
+    choose("RadioButton3");
+    setRange(2, 3);
+    window.BitBtn1Click();
+    EXPECT_EQ(window.statusText(), QStringLiteral("Ответы проверены: 16 из 16"));
+    ASSERT_TRUE(window.shownRun().has_value());
+    ASSERT_EQ(window.shownRun()->cards.size(), 2U);
+    auto* solutions = child<QPlainTextEdit>("RichEdit3");
+    EXPECT_TRUE(solutions->toPlainText().isEmpty());
+    auto* tabs = child<QTabWidget>("AnswerTabs");
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Ответы"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Решения"));
+    tabs->setCurrentWidget(solutions);
+    const QString text = solutions->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Вариант 2. (01.02.2026 10:15:30)\n\n1) "))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Ответ: ")), 16);
+    // A new run with the tab shown fills it at once; an option click empties it.
+    setRange(5, 5);
+    window.BitBtn1Click();
+    EXPECT_TRUE(solutions->toPlainText().startsWith(QStringLiteral("Вариант 5.")));
+    choose("RadioButton2");
+    EXPECT_TRUE(solutions->toPlainText().isEmpty());
+}
+
+// A key that disagrees with the solutions (here one answer altered after the run) is shown with
+// every disagreement named, and the run can be neither saved nor printed.
+TEST_F(WindowTest, KeyThatDisagreesIsReportedAndNeverLeavesTheWindow) {
+    m_services.checkAnswers = [](std::span<const Card> cards) {
+        std::vector<Card> altered(cards.begin(), cards.end());
+        altered[1].answers[4] = "1000";
+        return solve::CheckAnswers(altered);
+    };
+    int printersAsked = 0;
+    m_services.choosePrinter = [&printersAsked](QPrinter&) { return ++printersAsked, false; };
+    MainWindow& window = open();
+    choose("RadioButton7");
+    choose("RadioButton3");
+    setRange(2, 3);
+    window.BitBtn1Click();
+    EXPECT_EQ(window.statusText(), QStringLiteral("Ответы проверены: 15 из 16"));
+    ASSERT_EQ(m_errors.size(), 1);
+    EXPECT_TRUE(m_errors[0].startsWith(QStringLiteral("Ответы не совпали с решениями уравнений;")));
+    EXPECT_TRUE(m_errors[0].contains(QStringLiteral("\nВариант 3, уравнение 5: в ответах «1000», по решению «"))) << m_errors[0].toStdString();
+    EXPECT_EQ(m_errors[0].count(QLatin1Char('\n')), 1);
+    EXPECT_FALSE(window.shownRun().has_value());
+    EXPECT_FALSE(button("BitBtn2")->isEnabled());
+    EXPECT_FALSE(button("BitBtn3")->isEnabled());
+    window.BitBtn2Click();
+    window.BitBtn3Click();
+    window.Button3Click();
+    EXPECT_EQ(printersAsked, 0);
+    // The cards stay on screen for the teacher to see, with their solutions.
+    EXPECT_TRUE(cardsText().startsWith(QStringLiteral("Вариант 2.")));
+    auto* solutions = child<QPlainTextEdit>("RichEdit3");
+    child<QTabWidget>("AnswerTabs")->setCurrentWidget(solutions);
+    EXPECT_TRUE(solutions->toPlainText().startsWith(QStringLiteral("Вариант 2.")));
 }
 
 TEST_F(WindowTest, OptionClickAfterRunClearsPanesAndDisablesSavingAndPrinting) {
@@ -369,7 +432,7 @@ TEST_F(WindowTest, RangeChangeAfterRunKeepsCardsAndDisablesSavingAndPrinting) {
     EXPECT_TRUE(button("BitBtn1")->isEnabled());
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
     EXPECT_FALSE(button("BitBtn3")->isEnabled());
-    EXPECT_EQ(window.statusText(), QStringLiteral("Готово."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Ответы проверены: 16 из 16"));
 }
 
 TEST_F(WindowTest, WindowDoesNotShrinkBelowItsSize) {

@@ -208,6 +208,9 @@ int InChild(const std::function<int()>& body) {
 }
 
 TEST_F(CliSafety, StandardOutputFailuresAreReported) {
+    // The run's answers are checked, and said to be, before standard output is written.
+    const std::string kChecked2000 = "Ответы проверены: 16000 из 16000\n";
+    const std::string kChecked3 = "Ответы проверены: 24 из 24\n";
     const std::string errFile = at("stderr.txt");
     const std::string cards = at("cards.txt");
     const struct {
@@ -222,18 +225,18 @@ TEST_F(CliSafety, StandardOutputFailuresAreReported) {
          [] { ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); },
          {"--to", "2000"},
          1,
-         std::string("quadcards-cli: стандартный вывод: ") + std::strerror(ENOSPC) + "\n"},
+         kChecked2000 + "quadcards-cli: стандартный вывод: " + std::strerror(ENOSPC) + "\n"},
         {"closed",
          [] { ::close(STDOUT_FILENO); },
          {"--to", "3"},
          1,
-         std::string("quadcards-cli: стандартный вывод: ") + std::strerror(EBADF) + "\n"},
+         kChecked3 + "quadcards-cli: стандартный вывод: " + std::strerror(EBADF) + "\n"},
         {"reader gone, SIGPIPE ignored",
          [] { PipeWithoutReader(SIG_IGN); },
          {"--to", "2000"},
          kBrokenPipeExit,
-         ""},
-        {"reader gone", [] { PipeWithoutReader(SIG_DFL); }, {"--to", "2000"}, 128 + SIGPIPE, ""},
+         kChecked2000},
+        {"reader gone", [] { PipeWithoutReader(SIG_DFL); }, {"--to", "2000"}, 128 + SIGPIPE, kChecked2000},
         {"help to a full device",
          [] { ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO); },
          {"--help"},
@@ -244,7 +247,7 @@ TEST_F(CliSafety, StandardOutputFailuresAreReported) {
          [] { ::close(STDOUT_FILENO); },
          {"--to", "3", "--seed", "1", "--stamp", "(s)", "--cards", cards},
          1,
-         std::string("quadcards-cli: стандартный вывод: ") + std::strerror(EBADF) + "\n"},
+         kChecked3 + "quadcards-cli: стандартный вывод: " + std::strerror(EBADF) + "\n"},
     };
     for (const auto& c : cases) {
         fs::remove(errFile);
@@ -364,7 +367,7 @@ TEST_F(CliSafety, HardLinkedTargetReplacedAndTheOtherNameSaidOnce) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "quadcards-cli: " + at("cards.txt") +
                          ": у файла были другие жёсткие ссылки: новый текст записан под этим именем, под "
-                         "другими остался прежний\n");
+                         "другими остался прежний\nОтветы проверены: 16 из 16\n");
     EXPECT_EQ(Read(dir / "copy.txt"), "old\n");
     EXPECT_EQ(Read(dir / "cards.txt").rfind("Вариант 1. (s)", 0), 0u);
 }
@@ -432,7 +435,7 @@ TEST_F(CliSafety, KilledRunLeavesPairsInStepAndNothingBehind) {
     const auto whole = std::chrono::steady_clock::now() - started;
     const auto oldFiles = Snapshot(dir / "old");
     const auto newFiles = Snapshot(dir / "new");
-    ASSERT_EQ(oldFiles.size(), 4u);
+    ASSERT_EQ(oldFiles.size(), 5u);
     ASSERT_NE(oldFiles, newFiles);
 
     const std::pair<double, int> kills[] = {{0.05, SIGKILL}, {0.4, SIGKILL}, {0.8, SIGTERM},

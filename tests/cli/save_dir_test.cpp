@@ -24,16 +24,18 @@ protected:
     std::ostringstream err;
 };
 
-TEST_F(SaveDir, WritesBothDocumentsUnderProposedNames) {
+TEST_F(SaveDir, WritesTheThreeDocumentsUnderProposedNames) {
     EXPECT_EQ(run({"--kind", "reduced", "--roots", "rational", "--from", "3", "--to", "7", "--seed", "5",
                    "--stamp", "(t)", "--save-dir", dir.string()}),
               0)
         << err.str();
     const fs::path cards = dir / "Зелк_Привед_рац_3-7_карточки.rtf";
     const fs::path answers = dir / "Зелк_Привед_рац_3-7_ответы.rtf";
-    EXPECT_EQ(out.str(), "Сохранено: " + cards.string() + "\nСохранено: " + answers.string() + "\n");
-    EXPECT_EQ(err.str(), "");
-    for (const fs::path& file : {cards, answers}) {
+    const fs::path solutions = dir / "Зелк_Привед_рац_3-7_решения.rtf";
+    EXPECT_EQ(out.str(), "Сохранено: " + cards.string() + "\nСохранено: " + answers.string() +
+                             "\nСохранено: " + solutions.string() + "\n");
+    EXPECT_EQ(err.str(), "Ответы проверены: 40 из 40\n");
+    for (const fs::path& file : {cards, answers, solutions}) {
         const std::string rtf = Read(file);
         EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u) << file;
     }
@@ -43,6 +45,14 @@ TEST_F(SaveDir, WritesBothDocumentsUnderProposedNames) {
                          "\\u1090\\'f2 3. (t)}"),
         std::string::npos);
     EXPECT_NE(Read(answers).find("{\\b\\i 7. (t)}"), std::string::npos);
+    // Every equation's work ends with its answer; "Ответ: " as code page 1251 escapes.
+    const std::string answerWord = "\\u1054\\'ce\\u1090\\'f2\\u1074\\'e2\\u1077\\'e5\\u1090\\'f2: ";
+    size_t answersSeen = 0;
+    for (size_t at = Read(solutions).find(answerWord); at != std::string::npos;
+         at = Read(solutions).find(answerWord, at + 1)) {
+        ++answersSeen;
+    }
+    EXPECT_EQ(answersSeen, 40U);
 }
 
 TEST_F(SaveDir, VariedRecordsAddV) {
@@ -91,7 +101,7 @@ TEST_P(SaveDirFormats, DocumentsOfEveryFormatAskedForInOrder) {
     EXPECT_EQ(run(args), 0) << err.str();
     std::string reported;
     for (const std::string& suffix : c.suffixes) {
-        for (const char* document : {"карточки", "ответы"}) {
+        for (const char* document : {"карточки", "ответы", "решения"}) {
             const fs::path file = dir / ("Зелк_ВсеВиды_вещ_1-3_" + std::string(document) + "." + suffix);
             reported += "Сохранено: " + file.string() + "\n";
             EXPECT_EQ(Read(file).rfind(suffix == "pdf" ? "%PDF-" : "{\\rtf1", 0), 0u) << file;
@@ -99,7 +109,7 @@ TEST_P(SaveDirFormats, DocumentsOfEveryFormatAskedForInOrder) {
     }
     EXPECT_EQ(out.str(), reported);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
-              static_cast<std::ptrdiff_t>(2 * c.suffixes.size()));
+              static_cast<std::ptrdiff_t>(3 * c.suffixes.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SaveDirFormats,

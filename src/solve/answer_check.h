@@ -1,0 +1,42 @@
+// The check of a key: every equation of the cards solved as printed and its answer compared
+// with the printed one.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gen/notation.h"
+
+namespace quad::solve {
+
+struct Mismatch {
+    int32_t card = 0;
+    // 1..8, the equation's number on its card.
+    int32_t line = 0;
+    std::string equation;
+    std::string printed;
+    // The solver's answer, or why it could not solve the equation.
+    std::string solved;
+    // The equation itself could not be solved: refused as no equation, or too large.
+    bool unsolved = false;
+};
+
+struct CheckReport {
+    // Answers that agree with the solution, of all the answers checked.
+    int64_t agreed = 0;
+    int64_t total = 0;
+    std::vector<Mismatch> mismatches;
+};
+
+// Every answer of the cards: agreed when it states exactly the roots of the solution, in its
+// order (the smaller root first).
+CheckReport CheckAnswers(std::span<const Card> cards);
+
+// "Ответы проверены: 240 из 240".
+std::string CheckedText(const CheckReport& report);
+// "Вариант 12, уравнение 5: в ответах «…», по решению «…»".
+std::string MismatchText(const Mismatch& mismatch);
+
+}  // namespace quad::solve

@@ -1,0 +1,166 @@
+// Exact numbers for the solver, every operation checked.
+#include "solve/exact.h"
+
+
+namespace quad::solve {
+
+int64_t Lcm(int64_t x, int64_t y) {
+    if (x == 1 || y == 1) {
+        return x == 1 ? y : x;
+    }
+    return Mul(x / Gcd(x, y), y);
+}
+
+int64_t FloorSqrt(int64_t n) {
+    if (n < 2) {
+        return n < 0 ? 0 : n;
+    }
+    // A power of two at or above the root; Newton's steps then fall to the root from above.
+    const auto bits = static_cast<int>(std::bit_width(static_cast<uint64_t>(n)));
+    int64_t x = int64_t{1} << ((bits + 1) / 2);
+    for (;;) {
+        const int64_t y = (x + n / x) / 2;
+        if (y >= x) {
+            return x;
+        }
+        x = y;
+    }
+}
+
+bool IsSquare(int64_t n) {
+    const int64_t r = FloorSqrt(n);
+    return n >= 0 && r * r == n;
+}
+
+Radical SplitRadical(int64_t n) {
+    Radical split;
+    if (n <= 1) {
+        split.in = n;
+        return split;
+    }
+    // Rational roots have a square discriminant: found at once, without trial divisions.
+    const int64_t root = FloorSqrt(n);
+    if (root * root == n) {
+        split.out = root;
+        return split;
+    }
+    int64_t rest = n;
+    // Every prime up to the cube root of what is left is divided out; what then remains has at
+    // most two prime factors, so it is a square p² or square-free.
+    for (int64_t d = 2; d <= rest / d / d; d += d == 2 ? 1 : 2) {
+        while (rest % (d * d) == 0) {
+            rest /= d * d;
+            split.out *= d;
+        }
+        if (rest % d == 0) {
+            rest /= d;
+            split.in *= d;
+        }
+    }
+    if (rest > 1 && IsSquare(rest)) {
+        split.out *= FloorSqrt(rest);
+    } else {
+        split.in *= rest;
+    }
+    return split;
+}
+
+void Exact::cancel(int64_t num, int64_t den) {
+    if (den == 0) {
+        throw std::domain_error("a fraction with denominator 0");
+    }
+    const int64_t g = Gcd(num, den);
+    num /= g;
+    den /= g;
+    if (den < 0) {
+        num = Sub(0, num);
+        den = Sub(0, den);
+    }
+    m_num = num;
+    m_den = den;
+}
+
+Exact Exact::Sum(const Exact& x, const Exact& y) {
+    if (x.m_num == 0 || y.m_num == 0) {
+        return x.m_num == 0 ? y : x;
+    }
+    // Knuth's sum of fractions in lowest terms: the result needs at most one more gcd, of the
+    // numerator with the denominators' common factor, and is in lowest terms as it stands.
+    const int64_t g = Gcd(x.m_den, y.m_den);
+    const int64_t t = Add(Mul(x.m_num, y.m_den / g), Mul(y.m_num, x.m_den / g));
+    const int64_t g2 = g == 1 ? 1 : Gcd(t, g);
+    Exact sum;
+    sum.m_num = t / (g2 == 0 ? 1 : g2);
+    sum.m_den = t == 0 ? 1 : Mul(x.m_den / g, y.m_den / (g2 == 0 ? 1 : g2));
+    return sum;
+}
+
+Exact Exact::Product(const Exact& x, const Exact& y) {
+    // Cancelling across first leaves the product in lowest terms: a/g and b/g are coprime for
+    // g = gcd(a, b).
+    const int64_t g1 = Gcd(x.m_num, y.m_den);
+    const int64_t g2 = Gcd(y.m_num, x.m_den);
+    const int64_t d1 = g1 == 0 ? 1 : g1;
+    const int64_t d2 = g2 == 0 ? 1 : g2;
+    Exact product;
+    product.m_num = Mul(x.m_num / d1, y.m_num / d2);
+    product.m_den = product.m_num == 0 ? 1 : Mul(x.m_den / d2, y.m_den / d1);
+    return product;
+}
+
+Exact operator/(const Exact& x, const Exact& y) {
+    if (y.m_num == 0) {
+        throw std::domain_error("division by 0");
+    }
+    return x * Exact(y.m_den, y.m_num);
+}
+
+bool operator<(const Exact& x, const Exact& y) { return (x - y).sign() < 0; }
+
+bool IsTerminatingDen(int64_t den) {
+    if (den < 1) {
+        return false;
+    }
+    while (den % 2 == 0) {
+        den /= 2;
+    }
+    while (den % 5 == 0) {
+        den /= 5;
+    }
+    return den == 1;
+}
+
+std::string WholeText(int64_t value) { return std::to_string(value); }
+
+std::string NumberText(const Exact& value) {
+    if (value.whole()) {
+        return WholeText(value.num());
+    }
+    std::string text = value.sign() < 0 ? "-" : "";
+    const int64_t num = Abs(value.num());
+    const int64_t den = value.den();
+    if (!IsTerminatingDen(den)) {
+        if (num > den) {
+            text += WholeText(num / den) + " ";
+        }
+        return text + WholeText(num % den) + "/" + WholeText(den);
+    }
+    // num/den = num·(10^k/den) / 10^k for the least k with den dividing 10^k.
+    int64_t power = 1;
+    size_t digits = 0;
+    while (power % den != 0) {
+        power = Mul(power, 10);
+        ++digits;
+    }
+    const int64_t scaled = Mul(num, power / den);
+    std::string fraction = WholeText(scaled % power);
+    fraction.insert(0, digits - fraction.size(), '0');
+    return text + WholeText(scaled / power) + "," + fraction;
+}
+
+std::string FactorText(const Exact& value) {
+    const std::string text = NumberText(value);
+    return value.sign() < 0 ? "(" + text + ")" : text;
+}
+
+}  // namespace quad::solve

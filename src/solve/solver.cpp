@@ -1,0 +1,373 @@
+// The textbook's methods for a x² + b x + c = 0, worked exactly, and the answer in the
+// answers pane's form.
+#include "solve/solver.h"
+
+#include <limits>
+
+#include "gen/notation.h"
+#include "solve/equation_read.h"
+#include "solve/exact.h"
+#include "solve/roots.h"
+#include "solve/solve_texts.h"
+
+namespace quad::solve {
+
+namespace {
+
+// The notation's writers take 32-bit numbers, as every number of a card is.
+int32_t Narrow(int64_t value) {
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        throw Overflow();
+    }
+    return static_cast<int32_t>(value);
+}
+
+std::string RadicalOf(const Exact& coefficient, int64_t radicand) {
+    return RadicalText(Narrow(coefficient.num()), Narrow(radicand), Narrow(coefficient.den()));
+}
+
+// The answer as the generators write it: smaller root first, "±" for opposite roots, the
+// centre and the radical apart unless they share a denominator in an equation whose x² has a
+// coefficient other than ±1, which makes one fraction (the roots by the formula).
+std::string AnswerText(const Roots& roots, bool unitSquare) {
+    switch (roots.kind) {
+        case Roots::Kind::None:
+            return kNoRealRoots;
+        case Roots::Kind::Double:
+            return NumberText(roots.first);
+        case Roots::Kind::TwoRational:
+            if (roots.first == -roots.second) {
+                return PlusMinusText(NumberText(roots.second));
+            }
+            return TwoRootsText(NumberText(roots.first), NumberText(roots.second));
+        case Roots::Kind::TwoIrrational:
+            break;
+    }
+    const std::string radical = RadicalOf(roots.coefficient, roots.radicand);
+    if (roots.centre.sign() == 0) {
+        return PlusMinusText(radical);
+    }
+    if (!unitSquare && roots.centre.den() == roots.coefficient.den() && roots.centre.den() != 1) {
+        return FormulaRootsText(Narrow(roots.centre.num()), Narrow(roots.coefficient.num()),
+                                Narrow(roots.radicand), Narrow(roots.centre.den()));
+    }
+    return CentrePlusMinusText(NumberText(roots.centre), radical);
+}
+
+// Writes the worked lines, or nothing when only the answer is wanted.
+class Work {
+public:
+    explicit Work(Steps steps) : m_written(steps == Steps::Written) {}
+    bool written() const { return m_written; }
+    void line(std::string text) {
+        if (m_written) {
+            m_lines.push_back(std::move(text));
+        }
+    }
+    std::vector<std::string> take() { return std::move(m_lines); }
+
+private:
+    bool m_written;
+    std::vector<std::string> m_lines;
+};
+
+std::string W(int64_t value) { return WholeText(value); }
+
+// A whole number as a factor of a product or a power: negative ones in parentheses.
+std::string F(int64_t value) { return FactorText(Exact(value)); }
+
+// "num/den" as the step writes it before cancelling, then " = " and the value when its text
+// differs: "12/6 = 2", "-5/3 = -1 2/3", "1/6".
+std::string QuotientThenValue(int64_t num, int64_t den) {
+    const std::string value = NumberText(Exact(num, den));
+    if (den == 1) {
+        return value;
+    }
+    const std::string quotient = W(num) + "/" + W(den);
+    return quotient == value ? quotient : quotient + " = " + value;
+}
+
+// The radicand of a rational square: "12" or "5/3".
+std::string RadicandText(const Exact& value) {
+    return value.whole() ? W(value.num()) : W(value.num()) + "/" + W(value.den());
+}
+
+// "(p sign m KK(s))/q", with q = 1 written as p sign m KK(s).
+std::string OverDenominator(int64_t p, const char* sign, int64_t m, int64_t s, int64_t q) {
+    const std::string numerator = W(p) + " " + sign + " " + RadicalText(Narrow(m), Narrow(s), 1);
+    return q == 1 ? numerator : "(" + numerator + ")/" + W(q);
+}
+
+// Coefficients brought to whole numbers without a common factor, a > 0, every step written.
+struct Whole {
+    int64_t a = 0;
+    int64_t b = 0;
+    int64_t c = 0;
+};
+
+std::string LineOf(const Whole& w) { return StandardLine(Quadratic{w.a, w.b, w.c}); }
+
+Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work) {
+    // Terms are moved only when the right side holds any; a line already in standard form, or
+    // one that only writes a number differently, stays as printed. "0 = …" has its sides
+    // exchanged instead, which keeps the signs of the terms as printed.
+    const size_t equals = printed.find(" = ");
+    const bool zeroLeft = printed.starts_with("0 = ");
+    const Quadratic q = zeroLeft ? Quadratic{-collected.a, -collected.b, -collected.c} : collected;
+    // a x² = 0 needs only the division by a.
+    if (q.b.sign() == 0 && q.c.sign() == 0) {
+        const std::string square = std::string("x") + kSquareMark + " = 0";
+        if (work.written() && printed != square) {
+            work.line((q.a == Exact(-1) ? std::string(kChangeSigns)
+                                                : kDivideBoth + NumberText(q.a) + ": ") +
+                      square);
+        }
+        return {1, 0, 0};
+    }
+    if (work.written() && equals != std::string_view::npos && printed.substr(equals) != " = 0" &&
+        StandardLine(q) != printed) {
+        work.line((zeroLeft ? kSwapSides : kMoveLeft) + StandardLine(q));
+    }
+    const int64_t multiplier = Lcm(Lcm(q.a.den(), q.b.den()), q.c.den());
+    Whole w{(q.a * multiplier).num(), (q.b * multiplier).num(), (q.c * multiplier).num()};
+    if (multiplier != 1 && work.written()) {
+        work.line(kMultiplyBoth + W(multiplier) + ": " + LineOf(w));
+    }
+    const int64_t common = Gcd(Gcd(w.a, w.b), w.c);
+    const int64_t divisor = w.a < 0 ? -common : common;
+    if (divisor != 1) {
+        w = {w.a / divisor, w.b / divisor, w.c / divisor};
+    }
+    if (divisor != 1 && work.written()) {
+        work.line((divisor == -1 ? std::string(kChangeSigns) : kDivideBoth + W(divisor) + ": ") + LineOf(w));
+    }
+    return w;
+}
+
+// a x² + b x = 0: x(ax + b) = 0.
+Roots Factoring(const Whole& w, Work& work) {
+    Roots roots;
+    if (w.b == 0) {
+        roots.kind = Roots::Kind::Double;
+        work.line("x = 0");
+        return roots;
+    }
+    const Exact other(-w.b, w.a);
+    roots.kind = Roots::Kind::TwoRational;
+    roots.first = other.sign() < 0 ? other : Exact(0);
+    roots.second = other.sign() < 0 ? Exact(0) : other;
+    if (!work.written()) {
+        return roots;
+    }
+    const std::string ax = (w.a == 1 ? "" : W(w.a)) + "x";
+    const std::string linear = ax + (w.b < 0 ? " - " : " + ") + W(Abs(w.b));
+    work.line("x(" + linear + ") = 0");
+    work.line(std::string("x = 0") + kOr + linear + " = 0");
+    if (w.a != 1) {
+        work.line(ax + " = " + W(-w.b));
+    }
+    work.line("x = " + QuotientThenValue(-w.b, w.a));
+    return roots;
+}
+
+// a x² + c = 0: x² = -c/a.
+Roots SquareRoot(const Whole& w, Work& work) {
+    Roots roots;
+    const Exact square(-w.c, w.a);
+    if (square.sign() >= 0 && IsSquare(square.num()) && IsSquare(square.den())) {
+        const Exact root(FloorSqrt(square.num()), FloorSqrt(square.den()));
+        roots.kind = Roots::Kind::TwoRational;
+        roots.first = -root;
+        roots.second = root;
+    } else if (square.sign() >= 0) {
+        // √(p/q) = √(pq)/q, the square factors of pq taken out.
+        const Radical split = SplitRadical(Mul(square.num(), square.den()));
+        roots.kind = Roots::Kind::TwoIrrational;
+        roots.coefficient = Exact(split.out, square.den());
+        roots.radicand = split.in;
+    }
+    if (!work.written()) {
+        return roots;
+    }
+    work.line((w.a == 1 ? std::string() : W(w.a)) + "x^ = " + W(-w.c));
+    if (w.a != 1) {
+        work.line("x^ = " + QuotientThenValue(-w.c, w.a));
+    }
+    const std::string rootOf = "x = " + std::string(kPlusMinus) + kRootOpen + RadicandText(square) + ")";
+    switch (roots.kind) {
+        case Roots::Kind::None:
+        case Roots::Kind::Double:
+            work.line(kNoRootsSquare);
+            break;
+        case Roots::Kind::TwoRational:
+            work.line(rootOf + " = " + PlusMinusText(NumberText(roots.second)));
+            break;
+        case Roots::Kind::TwoIrrational:
+            work.line(roots.coefficient == Exact(1) ? rootOf
+                                                    : rootOf + " = " + PlusMinusText(RadicalOf(roots.coefficient,
+                                                                                               roots.radicand)));
+            break;
+    }
+    return roots;
+}
+
+// Two whole roots of x² + bx + c = 0 found by their sum and product.
+Roots Vieta(const Whole& w, int64_t root, Work& work) {
+    Roots roots;
+    roots.kind = Roots::Kind::TwoRational;
+    roots.first = Exact(Sub(-w.b, root), 2);
+    roots.second = Exact(Add(-w.b, root), 2);
+    if (!work.written()) {
+        return roots;
+    }
+    work.line(kVieta);
+    work.line(std::string(kFirstRoot) + " + " + kSecondRoot + " = " + W(-w.b) + ", " + kFirstRoot + kTimes +
+              kSecondRoot + " = " + W(w.c) + ",");
+    work.line(std::string(kFirstRoot) + " = " + NumberText(roots.first) + ", " + kSecondRoot + " = " +
+              NumberText(roots.second) + ".");
+    return roots;
+}
+
+// The discriminant, D₁ = k² - ac when b = 2k is even, then the roots by the formula.
+Roots Discriminant(const Whole& w, Work& work) {
+    Roots roots;
+    const bool quarter = w.b % 2 == 0;
+    // With b = 2k the roots are (-k ± √D₁)/a; otherwise (-b ± √D)/2a.
+    const int64_t half = quarter ? w.b / 2 : w.b;
+    const int64_t square = Mul(half, half);
+    const int64_t product = quarter ? Mul(w.a, w.c) : Mul(4, Mul(w.a, w.c));
+    const int64_t d = Sub(square, product);
+    const int64_t den = quarter ? w.a : Mul(2, w.a);
+    const Radical split = d > 0 ? SplitRadical(d) : Radical{};
+    if (d == 0) {
+        roots.kind = Roots::Kind::Double;
+        roots.first = Exact(-half, den);
+    } else if (d > 0 && split.in == 1) {
+        roots.kind = Roots::Kind::TwoRational;
+        roots.first = Exact(Sub(-half, split.out), den);
+        roots.second = Exact(Add(-half, split.out), den);
+    } else if (d > 0) {
+        roots.kind = Roots::Kind::TwoIrrational;
+        roots.centre = Exact(-half, den);
+        roots.coefficient = Exact(split.out, den);
+        roots.radicand = split.in;
+    }
+    if (!work.written()) {
+        return roots;
+    }
+    const std::string dName = quarter ? kQuarterDiscriminant : "D";
+    work.line("a = " + W(w.a) + ", b = " + W(w.b) + ", c = " + W(w.c));
+    const std::string products = quarter ? F(w.a) + kTimes + F(w.c) : "4" + (kTimes + F(w.a)) + kTimes + F(w.c);
+    const std::string difference = W(square) + (product < 0 ? " + " + W(Abs(product)) : " - " + W(product));
+    if (quarter) {
+        work.line("b = " + W(w.b) + kEvenB + W(half));
+    }
+    work.line(dName + (quarter ? " = k² - ac = " : " = b² - 4ac = ") + F(half) + "^ - " + products + " = " +
+              difference + " = " + W(d));
+    const std::string rootOfD = std::string(kRootOpen) + W(d) + ")";
+    switch (roots.kind) {
+        case Roots::Kind::None:
+            work.line(dName + " < 0" + kNoRootsDiscriminant);
+            break;
+        case Roots::Kind::Double:
+            work.line(quarter ? kOneRootQuarter : kOneRoot);
+            work.line("x = " + QuotientThenValue(-half, den));
+            break;
+        case Roots::Kind::TwoRational: {
+            work.line(rootOfD + " = " + W(split.out));
+            const auto rootLine = [&](const char* name, const char* sign, const Exact& value) {
+                const std::string numerator = W(-half) + " " + sign + " " + W(split.out);
+                const std::string worked = den == 1 ? numerator : "(" + numerator + ")/" + W(den);
+                return std::string(name) + " = " + worked + " = " + NumberText(value);
+            };
+            work.line(rootLine(kFirstRoot, "-", roots.first));
+            work.line(rootLine(kSecondRoot, "+", roots.second));
+            break;
+        }
+        case Roots::Kind::TwoIrrational: {
+            if (split.out != 1) {
+                work.line(rootOfD + " = " + RadicalText(Narrow(split.out), Narrow(split.in), 1));
+            }
+            std::string formula = "x = " + OverDenominator(-half, kPlusMinus, split.out, split.in, den);
+            const int64_t common = Gcd(Gcd(half, split.out), den);
+            const int64_t p = -half / common;
+            const int64_t m = split.out / common;
+            const int64_t q = den / common;
+            if (common != 1) {
+                formula += " = " + OverDenominator(p, kPlusMinus, m, split.in, q);
+            }
+            work.line(formula);
+            work.line(std::string(kFirstRoot) + " = " + OverDenominator(p, "-", m, split.in, q) + ", " +
+                      kSecondRoot + " = " + OverDenominator(p, "+", m, split.in, q));
+            break;
+        }
+    }
+    return roots;
+}
+
+Roots Solve(const Whole& w, Work& work) {
+    if (w.c == 0) {
+        return Factoring(w, work);
+    }
+    if (w.b == 0) {
+        return SquareRoot(w, work);
+    }
+    if (w.a == 1) {
+        const int64_t d = Sub(Mul(w.b, w.b), Mul(4, w.c));
+        const int64_t root = FloorSqrt(d);
+        if (d > 0 && root * root == d && (Abs(w.b) + root) % 2 == 0) {
+            return Vieta(w, root, work);
+        }
+    }
+    return Discriminant(w, work);
+}
+
+}  // namespace
+
+SolveResult SolveEquation(std::string_view line, Steps steps, std::optional<std::string_view> printed) {
+    SolveResult result;
+    EquationReading reading = ReadEquation(line);
+    if (!reading.equation) {
+        result.problem = std::move(reading.problem);
+        return result;
+    }
+    try {
+        Work work(steps);
+        const Whole w = Normalize(line, *reading.equation, work);
+        const Roots roots = Solve(w, work);
+        Solution solution;
+        const std::optional<Roots> stated = printed ? ReadAnswer(*printed) : std::nullopt;
+        result.agrees = stated && *stated == roots;
+        // The check of a run compares values only; the text is written where it is shown.
+        if (!result.agrees || work.written()) {
+            solution.answer = AnswerText(roots, reading.equation->a == Exact(1) || reading.equation->a == Exact(-1));
+        }
+        if (work.written() && roots.kind == Roots::Kind::TwoIrrational && roots.centre.sign() != 0 &&
+            !solution.answer.starts_with('(')) {
+            // The answer gives the centre and the radical apart: the fraction of the formula is
+            // split over its denominator first.
+            const int64_t den = Lcm(roots.centre.den(), roots.coefficient.den());
+            const Exact radical = roots.coefficient * Exact(den);
+            if (den != 1) {
+                work.line("x = " + W((roots.centre * Exact(den)).num()) + "/" + W(den) + " " + kPlusMinus + " " +
+                          RadicalText(Narrow(radical.num()), Narrow(roots.radicand), Narrow(den)) + " = " +
+                          solution.answer);
+            }
+        }
+        if (work.written() && result.agrees && *printed != solution.answer) {
+            // The key writes the same roots another way (a radical not cancelled): the last
+            // step shows that the two are one.
+            work.line("x = " + solution.answer + " = " + std::string(*printed));
+        }
+        if (work.written()) {
+            work.line(kAnswerWord + (result.agrees ? std::string(*printed) : solution.answer));
+        }
+        solution.lines = work.take();
+        result.solution = std::move(solution);
+    } catch (const Overflow&) {
+        result.problem = kTooLarge;
+    }
+    return result;
+}
+
+}  // namespace quad::solve
