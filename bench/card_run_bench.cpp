@@ -8,9 +8,15 @@
 #include <ctime>
 #include <string>
 
+#include "bench_runs.h"
 #include "gen/card_run.h"
 
 namespace {
+
+using quad::bench::AllCombinations;
+using quad::bench::kCards;
+using quad::bench::Options;
+using quad::bench::ThreadSeconds;
 
 // Counts the draws of each slot. The schedule steps altSlot once before every slot, and the
 // run sets cardNumber before every card, so the draws between two changes of altSlot belong to
@@ -61,15 +67,6 @@ private:
     int64_t m_total = 0;
 };
 
-constexpr int32_t kCards = 9999;
-
-// CPU time of this thread, so that other work on the machine counts as little as it can.
-double ThreadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 // The bare cost of `draws` draws through the same interface and wrapper the generators use,
 // with bounds of the sizes their draws have (a coin, a digit, a numerator, a large number).
 double BareDrawSeconds(int64_t draws, uint64_t seed) {
@@ -83,17 +80,6 @@ double BareDrawSeconds(int64_t draws, uint64_t seed) {
     const double seconds = ThreadSeconds() - start;
     benchmark::DoNotOptimize(sum);
     return seconds;
-}
-
-quad::RunOptions Options(const benchmark::State& state) {
-    quad::RunOptions options;
-    options.first = 1;
-    options.last = kCards;
-    options.equationKind = quad::kEquationKinds[static_cast<size_t>(state.range(0) - 1)];
-    options.rootKind = quad::kRootKinds[static_cast<size_t>(state.range(1) - 1)];
-    options.varyOrder = state.range(2) != 0;
-    options.stamp = "(15.12.2026 10:00:00)";
-    return options;
 }
 
 // Arguments: equation kind 1..4, root kind 1..3, varied records 0 or 1. Every iteration runs
@@ -154,16 +140,6 @@ void BM_CardTexts(benchmark::State& state) {
         bytes = cards.size() + answers.size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
-}
-
-void AllCombinations(benchmark::internal::Benchmark* b) {
-    for (int64_t kind = 1; kind <= 4; ++kind) {
-        for (int64_t roots = 1; roots <= 3; ++roots) {
-            for (int64_t vary = 0; vary <= 1; ++vary) {
-                b->Args({kind, roots, vary});
-            }
-        }
-    }
 }
 
 BENCHMARK(BM_FullRun)

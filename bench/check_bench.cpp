@@ -8,30 +8,17 @@
 #include <ctime>
 #include <string>
 
+#include "bench_runs.h"
 #include "gen/card_run.h"
 #include "solve/answer_check.h"
 #include "solve/solution_text.h"
 
 namespace {
 
-constexpr int32_t kCards = 9999;
-
-double ThreadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-quad::RunOptions Options(const benchmark::State& state) {
-    quad::RunOptions options;
-    options.first = 1;
-    options.last = kCards;
-    options.equationKind = quad::kEquationKinds[static_cast<size_t>(state.range(0) - 1)];
-    options.rootKind = quad::kRootKinds[static_cast<size_t>(state.range(1) - 1)];
-    options.varyOrder = state.range(2) != 0;
-    options.stamp = "(15.12.2026 10:00:00)";
-    return options;
-}
+using quad::bench::AllCombinations;
+using quad::bench::kCards;
+using quad::bench::Options;
+using quad::bench::ThreadSeconds;
 
 // Arguments: equation kind 1..4, root kind 1..3, varied records 0 or 1. The reported time is
 // the check's; check_to_run is its share of the run's own time, measured alongside.
@@ -78,16 +65,6 @@ void BM_SolutionsText(benchmark::State& state) {
         bytes = text.size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
-}
-
-void AllCombinations(benchmark::internal::Benchmark* b) {
-    for (int64_t kind = 1; kind <= 4; ++kind) {
-        for (int64_t roots = 1; roots <= 3; ++roots) {
-            for (int64_t vary = 0; vary <= 1; ++vary) {
-                b->Args({kind, roots, vary});
-            }
-        }
-    }
 }
 
 BENCHMARK(BM_CheckAnswers)
