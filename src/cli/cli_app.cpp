@@ -166,6 +166,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
     if (o.check && runOption) {
         return "--check: проверка файлов не сочетается с другими параметрами";
     }
+    // A range that holds no card would make empty texts and blank documents named after it.
+    if (o.run.last < o.run.first) {
+        return "--to " + std::to_string(o.run.last) + " меньше --from " + std::to_string(o.run.first) +
+               ": последний номер не может быть меньше первого";
+    }
     if (!o.formats.empty() && !o.saveDir) {
         return "--format: документы сохраняются только вместе с --save-dir";
     }

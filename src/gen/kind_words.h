@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "gen/kinds.h"
+#include "text/utf8_text.h"
 
 namespace quad {
 
@@ -42,10 +43,12 @@ std::string WordList(const OptionWord<Kind> (&words)[N], bool russian, const cha
     return list;
 }
 
+// The kind a word names, in any letter case and with "ё" or "е" alike.
 template <typename Kind, size_t N>
 std::optional<Kind> Choice(std::string_view text, const OptionWord<Kind> (&words)[N]) {
+    const std::string folded = FoldedWord(text);
     for (const OptionWord<Kind>& word : words) {
-        if (text == word.english || text == word.russian) {
+        if (folded == word.english || folded == word.russian) {
             return word.value;
         }
     }

@@ -145,4 +145,18 @@ std::string OneLine(std::string_view text) {
     return out;
 }
 
+std::string FoldedWord(std::string_view text) {
+    std::u32string folded = DecodeUtf8(text);
+    for (char32_t& c : folded) {
+        if (c >= U'A' && c <= U'Z') {
+            c += U'a' - U'A';
+        } else if (c >= U'А' && c <= U'Я') {
+            c += U'а' - U'А';
+        } else if (c == U'Ё' || c == U'ё') {
+            c = U'е';
+        }
+    }
+    return EncodeUtf8(folded);
+}
+
 }  // namespace quad

@@ -34,4 +34,8 @@ std::optional<std::string> OneLineTextProblem(std::string_view text);
 // a byte that is not UTF-8), so that a message naming it stays one line of valid text.
 std::string OneLine(std::string_view text);
 
+// text with the Latin and Russian capitals in lower case and "ё" written as "е", as people
+// type a word that names a choice; everything else as it was.
+std::string FoldedWord(std::string_view text);
+
 }  // namespace quad

@@ -39,7 +39,8 @@ TEST(Cli, BadInputNamesTheOptionAndExitsWithTwo) {
         {{"--to", "3.5"}, "--to"},
         {{"--to"}, "--to"},
         {{"--kind", "cubic"}, "--kind"},
-        {{"--kind", "Полные"}, "--kind"},
+        {{"--kind", "Полный"}, "--kind"},
+        {{"--from", "5", "--to", "3"}, "--to"},
         {{"--kind", "все виды"}, "--kind"},
         {{"--roots", "complex"}, "--roots"},
         {{"--roots", "целый"}, "--roots"},
@@ -118,6 +119,33 @@ TEST(Cli, RussianAndEnglishOptionWordsGiveTheSameRun) {
         EXPECT_EQ(russian.out, english.out) << c.option << " " << c.russian;
         EXPECT_TRUE(runsPerOption[c.option].insert(english.out).second) << c.option << " " << c.english;
     }
+}
+
+// People type "ё" for "е" and capitals; the word is the same word.
+TEST(Cli, OptionWordsTakeYoAndAnyLetterCase) {
+    const struct {
+        const char* option;
+        const char* word;
+        const char* typed;
+    } cases[] = {
+        {.option = "--kind", .word = "приведенные", .typed = "приведённые"},
+        {.option = "--kind", .word = "все", .typed = "Все"},
+        {.option = "--kind", .word = "полные", .typed = "ПОЛНЫЕ"},
+        {.option = "--roots", .word = "real", .typed = "Real"},
+    };
+    for (const auto& c : cases) {
+        const Result word = RunTool({"--from", "2", "--to", "3", "--seed", "8", "--stamp", "(s)", c.option, c.word});
+        const Result typed = RunTool({"--from", "2", "--to", "3", "--seed", "8", "--stamp", "(s)", c.option, c.typed});
+        ASSERT_EQ(typed.code, 0) << typed.err;
+        EXPECT_EQ(typed.out, word.out) << c.typed;
+    }
+}
+
+TEST_F(CliFiles, ReversedRangeWritesNothing) {
+    const Result r = RunTool({"--from", "5", "--to", "3", "--save-dir", m_dir.string(), "--format", "rtf,pdf"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "quadcards-cli: --to 3 меньше --from 5: последний номер не может быть меньше первого\n");
+    EXPECT_TRUE(fs::is_empty(m_dir));
 }
 
 TEST_F(CliFiles, CardsAndAnswersGoToTheirFiles) {

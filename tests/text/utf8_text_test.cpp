@@ -31,5 +31,22 @@ INSTANTIATE_TEST_SUITE_P(
                              std::u32string{kRawByteBase + 0xED, kRawByteBase + 0xA0, kRawByteBase + 0x80}},
                     Utf8Case{std::string("\0x", 2), std::u32string(U"\0x", 2)}));
 
+TEST(FoldedWord, CapitalsAndYoFoldWhateverElseStays) {
+    const struct {
+        const char* typed;
+        const char* folded;
+    } cases[] = {
+        {.typed = "приведённые", .folded = "приведенные"},
+        {.typed = "ПРИВЕДЁННЫЕ", .folded = "приведенные"},
+        {.typed = "Все", .folded = "все"},
+        {.typed = "Integer", .folded = "integer"},
+        {.typed = "ЯЁЖ ±KK(3)", .folded = "яеж ±kk(3)"},
+        {.typed = "a\xB1Z", .folded = "a\xB1z"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FoldedWord(c.typed), c.folded) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace quad
