@@ -53,6 +53,10 @@ QChar LineEnd(const std::string& line) { return line.empty() ? QChar(u'\n') : QC
 
 }  // namespace
 
+GaugeShown::GaugeShown(QProgressBar& gauge) : m_gauge(gauge) { m_gauge.show(); }
+
+GaugeShown::~GaugeShown() { m_gauge.hide(); }
+
 void PaneRunSink::setProgressMaximum(int64_t maximum) { m_gauge.setMaximum(static_cast<int>(maximum)); }
 
 void PaneRunSink::setProgress(int64_t value) {

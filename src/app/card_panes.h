@@ -26,6 +26,18 @@ QTextCharFormat RunTextFormat();
 // What a "^" becomes: the smaller size and the raised baseline, nothing else.
 QTextCharFormat RaisedTwoFormat();
 
+// Shows the progress bar for as long as it lives: the bar is seen only while work goes on.
+class GaugeShown {
+public:
+    explicit GaugeShown(QProgressBar& gauge);
+    ~GaugeShown();
+    GaugeShown(const GaugeShown&) = delete;
+    GaugeShown& operator=(const GaugeShown&) = delete;
+
+private:
+    QProgressBar& m_gauge;
+};
+
 // Collects a run's text and, when it ends, gives each pane its whole text in one piece with
 // the raised 2s formatted at the places the run reported. Formatting at known places keeps a
 // run linear in its length, where searching the pane for every "^" would be quadratic.

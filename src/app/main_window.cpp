@@ -1,9 +1,11 @@
 // The main window Form1: options, the two panes, the run, printing, and the remembered settings.
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 
 #include "app/about_box.h"
 #include "app/card_panes.h"
+#include "app/description_box.h"
 #include "app/printing.h"
 #include "app/settings.h"
 #include "app/texts.h"
@@ -51,10 +54,25 @@ std::optional<int> SpinText(const QSpinBox* spin) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// The value a run reads: the text as an integer within the range, or the minimum.
-int32_t SpinValue(const QSpinBox* spin) {
-    return std::clamp(SpinText(spin).value_or(kMinCard), kMinCard, kMaxCard);
+// A card number a run can take, or nullopt.
+std::optional<int32_t> CardNumber(const QSpinBox* spin) {
+    const auto value = SpinText(spin);
+    if (!value || *value < kMinCard || *value > kMaxCard) {
+        return std::nullopt;
+    }
+    return *value;
 }
+
+// A field that is wrong stands out by its colour, not only by its hint.
+void MarkField(QWidget* field, const QString& problem) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, problem.isEmpty() ? QApplication::palette(field).color(QPalette::Base)
+                                                       : kWrongField);
+    field->setPalette(palette);
+    field->setProperty("problem", problem);
+}
+
+constexpr size_t kSeriesDigits = 19;
 
 int Tag(const QObject* object) { return object->property("Tag").toInt(); }
 
@@ -78,6 +96,7 @@ MainWindow::MainWindow(QString settingsPath, WindowServices services, QWidget* p
     }
     buildControls();
     m_aboutBox = new AboutBox(this);
+    m_descriptionBox = new DescriptionBox(this);
     FormCreate();
 }
 
@@ -94,14 +113,15 @@ void MainWindow::FormCreate() {
     m_rememberedPlace = settings.place;
     m_rememberedMaximized = settings.maximized;
     CheckBox1->setChecked(settings.vary);
-    if (m_rememberedPlace) {
-        // Never larger than the screen it opens on, never smaller than the window can be.
-        QSize size(m_rememberedPlace->width, m_rememberedPlace->height);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            size = size.boundedTo(screen->availableGeometry().size());
-        }
-        resize(size.expandedTo(QSize(kMinWidth, kMinHeight)));
+    // Never larger than the screen it opens on, never smaller than the window can be. A first
+    // start takes most of the screen, up to a size where the panes read comfortably.
+    QSize size = m_rememberedPlace ? QSize(m_rememberedPlace->width, m_rememberedPlace->height)
+                                   : QSize(kFirstWidth, kFirstHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableGeometry().size();
+        size = size.boundedTo(m_rememberedPlace ? available : available * 0.85);
     }
+    resize(size.expandedTo(QSize(kMinWidth, kMinHeight)));
 
     Label6->setText(Text(texts::kDescriptionTitle));
     Timer1->start();
@@ -212,17 +232,15 @@ void MainWindow::RadioButton1Click(QObject* sender) {
         BitBtn1->setEnabled(true);
         setSavePrintEnabled(false);
     }
-    setStatusText(Text(texts::kChooseKinds));
+    // Both groups chosen, at a start as after a click, the window is ready for a run.
+    const bool ready = m_rootKinds->checkedButton() != nullptr && m_equationKinds->checkedButton() != nullptr;
+    setStatusText(Text(ready ? texts::kReady : texts::kChooseKinds));
 }
 
 void MainWindow::ShowDescription() {
-    QStringList lines;
-    for (const char* line : texts::kDescription) {
-        lines << Text(line);
-    }
     QTextCharFormat plainFormat;
     plainFormat.setFont(PaneFont(), QTextCharFormat::FontPropertiesAll);
-    SetPaneText(*RichEdit1->document(), lines.join(QLatin1Char('\n')), plainFormat);
+    SetPaneText(*RichEdit1->document(), DescriptionBox::Text(), plainFormat);
     QTextCursor cursor(RichEdit1->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat centred;
@@ -238,30 +256,63 @@ void MainWindow::ShowDescription() {
 }
 
 void MainWindow::SpinEdit1Change() {
-    if (const auto value = SpinText(SpinEdit1)) {
-        m_remembered.iniBegNumber = std::clamp(*value, kMinCard, kMaxCard);
+    // Only a number a run can take is remembered: the settings never hold a wrong one.
+    if (const auto value = CardNumber(SpinEdit1)) {
+        m_remembered.iniBegNumber = *value;
     }
     updateCardCount();
     setSavePrintEnabled(false);
 }
 
 void MainWindow::SpinEdit2Change() {
-    if (const auto value = SpinText(SpinEdit2)) {
-        m_remembered.iniEndNumber = std::clamp(*value, kMinCard, kMaxCard);
+    if (const auto value = CardNumber(SpinEdit2)) {
+        m_remembered.iniEndNumber = *value;
     }
     updateCardCount();
     setSavePrintEnabled(false);
 }
 
+std::optional<MainWindow::FieldProblem> MainWindow::fieldProblem() const {
+    const QString badNumber = Text(texts::kBadCardNumber).arg(kMinCard).arg(kMaxCard);
+    const auto first = CardNumber(SpinEdit1);
+    if (!first) {
+        return FieldProblem{SpinEdit1, badNumber};
+    }
+    const auto last = CardNumber(SpinEdit2);
+    if (!last) {
+        return FieldProblem{SpinEdit2, badNumber};
+    }
+    if (*last < *first) {
+        return FieldProblem{SpinEdit2, Text(texts::kReversedRange)};
+    }
+    if (!m_seriesEdit->text().trimmed().isEmpty() && !typedSeries()) {
+        return FieldProblem{m_seriesEdit, Text(texts::kBadSeries)};
+    }
+    return std::nullopt;
+}
+
+void MainWindow::markFields() {
+    const std::optional<FieldProblem> problem = fieldProblem();
+    for (QWidget* field : {static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(SpinEdit2),
+                           static_cast<QWidget*>(m_seriesEdit)}) {
+        const bool wrong = problem && problem->field == field;
+        MarkField(field, wrong ? problem->message : QString());
+        field->setToolTip(wrong ? problem->message : field->property("hint").toString());
+    }
+}
+
 void MainWindow::updateCardCount() {
-    const auto first = SpinText(SpinEdit1);
-    const auto last = SpinText(SpinEdit2);
-    // While a field is being typed and holds no number there is no count to show.
-    if (!first || !last) {
-        Label3->setText(Text(texts::kCardCount));
+    markFields();
+    const std::optional<FieldProblem> problem = fieldProblem();
+    // The count is shown only when it is the count a run would make; otherwise the label says
+    // in red what stands in the way.
+    if (problem) {
+        Paint(Label3, kWrongText);
+        Label3->setText(problem->message);
         return;
     }
-    const int count = std::max(*last - *first + 1, 0);
+    Paint(Label3, Qt::black);
+    const int count = *CardNumber(SpinEdit2) - *CardNumber(SpinEdit1) + 1;
     Label3->setText(Text(texts::kCardCountPrefix) + QString::number(count));
 }
 
@@ -296,7 +347,23 @@ void MainWindow::setSavePrintEnabled(bool enabled) {
 
 void MainWindow::Label5Click() { m_aboutBox->showCentred(); }
 
+void MainWindow::showDescriptionBox() {
+    m_descriptionBox->show();
+    m_descriptionBox->raise();
+    m_descriptionBox->activateWindow();
+}
+
 void MainWindow::BitBtn1Click() {
+    // A wrong field stops the run before anything changes: the cards shown stay, and the
+    // status and the field say what to correct.
+    if (const std::optional<FieldProblem> problem = fieldProblem()) {
+        markFields();
+        Timer1->stop();
+        m_statusShown = true;
+        setStatusText(Text(texts::kRunRefused).arg(problem->message));
+        problem->field->setFocus();
+        return;
+    }
     Label6->setText(Text(texts::kCardsTitle));
     Timer1->stop();
     m_statusShown = true;
@@ -311,8 +378,8 @@ void MainWindow::BitBtn1Click() {
     if (const QAbstractButton* equation = m_equationKinds->checkedButton()) {
         options.equationKind = EquationKindFromTag(Tag(equation));
     }
-    options.first = SpinValue(SpinEdit1);
-    options.last = SpinValue(SpinEdit2);
+    options.first = *CardNumber(SpinEdit1);
+    options.last = *CardNumber(SpinEdit2);
     options.varyOrder = CheckBox1->isChecked();
     options.stamp = m_services.stamp();
     // A new series is drawn only when none is typed.
@@ -322,7 +389,10 @@ void MainWindow::BitBtn1Click() {
 
     PaneRunSink sink(*Gauge1);
     GeneratorState state;
-    RunCards(state, rng, options, sink);
+    {
+        const GaugeShown shown(*Gauge1);
+        RunCards(state, rng, options, sink);
+    }
     QTextDocument* cards = NewPaneDocument(RichEdit1);
     QTextDocument* answers = NewPaneDocument(RichEdit2);
     sink.fill(*cards, *answers);
@@ -338,14 +408,6 @@ void MainWindow::BitBtn1Click() {
 
     RichEdit1->setEnabled(true);
     RichEdit2->setEnabled(true);
-    if (options.last < options.first) {
-        // Nothing to save or print, and the teacher learns why.
-        m_shownRun.reset();
-        m_seriesLabel->clear();
-        setSavePrintEnabled(false);
-        setStatusText(Text(texts::kNoCards));
-        return;
-    }
     m_shownRun.reset();
     m_shownCards = sink.takeCards();
     InstallDocument(*RichEdit3, NewPaneDocument(RichEdit3));
@@ -395,7 +457,12 @@ std::vector<std::string> MainWindow::solutionLines() const {
 }
 
 std::optional<uint64_t> MainWindow::typedSeries() const {
-    return ParseInteger<uint64_t>(m_seriesEdit->text().trimmed().toStdString());
+    // Up to 19 digits: every such number is a seed, as the command line's --seed takes it.
+    const std::string text = m_seriesEdit->text().trimmed().toStdString();
+    if (text.size() > kSeriesDigits) {
+        return std::nullopt;
+    }
+    return ParseInteger<uint64_t>(text);
 }
 
 const std::vector<Card>& MainWindow::shownCards() const {
@@ -418,6 +485,7 @@ void MainWindow::printPanes(const std::vector<PaneKind>& panes) {
         return dialog.exec() == QDialog::Accepted;
     }();
     if (!chosen) {
+        setStatusText(Text(texts::kPrintCancelled));
         return;
     }
     static constexpr const char* kJobNames[] = {texts::kPrintCardsJob, texts::kPrintAnswersJob,
@@ -428,8 +496,21 @@ void MainWindow::printPanes(const std::vector<PaneKind>& panes) {
     }
     QString error;
     if (!PrintJobs(printer, m_shownRun->cards, jobs, error)) {
+        setStatusText(Text(texts::kPrintFailedStatus));
         reportError(error);
+        return;
     }
+    // Printed to files, the status names them: the answers' file is one the teacher did not name.
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        setStatusText(Text(withAnswers ? texts::kPrintedBoth : texts::kPrintedCards));
+        return;
+    }
+    QString names = QFileInfo(target).fileName();
+    if (withAnswers) {
+        names += Text(texts::kNamesJoiner) + QFileInfo(AnswersFileName(target)).fileName();
+    }
+    setStatusText(Text(texts::kPrintedToFiles).arg(names));
 }
 
 void MainWindow::reportError(const QString& text) {

@@ -35,6 +35,7 @@ class QTimer;
 namespace quad {
 
 class AboutBox;
+class DescriptionBox;
 
 // What the cards on screen were made with: saving and printing take their options from here,
 // never from the controls, which may have changed since.
@@ -89,6 +90,7 @@ public:
     // False during the dark half of the blinking.
     bool statusShown() const { return m_statusShown; }
     AboutBox* aboutBox() const { return m_aboutBox; }
+    DescriptionBox* descriptionBox() const { return m_descriptionBox; }
     // The run whose cards are shown; empty before the first run and after an empty one.
     const std::optional<ShownRun>& shownRun() const { return m_shownRun; }
 
@@ -104,6 +106,8 @@ public slots:
     // Prints the cards alone.
     void Button3Click();
     void Label5Click();
+    // Shows the description of the program in its own window (F1).
+    void showDescriptionBox();
     void Timer1Timer();
 
 protected:
@@ -127,6 +131,15 @@ private:
     void ShowDescription();
 
     void updateCardCount();
+    // The first field whose text a run cannot take, and what is wrong with it; nullopt when
+    // every field is right.
+    struct FieldProblem {
+        QWidget* field = nullptr;
+        QString message;
+    };
+    std::optional<FieldProblem> fieldProblem() const;
+    // Marks the wrong field in red with its message as the hint, or clears the marks.
+    void markFields();
     void setStatusText(const QString& text);
     void applyStatus();
     void setSavePrintEnabled(bool enabled);
@@ -189,9 +202,10 @@ private:
     QAction* m_printCardsAction = nullptr;
     QAction* m_printSolutionsAction = nullptr;
     QAction* m_saveAction = nullptr;
-    QAction* m_aboutAction = nullptr;
+    QAction* m_descriptionAction = nullptr;
     QTimer* Timer1 = nullptr;
     AboutBox* m_aboutBox = nullptr;
+    DescriptionBox* m_descriptionBox = nullptr;
 };
 
 }  // namespace quad

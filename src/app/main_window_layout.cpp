@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -31,10 +30,16 @@ namespace {
 
 // The row of the series number, below the card count.
 constexpr int kSeriesRow = 28;
+// The largest number the card number fields take while typing: far beyond the card numbers.
+constexpr int kSpinLimit = 999'999'999;
 // The height of each pane's panel before the window grows.
 constexpr int kPanelHeight = 215;
 
 }  // namespace
+
+QString HintWithKeys(const char* hint, const QKeySequence& keys) {
+    return Text(hint) + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
 
 QFont FormFont() {
     QFont font;
@@ -76,10 +81,19 @@ void MainWindow::buildControls() {
     Gauge1 = new QProgressBar(central);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setOrientation(Qt::Vertical);
-    Gauge1->setTextVisible(false);
     Gauge1->setFixedWidth(36);
     Gauge1->setRange(0, 1);
     Gauge1->setValue(0);
+    // Shown only while a run or a save works, and then says how far it is; its place stays
+    // kept, so that the panes do not jump when it comes and goes.
+    Gauge1->setFormat(Text(texts::kProgressFormat));
+    Gauge1->setTextVisible(true);
+    Gauge1->setToolTip(Text(texts::kProgressHint));
+    Gauge1->setAccessibleName(Text(texts::kProgressHint));
+    QSizePolicy gaugePolicy = Gauge1->sizePolicy();
+    gaugePolicy.setRetainSizeWhenHidden(true);
+    Gauge1->setSizePolicy(gaugePolicy);
+    Gauge1->hide();
     QPalette gaugePalette = Gauge1->palette();
     gaugePalette.setColor(QPalette::Highlight, kNavy);
     gaugePalette.setColor(QPalette::Base, gaugePalette.color(QPalette::Button));
@@ -149,8 +163,8 @@ void MainWindow::buildControls() {
     m_printAction =
         windowKey("PrintAction", texts::kPrintHint, QKeySequence::Print, &MainWindow::BitBtn3Click);
     m_saveAction = windowKey("SaveAction", texts::kSaveHint, QKeySequence::Save, &MainWindow::BitBtn2Click);
-    m_aboutAction =
-        windowKey("AboutAction", texts::kAbout, QKeySequence::HelpContents, &MainWindow::Label5Click);
+    m_descriptionAction = windowKey("DescriptionAction", texts::kDescriptionTitle, QKeySequence::HelpContents,
+                              &MainWindow::showDescriptionBox);
 
     m_printCardsAction = new QAction(Text(texts::kPrintCards), this);
     m_printCardsAction->setObjectName(QStringLiteral("PrintCardsAction"));
@@ -210,12 +224,10 @@ QWidget* MainWindow::buildOptionsPanel() {
     const auto spinEdit = [&](const char* name, QRect place) {
         auto* spin = new QSpinBox(params);
         spin->setObjectName(QString::fromLatin1(name));
-        spin->setRange(kMinCard, kMaxCard);
+        // Wider than the card numbers, so that a number out of their range stays as typed and
+        // is marked as wrong instead of being corrected or cut without a word.
+        spin->setRange(0, kSpinLimit);
         spin->setValue(1);
-        spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-        if (auto* edit = spin->findChild<QLineEdit*>()) {
-            edit->setMaxLength(4);
-        }
         plain(spin, place);
         return spin;
     };
@@ -239,12 +251,11 @@ QWidget* MainWindow::buildOptionsPanel() {
     plain(seriesLabel, QRect(4, 99, 94, 18));
     m_seriesEdit = new QLineEdit(params);
     m_seriesEdit->setObjectName(QStringLiteral("SeriesEdit"));
-    // Up to 19 digits: every such number is a seed, as the command line's --seed takes it.
-    m_seriesEdit->setMaxLength(19);
-    m_seriesEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), m_seriesEdit));
+    // Any text is taken as typed, and one that is not a series is marked as wrong.
     m_seriesEdit->setPlaceholderText(Text(texts::kSeriesPlaceholder));
+    m_seriesEdit->setProperty("hint", Text(texts::kSeriesHint));
     m_seriesEdit->setToolTip(Text(texts::kSeriesHint));
+    connect(m_seriesEdit, &QLineEdit::textChanged, this, &MainWindow::updateCardCount);
     m_seriesEdit->setClearButtonEnabled(true);
     plain(m_seriesEdit, QRect(101, 96, 100, 22));
     seriesLabel->setBuddy(m_seriesEdit);
@@ -306,41 +317,40 @@ QWidget* MainWindow::buildPane(const char* panelName, const char* titleName, con
 }
 
 QWidget* MainWindow::buildButtonRow() {
-    // The controls keep their distance from the left edge, as the buttons are anchored there.
     auto* row = new QWidget;
-    row->setFixedHeight(25);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
     Label4 = new QLabel(Text(texts::kCreditMark), row);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setFont(TitleFont());
     Paint(Label4, kNavy);
-    Label4->setGeometry(0, 4, 18, 16);
+    layout->addWidget(Label4);
     Label5 = new QLabel(Text(texts::kCredit), row);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(TitleFont());
     Paint(Label5, kNavy);
     Label5->setCursor(Qt::PointingHandCursor);
-    Label5->setGeometry(19, 4, 340, 16);
     Label5->installEventFilter(this);
+    layout->addWidget(Label5);
+    layout->addStretch(1);
 
-    BitBtn1 = new QPushButton(Text(texts::kGenerate), row);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(Text(texts::kGenerateHint));
-    BitBtn1->setGeometry(373, 0, 112, 25);
-    connect(BitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
-
-    BitBtn2 = new QPushButton(row);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setToolTip(Text(texts::kSaveHint));
-    BitBtn2->setIcon(SaveGlyph());
-    BitBtn2->setGeometry(497, 0, 25, 25);
-    connect(BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
-
-    BitBtn3 = new QPushButton(row);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setToolTip(Text(texts::kPrintHint));
-    BitBtn3->setIcon(PrintGlyph());
-    BitBtn3->setGeometry(524, 0, 25, 25);
-    connect(BitBtn3, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
+    // Each button says what it does, and its hint names the keys that do the same.
+    const auto commandButton = [&](const char* name, const char* text, const QIcon& icon, const char* hint,
+                                   const QKeySequence& keys, void (MainWindow::*handler)()) {
+        auto* button = new QPushButton(icon, Text(text), row);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(HintWithKeys(hint, keys));
+        connect(button, &QPushButton::clicked, this, handler);
+        layout->addWidget(button);
+        return button;
+    };
+    BitBtn1 = commandButton("BitBtn1", texts::kGenerate, QIcon(), texts::kGenerateHint,
+                            QKeySequence::mnemonic(Text(texts::kGenerate)), &MainWindow::BitBtn1Click);
+    BitBtn2 = commandButton("BitBtn2", texts::kSaveButton, SaveGlyph(), texts::kSaveHint,
+                            QKeySequence(QKeySequence::Save), &MainWindow::BitBtn2Click);
+    BitBtn3 = commandButton("BitBtn3", texts::kPrintButton, PrintGlyph(), texts::kPrintHint,
+                            QKeySequence(QKeySequence::Print), &MainWindow::BitBtn3Click);
 
     BitBtn1->setEnabled(false);
     setSavePrintEnabled(false);

@@ -3,10 +3,18 @@
 #include "app/save_dialog.h"
 
 #include <QFileDialog>
+#include <QScreen>
 
 #include "export/export_texts.h"
 
 namespace quad {
+
+namespace {
+
+constexpr int kSaveDialogWidth = 960;
+constexpr int kSaveDialogHeight = 600;
+
+}  // namespace
 
 QStringList QtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -33,6 +41,12 @@ QFileDialog& SaveDialog(QWidget& window) {
         dialog->setDefaultSuffix(QString::fromUtf8(export_texts::kDefaultSuffix));
         dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
         dialog->setSizeGripEnabled(true);
+        // Wide enough for the proposed names whole, where the screen has room.
+        QSize size(kSaveDialogWidth, kSaveDialogHeight);
+        if (const QScreen* screen = window.screen()) {
+            size = size.boundedTo(screen->availableGeometry().size());
+        }
+        dialog->resize(size);
         // A name typed without an extension gets the one of the chosen kind of document.
         QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
             const bool pdf =

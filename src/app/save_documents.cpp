@@ -1,8 +1,10 @@
 // Saving the cards, the answers and the worked solutions as documents (the save button BitBtn2).
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "app/card_panes.h"
 #include "app/main_window.h"
 #include "app/save_dialog.h"
 #include "app/texts.h"
@@ -34,27 +36,41 @@ void MainWindow::BitBtn2Click() {
                 return false;
             }
             chosen = files.first().toStdString();
+            const QString name = QFileInfo(files.first()).fileName();
             if (title == export_texts::kCardsTitle) {
-                m_cardsChosen = true;
+                m_cardsFile = name;
             } else if (title == export_texts::kAnswersTitle) {
-                m_answersChosen = true;
+                m_answersFile = name;
             } else {
-                m_solutionsChosen = true;
+                m_solutionsFile = name;
             }
             return true;
         }
-        // A status that says what became of the two documents, whichever way the dialogs went.
+        // A status that names what was written, whichever way the dialogs went.
         QString finalStatus(bool succeeded) const {
             if (!succeeded) {
                 return Text(texts::kSaveFailedStatus);
             }
-            if (m_answersChosen) {
-                return m_window.m_statusText;  // the export's own "Готово!"
+            QStringList saved;
+            for (const QString& name : {m_cardsFile, m_answersFile, m_solutionsFile}) {
+                if (!name.isEmpty()) {
+                    saved << name;
+                }
             }
-            if (m_cardsChosen) {
-                return Text(texts::kAnswersNotSaved);
+            if (saved.isEmpty()) {
+                return Text(texts::kSaveCancelled);
             }
-            return Text(m_solutionsChosen ? texts::kOnlySolutionsSaved : texts::kSaveCancelled);
+            const QString names = saved.join(Text(texts::kNamesJoiner));
+            if (!m_cardsFile.isEmpty() && !m_answersFile.isEmpty()) {
+                return Text(texts::kSaved).arg(names);
+            }
+            if (!m_cardsFile.isEmpty()) {
+                return Text(texts::kAnswersNotSaved).arg(names);
+            }
+            if (!m_answersFile.isEmpty()) {
+                return Text(texts::kCardsNotSaved).arg(names);
+            }
+            return Text(texts::kCardsAndAnswersNotSaved).arg(names);
         }
         void setStatus(const std::string& text) override {
             m_window.setStatusText(QString::fromStdString(text));
@@ -73,9 +89,10 @@ void MainWindow::BitBtn2Click() {
 
     private:
         MainWindow& m_window;
-        bool m_cardsChosen = false;
-        bool m_answersChosen = false;
-        bool m_solutionsChosen = false;
+        // The names of the files chosen, empty for a cancelled dialog.
+        QString m_cardsFile;
+        QString m_answersFile;
+        QString m_solutionsFile;
     };
 
     WindowExportUi ui(*this);
@@ -83,6 +100,7 @@ void MainWindow::BitBtn2Click() {
     FileBatch batch;
     const PdfFormat pdf;
     const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
+    const GaugeShown shown(*Gauge1);
     const bool succeeded =
         ExportDocuments(m_shownRun->cards, m_shownRun->options, factory, ui, batch, &pdf);
     setStatusText(ui.finalStatus(succeeded));

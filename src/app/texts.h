@@ -15,7 +15,7 @@ inline constexpr const char* kPurpose = "Программа для учител�
 inline constexpr const char* kCreditMark = "©";
 inline constexpr const char* kCredit = "Квадратные уравнения, 2026";
 inline constexpr const char* kCreditLine = "© Квадратные уравнения, 2026";
-inline constexpr const char* kContactLine = "quadcards " QUADCARDS_VERSION;
+inline constexpr const char* kContactLine = "quadcards";
 
 inline constexpr const char* kParameters = "Параметры";
 inline constexpr const char* kFirstNumber = "Начальный №:";
@@ -51,18 +51,39 @@ inline constexpr const char* kGenerate = "&Сформировать";
 inline constexpr const char* kGenerateHint = "Сформировать примеры с ответами";
 inline constexpr const char* kSaveHint = "Сохранить карточки и ответы";
 inline constexpr const char* kPrintHint = "Печать";
+inline constexpr const char* kSaveButton = "Сохранить";
+inline constexpr const char* kPrintButton = "Печать";
 inline constexpr const char* kPrintCards = "Печать карточек";
 inline constexpr const char* kPrintSolutions = "Печать решений";
 inline constexpr const char* kAbout = "О программе";
 inline constexpr const char* kAboutClose = "Х";  // Cyrillic Kha: the button is a cross drawn as a letter
 
+inline constexpr const char* kProgressFormat = "%p%";
+inline constexpr const char* kProgressHint = "Ход работы";
 inline constexpr const char* kChooseAction = "Выберите действие.";
 inline constexpr const char* kChooseKinds = "Выберите виды уравнений и корней.";
+inline constexpr const char* kReady = "Всё выбрано: нажмите «Сформировать».";
 inline constexpr const char* kDone = "Готово.";
-inline constexpr const char* kNoCards = "Нет карточек: конечный номер меньше начального";
+// What is wrong with a field, shown in red in place of the card count and as the field's hint;
+// %1 and %2 are the least and the greatest card number.
+inline constexpr const char* kBadCardNumber = "Нужен номер от %1 до %2";
+inline constexpr const char* kReversedRange = "Конечный № меньше начального";
+inline constexpr const char* kBadSeries = "Серия: только цифры, до 19";
+// %1 is what is wrong with a field: the run that did not happen says why.
+inline constexpr const char* kRunRefused = "Карточки не сформированы. %1.";
 inline constexpr const char* kSaveCancelled = "Сохранение отменено.";
-inline constexpr const char* kAnswersNotSaved = "Карточки сохранены, ответы не сохранены.";
-inline constexpr const char* kOnlySolutionsSaved = "Сохранены только решения: карточки и ответы не сохранены.";
+// %1 is the file names written, joined by kNamesJoiner.
+inline constexpr const char* kSaved = "Сохранено: %1";
+inline constexpr const char* kAnswersNotSaved = "Сохранено: %1; ответы не сохранены.";
+inline constexpr const char* kCardsNotSaved = "Сохранено: %1; карточки не сохранены.";
+inline constexpr const char* kCardsAndAnswersNotSaved = "Сохранено: %1; карточки и ответы не сохранены.";
+inline constexpr const char* kNamesJoiner = ", ";
+// %1 is the file names the printer wrote.
+inline constexpr const char* kPrintedToFiles = "Напечатано в файлы: %1";
+inline constexpr const char* kPrintedCards = "Карточки отправлены на печать.";
+inline constexpr const char* kPrintedBoth = "Карточки и ответы отправлены на печать.";
+inline constexpr const char* kPrintCancelled = "Печать отменена.";
+inline constexpr const char* kPrintFailedStatus = "Печать не удалась.";
 inline constexpr const char* kSaveFailedStatus = "Сохранение не удалось.";
 
 inline constexpr const char* kDescription[] = {
@@ -85,6 +106,20 @@ inline constexpr const char* kDescription[] = {
     "Преобразование всех уравнений и ответов к обычному виду производится АВТОМАТИЧЕСКИ при их "
     "сохранении.",
 };
+
+// What the window's program says on the terminal.
+inline constexpr const char* kWindowUsage =
+    "Использование: quadcards [--help] [--version]\n"
+    "\n"
+    "Окно программы «" "Квадратные уравнения: карточки с ответами" "»: карточки квадратных уравнений\n"
+    "с ответами, их просмотр, сохранение и печать.\n"
+    "  --help       эта справка\n"
+    "  --version    версия программы\n"
+    "\n"
+    "Без окна карточки делает программа командной строки: quadcards-cli --help\n";
+inline constexpr const char* kNoDisplay =
+    "quadcards: нет дисплея для окна программы (не заданы DISPLAY и WAYLAND_DISPLAY);\n"
+    "карточки можно получить в командной строке: quadcards-cli --help\n";
 
 inline constexpr const char* kErrorTitle = "Ошибка";
 inline constexpr const char* kSettingsNotSaved = "Не удалось сохранить настройки в файл %1: %2";

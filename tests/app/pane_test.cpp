@@ -1,5 +1,8 @@
 // The panes as a teacher uses them: keys that move, copying as shown, Qt's texts in Russian.
+#include <QAbstractFileIconProvider>
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -15,6 +18,7 @@
 
 #include "app/about_box.h"
 #include "app/card_panes.h"
+#include "app/description_box.h"
 #include "app/pane_view.h"
 #include "app/qt_translations.h"
 #include "window_fixture.h"
@@ -41,6 +45,8 @@ protected:
         open(3, "(s)");
         choose("RadioButton4");
         setRange(1, 9999);
+        // At its smallest, where the panes show less than a card and a half.
+        m_window->resize(620, 545);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->BitBtn1Click();
@@ -155,13 +161,21 @@ TEST_F(WindowTest, CopyingFromTheCardsPaneGivesSuperscriptTwos) {
     EXPECT_EQ(copied, expected);
 }
 
-TEST_F(WindowTest, F1OpensTheAboutBox) {
+// F1 opens the description in a window of its own, which stays as it is after a run.
+TEST_F(WindowTest, F1OpensTheDescriptionThatARunDoesNotReplace) {
     MainWindow& window = open();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_FALSE(window.aboutBox()->isVisible());
+    ASSERT_FALSE(window.descriptionBox()->isVisible());
     QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_TRUE(window.aboutBox()->isVisible());
+    EXPECT_TRUE(window.descriptionBox()->isVisible());
+    EXPECT_FALSE(window.aboutBox()->isVisible());
+    window.BitBtn1Click();
+    auto* text = window.descriptionBox()->findChild<QPlainTextEdit*>(QStringLiteral("DescriptionText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), DescriptionBox::Text());
+    EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("Все карточки однотипны.")));
+    EXPECT_EQ(window.descriptionBox()->windowTitle(), QStringLiteral("Описание"));
 }
 
 // Qt's own buttons and menus speak Russian once its translation is installed.
@@ -186,6 +200,8 @@ TEST(QtTranslations, StandardButtonsAndMenusAreRussian) {
     };
     EXPECT_TRUE(offered(QStringLiteral("&Копировать"))) << actions.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(offered(QStringLiteral("Выделить всё"))) << actions.join(QLatin1Char('|')).toStdString();
+    // The file dialog's "Тип" column names a folder in Russian too.
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Папка"));
     QCoreApplication::removeTranslator(translator);
     delete translator;
     EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(),

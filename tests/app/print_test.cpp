@@ -62,6 +62,7 @@ TEST_F(PrintTest, CardsAndAnswersPrintAsTheSavedSheetsInTwoJobs) {
     EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 1. (14.12.2026 10:15:30)")));
     EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 2. (14.12.2026 10:15:30)")));
     EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("2. (14.12.2026 10:15:30)")));
+    EXPECT_EQ(m_window->statusText(), QStringLiteral("Напечатано в файлы: cards.pdf, cards-ответы.pdf"));
 }
 
 TEST_F(PrintTest, CardsOnlyPrintMakesOneJob) {
@@ -121,6 +122,7 @@ TEST_F(PrintTest, CancelledDialogPrintsNothing) {
     EXPECT_TRUE(m_errors.isEmpty());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("cancel.pdf"))));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("cancel-ответы.pdf"))));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Печать отменена."));
 }
 
 TEST_F(PrintTest, UnwritableOutputGivesAMessageAndNoFile) {
@@ -133,6 +135,7 @@ TEST_F(PrintTest, UnwritableOutputGivesAMessageAndNoFile) {
     EXPECT_FALSE(QFile::exists(pdf));
     // The answers are not printed after the cards failed.
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing-folder/cards-ответы.pdf"))));
+    EXPECT_EQ(m_window->statusText(), QStringLiteral("Печать не удалась."));
 }
 
 // Printing to files: both files appear together through the file writer, or neither changes.

@@ -168,27 +168,30 @@ TEST_F(WindowTest, OneCardRunFillsBothPanesAndTheBar) {
     auto* gauge = child<QProgressBar>("Gauge1");
     EXPECT_EQ(gauge->maximum(), 8);
     EXPECT_EQ(gauge->value(), 8);
+    // Seen only while a run works, with how far it is written on it.
+    EXPECT_FALSE(gauge->isVisibleTo(&window));
+    EXPECT_TRUE(gauge->isTextVisible());
+    EXPECT_EQ(gauge->format(), QStringLiteral("%p%"));
     // Cards are left-aligned, unlike the description.
     QTextBlock first = child<QPlainTextEdit>("RichEdit1")->document()->begin();
     EXPECT_NE(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
-TEST_F(WindowTest, EmptyRangeSaysSoAndOffersNothingToSave) {
+TEST_F(WindowTest, ReversedRangeKeepsTheCardsShownAndSaysWhy) {
     MainWindow& window = open();
     choose("RadioButton6");
     setRange(1, 2);
     window.BitBtn1Click();
-    ASSERT_TRUE(button("BitBtn2")->isEnabled());
+    const QString cards = cardsText();
+    const QString answers = answersText();
     setRange(5, 3);
     window.BitBtn1Click();
-    EXPECT_TRUE(cardsText().isEmpty());
-    EXPECT_TRUE(answersText().isEmpty());
-    EXPECT_EQ(window.statusText(), QStringLiteral("Нет карточек: конечный номер меньше начального"));
+    EXPECT_EQ(cardsText(), cards);
+    EXPECT_EQ(answersText(), answers);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Карточки не сформированы. Конечный № меньше начального."));
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Конечный № меньше начального"));
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
     EXPECT_FALSE(button("BitBtn3")->isEnabled());
-    EXPECT_FALSE(window.shownRun().has_value());
-    EXPECT_TRUE(child<QLabel>("SeriesLabel")->text().isEmpty());
-    EXPECT_EQ(child<QProgressBar>("Gauge1")->value(), 0);
 }
 
 TEST_F(WindowTest, EveryCardOfARunShowsTheSameStamp) {

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -40,6 +41,8 @@ struct ShownDialog {
     QString statusWhenShown;
     int gaugeValue = 0;
     int gaugeMaximum = 0;
+    bool gaugeShown = false;
+    QSize size;
 };
 
 class SaveTest : public WindowTest {
@@ -67,10 +70,12 @@ protected:
             shown.suffix = dialog.defaultSuffix();
             shown.confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
             shown.resizable = dialog.isSizeGripEnabled();
+            shown.size = dialog.size();
             shown.statusWhenShown = m_window->statusText();
             auto* gauge = child<QProgressBar>("Gauge1");
             shown.gaugeValue = gauge->value();
             shown.gaugeMaximum = gauge->maximum();
+            shown.gaugeShown = gauge->isVisibleTo(m_window.get());
             const QString name = m_shown.size() < names.size() ? names[m_shown.size()] : QString();
             m_shown.push_back(shown);
             if (name.isEmpty()) {
@@ -137,6 +142,8 @@ TEST_F(SaveTest, EveryDocumentSavedThroughItsDialog) {
         EXPECT_EQ(shown.suffix, QStringLiteral("rtf"));
         EXPECT_TRUE(shown.confirmsOverwrite);
         EXPECT_TRUE(shown.resizable);
+        // Wide enough for the proposed names whole, where the screen allows.
+        EXPECT_EQ(shown.size, QSize(960, 600).boundedTo(window.screen()->availableGeometry().size()));
     }
     // The answers dialog comes after the cards were converted line by line and saved.
     EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Идет преобразование и сохранение карточек..."));
@@ -148,7 +155,10 @@ TEST_F(SaveTest, EveryDocumentSavedThroughItsDialog) {
     auto* gauge = child<QProgressBar>("Gauge1");
     EXPECT_EQ(gauge->value(), gauge->maximum());
     EXPECT_GT(gauge->maximum(), answerLines);
-    EXPECT_EQ(window.statusText(), QStringLiteral("Готово!"));
+    // The bar is seen while the documents are made, and gone when they are saved.
+    EXPECT_TRUE(m_shown[1].gaugeShown);
+    EXPECT_FALSE(gauge->isVisibleTo(&window));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.rtf, ответы.rtf"));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 
     // The default suffix completes a name typed without one.
@@ -251,7 +261,7 @@ TEST_F(SaveTest, CancellingCardsStillSavesAnswers) {
     EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Ответы проверены: 16 из 16"));
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
               QStringList{QStringLiteral("ответы.rtf")});
-    EXPECT_EQ(window.statusText(), QStringLiteral("Готово!"));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: ответы.rtf; карточки не сохранены."));
 }
 
 TEST_F(SaveTest, CancellingAnswersAfterCardsSaysWhatWasSaved) {
@@ -261,7 +271,7 @@ TEST_F(SaveTest, CancellingAnswersAfterCardsSaysWhatWasSaved) {
     ASSERT_EQ(m_shown.size(), 3u);
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
               QStringList{QStringLiteral("карточки.rtf")});
-    EXPECT_EQ(window.statusText(), QStringLiteral("Карточки сохранены, ответы не сохранены."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.rtf; ответы не сохранены."));
     EXPECT_TRUE(m_errors.isEmpty());
 }
 
@@ -273,7 +283,7 @@ TEST_F(SaveTest, SolutionsAloneSavedAndTheStatusSaysSo) {
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ReadWhole(path(QStringLiteral("решения.pdf"))).rfind("%PDF-", 0), 0u);
     EXPECT_TRUE(PdfText(path(QStringLiteral("решения.pdf"))).contains(QStringLiteral("Ответ:")));
-    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранены только решения: карточки и ответы не сохранены."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: решения.pdf; карточки и ответы не сохранены."));
 }
 
 TEST_F(SaveTest, MissingEngineReportedOnceBeforeAnyDialog) {
@@ -416,7 +426,7 @@ TEST_F(SaveTest, PdfNamesGiveTypesetSheets) {
     EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Идет преобразование и сохранение карточек..."));
     EXPECT_EQ(m_shown[1].gaugeValue, m_shown[1].gaugeMaximum);
     EXPECT_EQ(child<QProgressBar>("Gauge1")->value(), answerLines);
-    EXPECT_EQ(window.statusText(), QStringLiteral("Готово!"));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.pdf, ответы.PDF"));
     for (const QString& name : {QStringLiteral("карточки.pdf"), QStringLiteral("ответы.PDF")}) {
         EXPECT_EQ(ReadWhole(path(name)).rfind("%PDF-", 0), 0u) << name.toStdString();
     }

@@ -118,15 +118,16 @@ INSTANTIATE_TEST_SUITE_P(Options, SeriesCliTest,
                                                    .args = {"--kind", "incomplete", "--roots", "integer"}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(SeriesTest, FieldTakesNineteenDigitsAndNothingElse) {
-    openCounting();
+TEST_F(SeriesTest, FieldKeepsWhatIsTypedAndTakesNineteenDigits) {
+    MainWindow& window = openCounting();
     QLineEdit* field = seriesField();
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("12a-3 ,4"));
-    EXPECT_EQ(field->text(), QStringLiteral("1234"));
+    EXPECT_EQ(field->text(), QStringLiteral("12a-3 ,4"));
     field->clear();
-    QTest::keyClicks(field, QStringLiteral("123456789012345678901"));
-    EXPECT_EQ(field->text(), QStringLiteral("1234567890123456789"));
+    QTest::keyClicks(field, QStringLiteral("9999999999999999999"));
+    window.BitBtn1Click();
+    EXPECT_EQ(seriesShown(), QStringLiteral("Серия 9999999999999999999"));
 }
 
 }  // namespace

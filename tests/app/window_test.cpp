@@ -1,8 +1,10 @@
 // The window's options, settings, states and About box.
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -52,19 +54,17 @@ TEST_F(WindowTest, ControlsCarryTheirTextsAndTags) {
     }
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Квадратные уравнения: карточки с ответами 2.0"));
     EXPECT_EQ(button("BitBtn1")->text(), QStringLiteral("&Сформировать"));
-    EXPECT_EQ(button("BitBtn1")->toolTip(), QStringLiteral("Сформировать примеры с ответами"));
-    EXPECT_EQ(button("BitBtn2")->toolTip(), QStringLiteral("Сохранить карточки и ответы"));
-    EXPECT_EQ(button("BitBtn3")->toolTip(), QStringLiteral("Печать"));
+    // Every button says in words what it does, and its hint names its keys.
+    EXPECT_EQ(button("BitBtn1")->toolTip(), QStringLiteral("Сформировать примеры с ответами (Alt+С)"));
+    EXPECT_EQ(button("BitBtn2")->text(), QStringLiteral("Сохранить"));
+    EXPECT_EQ(button("BitBtn2")->toolTip(), QStringLiteral("Сохранить карточки и ответы (Ctrl+S)"));
+    EXPECT_EQ(button("BitBtn3")->text(), QStringLiteral("Печать"));
+    EXPECT_EQ(button("BitBtn3")->toolTip(), QStringLiteral("Печать (Ctrl+P)"));
     EXPECT_FALSE(button("BitBtn3")->isHidden());
     EXPECT_EQ(child<QCheckBox>("CheckBox1")->text(), QStringLiteral("варьировать записи"));
     EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("Начальный №:"));
     EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral("Конечный №:"));
     EXPECT_EQ(child<QLabel>("Label7")->text(), QStringLiteral("Ответы"));
-    for (const char* name : {"SpinEdit1", "SpinEdit2"}) {
-        auto* spin = child<QSpinBox>(name);
-        EXPECT_EQ(spin->minimum(), 1);
-        EXPECT_EQ(spin->maximum(), 9999);
-    }
     EXPECT_EQ(child<QPlainTextEdit>("RichEdit1")->font().family(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(child<QPlainTextEdit>("RichEdit1")->font().pointSize(), 12);
     EXPECT_TRUE(child<QPlainTextEdit>("RichEdit1")->isReadOnly());
@@ -87,7 +87,7 @@ TEST_F(WindowTest, FirstStartSelectsIntegerRootsAndAllKinds) {
     EXPECT_TRUE(button("BitBtn1")->isEnabled());
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
     EXPECT_FALSE(button("BitBtn3")->isEnabled());
-    EXPECT_EQ(window.statusText(), QStringLiteral("Выберите виды уравнений и корней."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Всё выбрано: нажмите «Сформировать»."));
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:  1"));
 
     window.close();
@@ -185,12 +185,20 @@ TEST_F(WindowTest, PlaceOffEveryScreenOpensCentred) {
     EXPECT_EQ(window.pos(), screen.center() - window.rect().center());
 }
 
-TEST_F(WindowTest, OlderFileWithoutTheWindowSectionStartsUnvariedAtTheSmallestSize) {
+// A window without a remembered place takes most of the screen, up to 1200×900, and never less
+// than its smallest size.
+QSize FirstStartSize() {
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    return QSize(1200, 900).boundedTo(available * 0.85).expandedTo(QSize(620, 545));
+}
+
+TEST_F(WindowTest, OlderFileWithoutTheWindowSectionStartsUnvariedAtTheFirstStartSize) {
     writeSettings(
         "[BegNumber]\nBNumber=3\n[EndNumber]\nENumber=4\n[TypEquat]\nTEquat=5\n[TypRout]\nTRout=3\n");
     MainWindow& window = open();
     EXPECT_FALSE(child<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_EQ(window.size(), QSize(620, 545));
+    EXPECT_EQ(window.size(), FirstStartSize());
+    EXPECT_GT(window.width(), 620) << "the offscreen screen has room for more";
     EXPECT_TRUE(button("RadioButton5")->isChecked());
     EXPECT_TRUE(button("RadioButton3")->isChecked());
 }
@@ -223,7 +231,7 @@ TEST_P(StartTagsTest, EachGroupStartsWithAChoice) {
     }
     EXPECT_TRUE(button("BitBtn1")->isEnabled());
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
-    EXPECT_EQ(window.statusText(), QStringLiteral("Выберите виды уравнений и корней."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Всё выбрано: нажмите «Сформировать»."));
     EXPECT_EQ(cardsText(), Description());
     // What is selected is what is written back.
     window.close();
@@ -270,21 +278,71 @@ TEST_P(CardCountTest, LabelShowsTheCountWithTwoSpaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, CardCountTest,
-                         ::testing::Values(CountCase{5, 3, "Всего карточек:  0"},
-                                           CountCase{3, 5, "Всего карточек:  3"},
+                         ::testing::Values(CountCase{3, 5, "Всего карточек:  3"},
                                            CountCase{7, 7, "Всего карточек:  1"},
                                            CountCase{1, 9999, "Всего карточек:  9999"}));
 
-TEST_F(WindowTest, SpinEditTakesFourCharactersAndComesBackIntoRange) {
-    open();
-    auto* spin = child<QSpinBox>("SpinEdit1");
-    auto* edit = spin->findChild<QLineEdit*>();
-    ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->maxLength(), 4);
-    spin->setValue(12345);
-    EXPECT_EQ(spin->value(), 9999);
-    spin->setValue(0);
-    EXPECT_EQ(spin->value(), 1);
+// A field whose text a run cannot take keeps the text as typed, turns red with its message as
+// the hint, the label says the message instead of a count, and "Сформировать" makes no run but
+// says why and leaves the cards shown as they were.
+TEST_F(WindowTest, EachWrongFieldSaysWhyAndMakesNoRun) {
+    const struct {
+        const char* name;
+        const char* field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {.name = "FirstZero", .field = "SpinEdit1", .typed = "0", .message = "Нужен номер от 1 до 9999"},
+        {.name = "LastTooLarge", .field = "SpinEdit2", .typed = "10000", .message = "Нужен номер от 1 до 9999"},
+        {.name = "Reversed", .field = "SpinEdit2", .typed = "2", .message = "Конечный № меньше начального"},
+        {.name = "SeriesLetters", .field = "SeriesEdit", .typed = "12ab-3,5", .message = "Серия: только цифры, до 19"},
+        {.name = "SeriesTwentyDigits",
+         .field = "SeriesEdit",
+         .typed = "99999999999999999999",
+         .message = "Серия: только цифры, до 19"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindow& window = open();
+        m_window->show();
+        setRange(3, 4);
+        window.BitBtn1Click();
+        const QString cards = cardsText();
+        auto* field = child<QWidget>(c.field);
+        auto* edit = qobject_cast<QLineEdit*>(field) != nullptr ? qobject_cast<QLineEdit*>(field)
+                                                                : field->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        // Leaving the field corrects nothing.
+        child<QWidget>("SpinEdit1" == std::string_view(c.field) ? "SpinEdit2" : "SpinEdit1")->setFocus();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(field->toolTip(), QString::fromUtf8(c.message));
+        EXPECT_NE(field->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        EXPECT_EQ(child<QLabel>("Label3")->text(), QString::fromUtf8(c.message));
+        window.BitBtn1Click();
+        EXPECT_EQ(window.statusText(), QStringLiteral("Карточки не сформированы. ") + QString::fromUtf8(c.message) +
+                                           QLatin1Char('.'));
+        EXPECT_EQ(cardsText(), cards);
+        EXPECT_TRUE(m_window->focusWidget() == field || m_window->focusWidget() == edit);
+        // Putting the field right takes the mark away and gives the count back.
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("4"));
+        EXPECT_EQ(field->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        EXPECT_TRUE(child<QLabel>("Label3")->text().startsWith(QStringLiteral("Всего карточек:  ")));
+        m_window.reset();
+    }
+}
+
+TEST_F(WindowTest, WrongNumbersAreNeverRemembered) {
+    MainWindow& window = open();
+    setRange(4, 9);
+    child<QSpinBox>("SpinEdit2")->setValue(0);
+    child<QSpinBox>("SpinEdit1")->setValue(12000);
+    EXPECT_EQ(window.remembered().iniBegNumber, 4);
+    EXPECT_EQ(window.remembered().iniEndNumber, 9);
 }
 
 TEST_F(WindowTest, EmptySpinTextKeepsTheStoredNumberAndShowsNoCount) {
@@ -296,7 +354,7 @@ TEST_F(WindowTest, EmptySpinTextKeepsTheStoredNumberAndShowsNoCount) {
     spin->selectAll();
     QTest::keyClick(spin, Qt::Key_Delete);
     EXPECT_EQ(window.remembered().iniEndNumber, 9);
-    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:"));
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Нужен номер от 1 до 9999"));
     QTest::keyClicks(spin, QStringLiteral("12"));
     EXPECT_EQ(window.remembered().iniEndNumber, 12);
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:  9"));
@@ -408,7 +466,7 @@ TEST_F(WindowTest, OptionClickAfterRunClearsPanesAndDisablesSavingAndPrinting) {
     EXPECT_TRUE(button("BitBtn1")->isEnabled());
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
     EXPECT_FALSE(button("BitBtn3")->isEnabled());
-    EXPECT_EQ(window.statusText(), QStringLiteral("Выберите виды уравнений и корней."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Всё выбрано: нажмите «Сформировать»."));
     // The blinking ended with the first run for good.
     EXPECT_FALSE(m_window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     EXPECT_TRUE(window.statusShown());
@@ -455,7 +513,7 @@ TEST_F(WindowTest, PanesTakeWhatTheWindowGrowsBy) {
     const QSize cardsPane = sizeOf("RichEdit1");
     const QSize answersPane = sizeOf("RichEdit2");
     EXPECT_EQ(answers.height(), 215);
-    m_window->resize(620 + 300, 545 + 200);
+    m_window->resize(m_window->size() + QSize(300, 200));
     QCoreApplication::processEvents();
     // The option column keeps its size; the panes and the bar take all the rest.
     EXPECT_EQ(sizeOf("Panel2"), options);
@@ -479,6 +537,8 @@ TEST_F(WindowTest, CreditLabelOpensTheAboutBoxAndItsButtonClosesIt) {
     const QStringList lines = AboutBox::Lines();
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[3], QStringLiteral("Версия 2.0"));
+    // The version is said once.
+    EXPECT_EQ(lines.filter(QStringLiteral("2.0")).size(), 1);
     EXPECT_TRUE(lines[0].isEmpty());
     EXPECT_TRUE(lines[4].isEmpty());
     EXPECT_TRUE(lines[6].isEmpty());
@@ -506,6 +566,37 @@ TEST_F(WindowTest, SettingsThatCannotBeWrittenAreReported) {
     ASSERT_EQ(m_errors.size(), 1);
     EXPECT_TRUE(m_errors[0].startsWith(QStringLiteral("Не удалось сохранить настройки в файл ")));
     EXPECT_TRUE(m_errors[0].contains(blocked));
+}
+
+// The program on a terminal without a display: --version and --help answer there, and
+// without them it says in Russian where the cards can be made instead.
+TEST(WindowProgram, AnswersOnATerminalWithoutADisplay) {
+    const struct {
+        const char* name;
+        QStringList args;
+        int code;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {.name = "Version", .args = {QStringLiteral("--version")}, .code = 0, .out = "quadcards 2.0\n", .err = ""},
+        {.name = "Help", .args = {QStringLiteral("--help")}, .code = 0, .out = texts::kWindowUsage, .err = ""},
+        {.name = "NoDisplay", .args = {}, .code = 1, .out = "", .err = texts::kNoDisplay},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(QString::fromLatin1(name));
+        }
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUADCARDS_WINDOW_PROGRAM), c.args);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.code);
+        EXPECT_EQ(program.readAllStandardOutput().toStdString(), c.out);
+        EXPECT_EQ(program.readAllStandardError().toStdString(), c.err);
+    }
 }
 
 }  // namespace
