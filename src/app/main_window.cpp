@@ -112,6 +112,8 @@ void MainWindow::FormCreate() {
     m_remembered.iniTypRout = settings.typRout;
     m_rememberedPlace = settings.place;
     m_rememberedMaximized = settings.maximized;
+    m_recentSets = settings.recent;
+    showLastSeries();
     CheckBox1->setChecked(settings.vary);
     // Never larger than the screen it opens on, never smaller than the window can be. A first
     // start takes most of the screen, up to a size where the panes read comfortably.
@@ -162,6 +164,7 @@ void MainWindow::FormClose() {
     settings.vary = CheckBox1->isChecked();
     settings.place = m_rememberedPlace;
     settings.maximized = m_rememberedMaximized;
+    settings.recent = m_recentSets;
     // A window that was never shown has no place of its own: it keeps the one it was given.
     if (isVisible()) {
         const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
@@ -364,13 +367,6 @@ void MainWindow::BitBtn1Click() {
         problem->field->setFocus();
         return;
     }
-    Label6->setText(Text(texts::kCardsTitle));
-    Timer1->stop();
-    m_statusShown = true;
-    applyStatus();
-    // Both panes are cleared by getting new documents when the run ends: the run fills them
-    // before they are shown, and nothing is painted in between.
-
     RunOptions options;
     if (const QAbstractButton* root = m_rootKinds->checkedButton()) {
         options.rootKind = RootKindFromTag(Tag(root));
@@ -384,7 +380,16 @@ void MainWindow::BitBtn1Click() {
     options.stamp = m_services.stamp();
     // A new series is drawn only when none is typed.
     const std::optional<uint64_t> typed = typedSeries();
-    const uint64_t series = typed ? *typed : m_services.seed();
+    makeRun(options, typed ? *typed : m_services.seed());
+}
+
+void MainWindow::makeRun(const RunOptions& options, uint64_t series) {
+    Label6->setText(Text(texts::kCardsTitle));
+    Timer1->stop();
+    m_statusShown = true;
+    applyStatus();
+    // Both panes are cleared by getting new documents when the run ends: the run fills them
+    // before they are shown, and nothing is painted in between.
     SeededRandomSource rng(series);
 
     PaneRunSink sink(*Gauge1);
@@ -434,6 +439,7 @@ void MainWindow::BitBtn1Click() {
     m_shownRun = ShownRun{.options = options, .series = series, .cards = std::move(m_shownCards)};
     m_shownCards.clear();
     m_seriesLabel->setText(Text(texts::kSeriesShown).arg(series));
+    rememberSet(m_shownRun->options, series);
     setSavePrintEnabled(true);
 }
 

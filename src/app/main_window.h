@@ -31,6 +31,8 @@ class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QTimer;
+class QToolButton;
+class QMenu;
 
 namespace quad {
 
@@ -93,6 +95,8 @@ public:
     DescriptionBox* descriptionBox() const { return m_descriptionBox; }
     // The run whose cards are shown; empty before the first run and after an empty one.
     const std::optional<ShownRun>& shownRun() const { return m_shownRun; }
+    // The sets made last, the newest first, as the settings file will keep them.
+    const std::vector<RecentSet>& recentSets() const { return m_recentSets; }
 
     // Puts the window where it stood at the last close, or centred on the screen.
     void placeOnScreen();
@@ -130,6 +134,15 @@ private:
     void SpinEdit2Change();
     void ShowDescription();
 
+    // Makes the cards of options from series and shows them, as the generate button does.
+    void makeRun(const RunOptions& options, uint64_t series);
+    // Puts the run just made at the top of the recent sets.
+    void rememberSet(const RunOptions& options, uint64_t series);
+    // Sets the controls to a recent set and makes it again, its stamp included.
+    void remakeSet(const RecentSet& set);
+    void fillRecentMenu();
+    // The series of the last set made, grey in the empty "Серия" field.
+    void showLastSeries();
     void updateCardCount();
     // The first field whose text a run cannot take, and what is wrong with it; nullopt when
     // every field is right.
@@ -170,6 +183,7 @@ private:
     std::vector<Card> m_shownCards;
     // Whether the solutions tab holds the shown cards' solutions.
     bool m_solutionsShown = false;
+    std::vector<RecentSet> m_recentSets;
     // Where the window stood at the last close, as the settings file had it.
     std::optional<WindowPlace> m_rememberedPlace;
     bool m_rememberedMaximized = false;
@@ -185,6 +199,9 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QLineEdit* m_seriesEdit = nullptr;
+    // "Недавние наборы": the menu of the recent sets, beside the series.
+    QToolButton* m_recentButton = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QSplitter* m_panes = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
     QPlainTextEdit* RichEdit2 = nullptr;

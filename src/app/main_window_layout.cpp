@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/card_panes.h"
@@ -248,7 +249,7 @@ QWidget* MainWindow::buildOptionsPanel() {
     auto* seriesLabel = new QLabel(Text(texts::kSeriesField), params);
     seriesLabel->setObjectName(QStringLiteral("SeriesFieldLabel"));
     seriesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    plain(seriesLabel, QRect(4, 99, 94, 18));
+    plain(seriesLabel, QRect(4, 99, 46, 18));
     m_seriesEdit = new QLineEdit(params);
     m_seriesEdit->setObjectName(QStringLiteral("SeriesEdit"));
     // Any text is taken as typed, and one that is not a series is marked as wrong.
@@ -257,8 +258,22 @@ QWidget* MainWindow::buildOptionsPanel() {
     m_seriesEdit->setToolTip(Text(texts::kSeriesHint));
     connect(m_seriesEdit, &QLineEdit::textChanged, this, &MainWindow::updateCardCount);
     m_seriesEdit->setClearButtonEnabled(true);
-    plain(m_seriesEdit, QRect(101, 96, 100, 22));
+    plain(m_seriesEdit, QRect(54, 96, 124, 22));
     seriesLabel->setBuddy(m_seriesEdit);
+    // The sets made before, each made again exactly by one click.
+    m_recentButton = new QToolButton(params);
+    m_recentButton->setObjectName(QStringLiteral("RecentButton"));
+    m_recentButton->setArrowType(Qt::DownArrow);
+    m_recentButton->setToolTip(Text(texts::kRecentHint));
+    m_recentButton->setAccessibleName(Text(texts::kRecentTitle));
+    m_recentButton->setPopupMode(QToolButton::InstantPopup);
+    // The arrow is the button's picture already; a second, smaller one would only crowd it.
+    m_recentButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    m_recentMenu = new QMenu(Text(texts::kRecentTitle), m_recentButton);
+    m_recentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    m_recentButton->setMenu(m_recentMenu);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    plain(m_recentButton, QRect(181, 96, 24, 22));
 
     const auto radio = [&](QGroupBox* box, QButtonGroup* group, int number, const char* text, int row) {
         auto* button = new QRadioButton(Text(text), box);

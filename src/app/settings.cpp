@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "gen/card_run.h"
+#include "gen/kinds.h"
 #include "io/file_writer.h"
 #include "io/io_texts.h"
 #include "text/integer_text.h"
@@ -42,6 +43,7 @@ constexpr Entry kEntries[] = {
 };
 
 constexpr const char* kWindowSection = "Window";
+constexpr const char* kRecentSection = "RecentSets";
 constexpr const char* kPlaceKeys[] = {"Left", "Top", "Width", "Height"};
 constexpr int32_t WindowPlace::*kPlaceFields[] = {&WindowPlace::left, &WindowPlace::top, &WindowPlace::width,
                                                   &WindowPlace::height};
@@ -93,9 +95,15 @@ public:
 
     // The key's value as an integer; nullopt when it is missing or not an integer.
     std::optional<int32_t> integer(const char* section, const char* key) const {
+        const std::optional<std::string> value = text(section, key);
+        return value ? ParseInteger<int32_t>(*value, PlusSign::Allowed) : std::nullopt;
+    }
+
+    // The key's value as it stands, without the blanks around it; nullopt when it is missing.
+    std::optional<std::string> text(const char* section, const std::string& key) const {
         for (const Value& value : m_values) {
-            if (SameName(value.section, section) && SameName(value.key, key)) {
-                return ParseInteger<int32_t>(value.text, PlusSign::Allowed);
+            if (SameName(value.section, section) && SameName(value.key, key.c_str())) {
+                return value.text;
             }
         }
         return std::nullopt;
@@ -109,6 +117,54 @@ private:
     };
     std::vector<Value> m_values;
 };
+
+// A set as one value: series;first;last;kind;roots;vary;made;"stamp". The stamp comes last and
+// in quotes, so that it keeps every character it has, semicolons and blanks at its ends too.
+std::string FormatRecentSet(const RecentSet& set) {
+    return std::to_string(set.series) + ";" + std::to_string(set.first) + ";" + std::to_string(set.last) + ";" +
+           std::to_string(set.typEquat) + ";" + std::to_string(set.typRout) + ";" + (set.vary ? "1" : "0") +
+           ";" + set.made + ";\"" + set.stamp + "\"";
+}
+
+std::optional<RecentSet> ParseRecentSet(const std::string& text) {
+    std::vector<std::string> fields;
+    size_t at = 0;
+    for (int i = 0; i < 7; ++i) {
+        const size_t end = text.find(';', at);
+        if (end == std::string::npos) {
+            return std::nullopt;
+        }
+        fields.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    const std::string quoted = text.substr(at);
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"' ||
+        fields[6].find('"') != std::string::npos) {
+        return std::nullopt;
+    }
+    RecentSet set;
+    const auto series = ParseInteger<uint64_t>(fields[0]);
+    const auto first = ParseInteger<int32_t>(fields[1]);
+    const auto last = ParseInteger<int32_t>(fields[2]);
+    const auto kind = ParseInteger<int32_t>(fields[3]);
+    const auto roots = ParseInteger<int32_t>(fields[4]);
+    if (!series || !first || !last || !kind || !roots || (fields[5] != "0" && fields[5] != "1") ||
+        *first < kMinCard || *last > kMaxCard || *last < *first || !EquationKindFromTag(*kind) ||
+        !RootKindFromTag(*roots)) {
+        return std::nullopt;
+    }
+    set.series = *series;
+    set.first = *first;
+    set.last = *last;
+    set.typEquat = *kind;
+    set.typRout = *roots;
+    set.vary = fields[5] == "1";
+    set.made = fields[6];
+    set.stamp = quoted.substr(1, quoted.size() - 2);
+    return set;
+}
+
+std::string RecentKey(size_t index) { return "Set" + std::to_string(index + 1); }
 
 }  // namespace
 
@@ -136,6 +192,13 @@ Settings ParseSettings(const std::string& text) {
     if (whole && within(place.width, 1) && within(place.height, 1) && within(place.left, -kMaxWindowExtent) &&
         within(place.top, -kMaxWindowExtent)) {
         settings.place = place;
+    }
+    for (size_t i = 0; i < kMaxRecentSets; ++i) {
+        if (const auto value = ini.text(kRecentSection, RecentKey(i))) {
+            if (const auto set = ParseRecentSet(*value)) {
+                settings.recent.push_back(*set);
+            }
+        }
     }
     return settings;
 }
@@ -205,6 +268,12 @@ std::string FormatSettings(const Settings& settings) {
         }
     }
     text += std::string("Maximized=") + (settings.maximized ? "1" : "0") + "\n";
+    if (!settings.recent.empty()) {
+        text += std::string("[") + kRecentSection + "]\n";
+        for (size_t i = 0; i < settings.recent.size() && i < kMaxRecentSets; ++i) {
+            text += RecentKey(i) + "=" + FormatRecentSet(settings.recent[i]) + "\n";
+        }
+    }
     return text;
 }
 

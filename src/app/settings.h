@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quad {
 
@@ -22,6 +23,24 @@ struct WindowPlace {
     bool operator==(const WindowPlace&) const = default;
 };
 
+// A set of cards made before, with all it takes to make it again exactly: the series, the
+// options, the stamp of its headers, the card range; and when it was made, to tell sets apart.
+struct RecentSet {
+    uint64_t series = 0;
+    int32_t first = 1;
+    int32_t last = 1;
+    int32_t typEquat = 7;  // Tag of the equation-kind button, 4..7
+    int32_t typRout = 1;   // Tag of the root-kind button, 1..3
+    bool vary = false;
+    std::string made;   // the local date and time the set was made, as shown in the list
+    std::string stamp;  // the text of its headers, exactly
+
+    bool operator==(const RecentSet&) const = default;
+};
+
+// How many sets the window remembers, the newest first.
+inline constexpr size_t kMaxRecentSets = 20;
+
 struct Settings {
     int32_t begNumber = 1;  // [BegNumber] BNumber
     int32_t endNumber = 1;  // [EndNumber] ENumber
@@ -32,6 +51,9 @@ struct Settings {
     bool vary = false;                                // Vary: "варьировать записи"
     std::optional<WindowPlace> place = std::nullopt;  // Left, Top, Width, Height: all four, or none
     bool maximized = false;                           // Maximized
+    // [RecentSets] Set1..Set20: the sets made last, the newest first. A set that cannot be
+    // made again as it stands (a kind or a range that names nothing) is left out.
+    std::vector<RecentSet> recent;
 
     bool operator==(const Settings&) const = default;
 };

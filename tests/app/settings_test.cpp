@@ -17,7 +17,7 @@ namespace quad {
 // Failures show the settings as fields.
 void PrintTo(const Settings& s, std::ostream* out) {
     *out << "{" << s.begNumber << ", " << s.endNumber << ", " << s.typEquat << ", " << s.typRout << ", vary "
-         << s.vary << ", maximized " << s.maximized;
+         << s.vary << ", maximized " << s.maximized << ", " << s.recent.size() << " recent sets";
     if (s.place) {
         *out << ", place " << s.place->left << "," << s.place->top << " " << s.place->width << "x"
              << s.place->height;
@@ -106,7 +106,27 @@ INSTANTIATE_TEST_SUITE_P(
                   .expected = {.typEquat = 2, .typRout = -4}},
         ParseCase{.name = "FirstOccurrenceCounts",
                   .text = "[BegNumber]\nBNumber=3\nBNumber=4\n[Window]\nVary=1\nVary=0\n",
-                  .expected = {.begNumber = 3, .vary = true}}),
+                  .expected = {.begNumber = 3, .vary = true}},
+        // The stamp keeps every character between its quotes; the sets keep their order, and one
+        // that cannot be made again is left out.
+        ParseCase{.name = "RecentSetsRead",
+                  .text = "[RecentSets]\nSet1=41;3;4;6;2;1;15.12.2026 16:41;\" (Контрольная; 9 \"Б\") \"\n"
+                          "Set2=7;1;1;7;1;0;;\"(01.02.2026 10:15:30)\"\n",
+                  .expected = {.recent = {RecentSet{.series = 41,
+                                                    .first = 3,
+                                                    .last = 4,
+                                                    .typEquat = 6,
+                                                    .typRout = 2,
+                                                    .vary = true,
+                                                    .made = "15.12.2026 16:41",
+                                                    .stamp = " (Контрольная; 9 \"Б\") "},
+                                          RecentSet{.series = 7, .typEquat = 7, .stamp = "(01.02.2026 10:15:30)"}}}},
+        ParseCase{.name = "RecentSetsThatNameNothingLeftOut",
+                  .text = "[RecentSets]\nSet1=41;3;4;8;2;1;d;\"s\"\nSet2=41;5;4;6;2;1;d;\"s\"\n"
+                          "Set3=41;0;4;6;2;1;d;\"s\"\nSet4=41;3;4;6;2;2;d;\"s\"\nSet5=41;3;4;6;2;1;d;s\n"
+                          "Set6=-1;3;4;6;2;1;d;\"s\"\nSet7=41;3;4;6;2;1;d\nSet8=9;2;2;4;3;0;d;\"\"\n",
+                  .expected = {.recent = {RecentSet{.series = 9, .first = 2, .last = 2, .typEquat = 4,
+                                                    .typRout = 3, .made = "d"}}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 std::string Slurp(const std::string& path) {
@@ -147,6 +167,19 @@ TEST(SettingsFile, SavedFileReadsBackTheSame) {
         ++entries;
     }
     EXPECT_EQ(entries, 1u);
+}
+
+TEST(SettingsFile, RecentSetsReadBackTheSameAndTheNewestTwentyAreKept) {
+    Settings settings;
+    for (uint64_t series = 1; series <= 21; ++series) {
+        settings.recent.push_back({.series = series, .first = 2, .last = 5, .made = "15.12.2026 16:41",
+                                   .stamp = "(; \"x\" =)"});
+    }
+    Settings kept = settings;
+    kept.recent.resize(20);
+    EXPECT_EQ(ParseSettings(FormatSettings(settings)), kept);
+    EXPECT_NE(FormatSettings(settings).find("[RecentSets]\nSet1=1;2;5;7;1;0;15.12.2026 16:41;\"(; \"x\" =)\"\n"),
+              std::string::npos);
 }
 
 TEST(SettingsFile, MissingFileReadsAsOnes) {
