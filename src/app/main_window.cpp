@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -340,11 +342,15 @@ void MainWindow::applyStatus() {
 void MainWindow::setSavePrintEnabled(bool enabled) {
     BitBtn2->setEnabled(enabled);
     BitBtn3->setEnabled(enabled);
+    if (m_previewButton != nullptr) {
+        m_previewButton->setEnabled(enabled);
+    }
     if (m_printAction != nullptr) {
         m_printAction->setEnabled(enabled);
         m_printCardsAction->setEnabled(enabled);
         m_printSolutionsAction->setEnabled(enabled);
         m_saveAction->setEnabled(enabled);
+        m_previewAction->setEnabled(enabled);
     }
 }
 
@@ -517,6 +523,34 @@ void MainWindow::printPanes(const std::vector<PaneKind>& panes) {
         names += Text(texts::kNamesJoiner) + QFileInfo(AnswersFileName(target)).fileName();
     }
     setStatusText(Text(texts::kPrintedToFiles).arg(names));
+}
+
+QPrintPreviewDialog* MainWindow::previewDialog() const { return m_previewDialog.data(); }
+
+void MainWindow::showPreview() {
+    if (!BitBtn3->isEnabled() || !m_shownRun) {
+        return;
+    }
+    // A window of its own, made anew for the cards shown now; printing from it prints what it shows.
+    delete m_previewDialog;
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    // The sheets are made for A4, as their documents are; the print dialog may change the paper.
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    auto* dialog = new QPrintPreviewDialog(printer, this);
+    dialog->setObjectName(QStringLiteral("PreviewDialog"));
+    dialog->setWindowTitle(Text(texts::kPreviewTitle));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    // QPrinter is no QObject: it goes with the dialog that paints on it.
+    connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+    const std::vector<Card> cards = m_shownRun->cards;
+    connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+            [cards](QPrinter* target) { PreviewSheets(*target, cards); });
+    if (const QScreen* screen = this->screen()) {
+        dialog->resize(screen->availableGeometry().size() * 0.8);
+    }
+    m_previewDialog = dialog;
+    dialog->show();
 }
 
 void MainWindow::reportError(const QString& text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,7 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QPrintPreviewDialog;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -93,6 +95,8 @@ public:
     bool statusShown() const { return m_statusShown; }
     AboutBox* aboutBox() const { return m_aboutBox; }
     DescriptionBox* descriptionBox() const { return m_descriptionBox; }
+    // The print preview while it is open, or null.
+    QPrintPreviewDialog* previewDialog() const;
     // The run whose cards are shown; empty before the first run and after an empty one.
     const std::optional<ShownRun>& shownRun() const { return m_shownRun; }
     // The sets made last, the newest first, as the settings file will keep them.
@@ -109,6 +113,8 @@ public slots:
     void BitBtn3Click();
     // Prints the cards alone.
     void Button3Click();
+    // Shows the typeset sheets of the cards and answers shown, as they will print.
+    void showPreview();
     void Label5Click();
     // Shows the description of the program in its own window (F1).
     void showDescriptionBox();
@@ -218,10 +224,14 @@ private:
     QAction* m_printAction = nullptr;
     QAction* m_printCardsAction = nullptr;
     QAction* m_printSolutionsAction = nullptr;
+    QAction* m_previewAction = nullptr;
+    QPushButton* m_previewButton = nullptr;
     QAction* m_saveAction = nullptr;
     QAction* m_descriptionAction = nullptr;
     QTimer* Timer1 = nullptr;
     AboutBox* m_aboutBox = nullptr;
+    // The print preview of the cards shown, while it is open.
+    QPointer<QPrintPreviewDialog> m_previewDialog;
     DescriptionBox* m_descriptionBox = nullptr;
 };
 

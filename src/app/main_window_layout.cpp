@@ -164,6 +164,12 @@ void MainWindow::buildControls() {
     m_printAction =
         windowKey("PrintAction", texts::kPrintHint, QKeySequence::Print, &MainWindow::BitBtn3Click);
     m_saveAction = windowKey("SaveAction", texts::kSaveHint, QKeySequence::Save, &MainWindow::BitBtn2Click);
+    m_previewAction = new QAction(Text(texts::kPreviewHint), this);
+    m_previewAction->setObjectName(QStringLiteral("PreviewAction"));
+    m_previewAction->setShortcut(QKeySequence(texts::kPreviewKeys));
+    m_previewAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_previewAction, &QAction::triggered, this, &MainWindow::showPreview);
+    addAction(m_previewAction);
     m_descriptionAction = windowKey("DescriptionAction", texts::kDescriptionTitle, QKeySequence::HelpContents,
                               &MainWindow::showDescriptionBox);
 
@@ -364,6 +370,8 @@ QWidget* MainWindow::buildButtonRow() {
                             QKeySequence::mnemonic(Text(texts::kGenerate)), &MainWindow::BitBtn1Click);
     BitBtn2 = commandButton("BitBtn2", texts::kSaveButton, SaveGlyph(), texts::kSaveHint,
                             QKeySequence(QKeySequence::Save), &MainWindow::BitBtn2Click);
+    m_previewButton = commandButton("PreviewButton", texts::kPreviewButton, QIcon(), texts::kPreviewHint,
+                                    QKeySequence(texts::kPreviewKeys), &MainWindow::showPreview);
     BitBtn3 = commandButton("BitBtn3", texts::kPrintButton, PrintGlyph(), texts::kPrintHint,
                             QKeySequence(QKeySequence::Print), &MainWindow::BitBtn3Click);
 

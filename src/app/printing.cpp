@@ -29,10 +29,8 @@ void AbortJob(QPrinter& printer, QPainter& painter) {
     }
 }
 
-}  // namespace
-
-bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, QString& error) {
-    // Margins of 15 mm where the printer allows them, its own wider ones where it does not.
+// Margins of 15 mm where the printer allows them, its own wider ones where it does not.
+void SetSheetMargins(QPrinter& printer) {
     QPageLayout page = printer.pageLayout();
     page.setUnits(QPageLayout::Millimeter);
     const QMarginsF least = page.minimumMargins();
@@ -40,6 +38,24 @@ bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, 
     printer.setPageMargins(QMarginsF(std::max(kMargin, least.left()), std::max(kMargin, least.top()),
                                      std::max(kMargin, least.right()), std::max(kMargin, least.bottom())),
                            QPageLayout::Millimeter);
+}
+
+// Lays the pane's sheets out on the printer's page and paints them, after a new page when
+// asked; false when the printer refused a page.
+bool PaintPane(QPainter& painter, QPrinter& printer, std::span<const Card> cards, PaneKind kind, bool newPage) {
+    const Typesetter typesetter(SheetFont(), &printer);
+    const SheetLayout layout =
+        LayoutSheets(cards, kind, typesetter, QRectF(0, 0, printer.width(), printer.height()));
+    if (newPage && !layout.pages.empty() && !printer.newPage()) {
+        return false;
+    }
+    return PaintSheets(painter, printer, layout, kind);
+}
+
+}  // namespace
+
+bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, QString& error) {
+    SetSheetMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer)) {
         error = QString::fromUtf8(texts::kPrintBeginFailed);
@@ -48,10 +64,7 @@ bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, 
         }
         return false;
     }
-    const Typesetter typesetter(SheetFont(), &printer);
-    const SheetLayout layout =
-        LayoutSheets(cards, kind, typesetter, QRectF(0, 0, printer.width(), printer.height()));
-    if (!PaintSheets(painter, printer, layout, kind)) {
+    if (!PaintPane(painter, printer, cards, kind, false)) {
         error = QString::fromUtf8(texts::kPrintPageFailed);
         AbortJob(printer, painter);
         return false;
@@ -62,6 +75,14 @@ bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, 
         return false;
     }
     return true;
+}
+
+void PreviewSheets(QPrinter& printer, std::span<const Card> cards) {
+    SetSheetMargins(printer);
+    QPainter painter(&printer);
+    if (painter.isActive() && PaintPane(painter, printer, cards, PaneKind::Cards, false)) {
+        PaintPane(painter, printer, cards, PaneKind::Answers, true);
+    }
 }
 
 QString AnswersFileName(const QString& cardsFile) {

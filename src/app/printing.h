@@ -18,6 +18,10 @@ namespace quad {
 // failed into error and returns false.
 bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, QString& error);
 
+// Paints the sheets of the cards and then those of the answers, from a new page, as one job:
+// what the print preview shows and prints.
+void PreviewSheets(QPrinter& printer, std::span<const Card> cards);
+
 // Where the answers go when the cards were printed to a file: beside it, named after it.
 QString AnswersFileName(const QString& cardsFile);
 // The same with any suffix ("-решения" for the solutions).

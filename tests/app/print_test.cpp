@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "app/card_panes.h"
@@ -175,6 +178,50 @@ TEST_F(PrintTest, PrintingThroughALinkKeepsTheLink) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(PdfText(real).contains(QStringLiteral("Вариант 1.")));
     EXPECT_TRUE(PdfText(path(QStringLiteral("link-ответы.pdf"))).contains(QStringLiteral("1. (14.12.2026")));
+}
+
+// The pages of a PDF document: each page object names its type once.
+int PdfPages(const std::string& pdf) {
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0 ? 1 : 0;
+    }
+    return pages;
+}
+
+// The preview shows the sheets of the cards and then the answers, as the PDF documents have
+// them, and comes from the button and from Ctrl+Shift+P alike.
+TEST_F(PrintTest, PreviewShowsTheSheetsOfCardsAndAnswers) {
+    MainWindow& window = open(11, "(s)");
+    choose("RadioButton7");
+    setRange(1, 9);
+    EXPECT_FALSE(button("PreviewButton")->isEnabled());
+    window.BitBtn1Click();
+    window.show();
+    EXPECT_EQ(button("PreviewButton")->text(), QStringLiteral("Просмотр"));
+    EXPECT_EQ(button("PreviewButton")->toolTip(),
+              QStringLiteral("Просмотр листов карточек и ответов перед печатью (Ctrl+Shift+P)"));
+    auto* action = m_window->findChild<QAction*>(QStringLiteral("PreviewAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    action->trigger();
+    ASSERT_NE(window.previewDialog(), nullptr);
+    auto* preview = window.previewDialog()->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(preview, nullptr);
+    QCoreApplication::processEvents();
+    const std::vector<Card>& cards = window.shownRun()->cards;
+    const int pdfPages = PdfPages(PdfFormat().render(cards, PaneKind::Cards)) +
+                         PdfPages(PdfFormat().render(cards, PaneKind::Answers));
+    EXPECT_GE(pdfPages, 3);
+    EXPECT_EQ(preview->pageCount(), pdfPages);
+    // Zoomable, like any preview.
+    const qreal zoom = preview->zoomFactor();
+    preview->zoomIn();
+    EXPECT_GT(preview->zoomFactor(), zoom);
+    // Another press shows the cards shown then, in a window of its own.
+    button("PreviewButton")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChildren<QPrintPreviewDialog*>().size(), 1);
 }
 
 TEST(PrintSheets, PrintedCardsAreTypesetNotPlainText) {
