@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -597,6 +598,24 @@ TEST(WindowProgram, AnswersOnATerminalWithoutADisplay) {
         EXPECT_EQ(program.readAllStandardOutput().toStdString(), c.out);
         EXPECT_EQ(program.readAllStandardError().toStdString(), c.err);
     }
+}
+
+// The picture of the window that the software centre shows: a run of three cards at the size
+// the metadata names, written into the build folder (scripts/update-screenshot keeps it in the
+// tree).
+TEST_F(WindowTest, ScreenshotOfARun) {
+    MainWindow& window = open(20261215, "(15.12.2026 10:15)");
+    choose("RadioButton7");
+    choose("RadioButton2");
+    setRange(1, 3);
+    window.resize(900, 640);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.BitBtn1Click();
+    QCoreApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(900, 640));
+    EXPECT_TRUE(shot.save(QStringLiteral(QUADCARDS_SCREENSHOT_FILE), "PNG"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ export LC_ALL=C.UTF-8
 
 check=$1
 build=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
 app_id=$3
 version=$4
 
@@ -33,9 +34,13 @@ expected_files() {
 bin/quadcards 755
 bin/quadcards-cli 755
 share/applications/$app_id.desktop 644
+share/doc/quadcards/changelog.gz 644
+share/doc/quadcards/copyright 644
 share/icons/hicolor/scalable/apps/$app_id.svg 644
 share/man/man1/quadcards-cli.1.gz 644
+share/man/man1/quadcards.1.gz 644
 share/man/ru/man1/quadcards-cli.1.gz 644
+share/man/ru/man1/quadcards.1.gz 644
 share/metainfo/$app_id.metainfo.xml 644
 LIST
 }
@@ -102,6 +107,12 @@ metainfo)
     # The tree check also finds the menu entry that the metadata launches.
     appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refuses the installed tree"
     grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+    # The picture the metadata shows is kept in the tree at the size the metadata says.
+    shot=$source/data/screenshot.png
+    [ "$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$shot is no PNG"
+    size=$(od -An -tu1 -j16 -N8 "$shot" | awk '{print $3*256+$4 "x" $7*256+$8}')
+    declared=$(sed -n 's/.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*screenshot.png<.*/\1x\2/p' "$metainfo")
+    [ "$size" = "$declared" ] || fail "the screenshot is $size, the metadata says ${declared:-nothing}"
     ;;
 icon)
     need cmake rsvg-convert
@@ -116,6 +127,17 @@ icon)
 manpage)
     need cmake man lexgrog
     prefix=$(install_prefix)
+    # The window's pages: without warnings, found by their name lines, with the version and
+    # the window's options.
+    for page in "$prefix/share/man/man1/quadcards.1.gz" "$prefix/share/man/ru/man1/quadcards.1.gz"; do
+        render_page "$page" C.UTF-8 "$work/window.raw"
+        plain_page "$work/window.raw" >"$work/window.txt"
+        LC_ALL=C.UTF-8 lexgrog "$page" | grep -q '"quadcards - ' || fail "no name line that whatis reads in $page"
+        grep -q "quadcards $version" "$work/window.txt" || fail "$page does not show version $version"
+        for option in --help --version; do
+            grep -qw -- "$option" "$work/window.txt" || fail "$page does not describe $option"
+        done
+    done
     english=$prefix/share/man/man1/quadcards-cli.1.gz
     russian=$prefix/share/man/ru/man1/quadcards-cli.1.gz
     # The English page reads on any terminal, the Russian one wherever Russian can be shown.
@@ -141,7 +163,7 @@ manpage)
     done < <(help_words)
     ;;
 deb)
-    need cpack dpkg-deb dpkg-shlibdeps file
+    need cpack dpkg-deb dpkg-shlibdeps file lintian
     cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
         { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
     debs=("$work"/package/quadcards_"$version"_*.deb)
@@ -153,6 +175,15 @@ deb)
     [ "$(dpkg-deb -f "$deb" Package)" = quadcards ] || fail "the package is not named quadcards"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
     [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "the package is not in section education"
+    # The maintainer is the build's setting, a real address.
+    maintainer=$(sed -n 's/^QUADCARDS_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
+    [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "the package's maintainer is not $maintainer"
+    [[ $maintainer =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\.[a-z]+\>$ && $maintainer != *localhost* ]] ||
+        fail "the maintainer \"$maintainer\" is no name with an address"
+    # Nothing Debian's checker calls an error or a warning: the copyright file, the changelog,
+    # the manual pages, the description.
+    lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+        { grep -v 'root privileges' "$work/lintian.log" >&2; fail "lintian finds faults in the package"; }
     depends=$(dpkg-deb -f "$deb" Depends)
     # The dependencies come from the libraries the programs link.
     for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
