@@ -33,14 +33,15 @@ void MainWindow::rememberSet(const RunOptions& options, uint64_t series) {
     if (!options.equationKind || !options.rootKind || OneLineTextProblem(options.stamp)) {
         return;
     }
-    const RecentSet set{.series = series,
-                        .first = options.first,
-                        .last = options.last,
-                        .typEquat = TagOf(*options.equationKind),
-                        .typRout = TagOf(*options.rootKind),
-                        .vary = options.varyOrder,
-                        .made = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString(),
-                        .stamp = options.stamp};
+    const RecentSet set{
+        .series = series,
+        .first = options.first,
+        .last = options.last,
+        .typEquat = TagOf(*options.equationKind),
+        .typRout = TagOf(*options.rootKind),
+        .vary = options.varyOrder,
+        .made = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString(),
+        .stamp = options.stamp};
     std::erase_if(m_recentSets, [&set](const RecentSet& other) { return SameCards(set, other); });
     m_recentSets.insert(m_recentSets.begin(), set);
     if (m_recentSets.size() > kMaxRecentSets) {

@@ -51,7 +51,8 @@ TEST_F(RecentSetsTest, ChosenSetRemakesTheSameTextsAfterARestart) {
     EXPECT_EQ(child<QLineEdit>("SeriesEdit")->placeholderText(), QStringLiteral("была 41"));
     const QList<QAction*> actions = recentActions();
     ASSERT_EQ(actions.size(), 2);
-    EXPECT_TRUE(actions[0]->text().contains(QStringLiteral("№ 1–1: неполные, варьировать записи, рациональные; серия 41; (s1)")))
+    EXPECT_TRUE(actions[0]->text().contains(
+        QStringLiteral("№ 1–1: неполные, варьировать записи, рациональные; серия 41; (s1)")))
         << actions[0]->text().toStdString();
     EXPECT_TRUE(actions[1]->text().contains(
         QStringLiteral("№ 3–4: приведенные, варьировать записи, рациональные; серия 41; (s1)")))
