@@ -57,11 +57,7 @@ AboutBox::AboutBox(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     palette.setColor(QPalette::Text, kNavy);
     memo->setPalette(palette);
     memo->setPlainText(Lines().join(QLatin1Char('\n')));
-    QTextCursor cursor(memo->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.setBlockFormat(centred);
+    CentreLines(*memo->document());
     layout->addWidget(memo);
 
     auto* close = new QPushButton(QString::fromUtf8(texts::kAboutClose), panel);

@@ -4,12 +4,11 @@
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QStringList>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "app/card_panes.h"
 #include "app/texts.h"
+#include "app/window_style.h"
 
 namespace quad {
 
@@ -32,11 +31,7 @@ DescriptionBox::DescriptionBox(QWidget* owner) : QDialog(owner) {
     text->setReadOnly(true);
     text->setFont(PaneFont());
     text->setPlainText(Text());
-    QTextCursor cursor(text->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.setBlockFormat(centred);
+    CentreLines(*text->document());
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);

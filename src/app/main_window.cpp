@@ -246,11 +246,7 @@ void MainWindow::ShowDescription() {
     QTextCharFormat plainFormat;
     plainFormat.setFont(PaneFont(), QTextCharFormat::FontPropertiesAll);
     SetPaneText(*RichEdit1->document(), DescriptionBox::Text(), plainFormat);
-    QTextCursor cursor(RichEdit1->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.setBlockFormat(centred);
+    CentreLines(*RichEdit1->document());
     AlignPane(*RichEdit1->document(), Qt::AlignHCenter);
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit2->document()->clear();

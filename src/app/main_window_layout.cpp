@@ -14,6 +14,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,6 +57,14 @@ QFont TitleFont() {
     QFont font = FormFont();
     font.setBold(true);
     return font;
+}
+
+void CentreLines(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(centred);
 }
 
 void Paint(QWidget* widget, const QColor& color) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QKeySequence;
+class QTextDocument;
 class QWidget;
 
 namespace quad {
@@ -26,6 +27,8 @@ QFont FormFont();
 QFont TitleFont();
 // A button's hint followed by its keys in brackets, as the desktop writes them.
 QString HintWithKeys(const char* hint, const QKeySequence& keys);
+// Centres every paragraph of a document, as the description and the About box stand.
+void CentreLines(QTextDocument& document);
 // Sets the colour of a widget's text.
 void Paint(QWidget* widget, const QColor& color);
 // A text of the system, from UTF-8.
