@@ -71,7 +71,6 @@ void MarkField(QWidget* field, const QString& problem) {
     palette.setColor(QPalette::Base, problem.isEmpty() ? QApplication::palette(field).color(QPalette::Base)
                                                        : kWrongField);
     field->setPalette(palette);
-    field->setProperty("problem", problem);
 }
 
 constexpr size_t kSeriesDigits = 19;

@@ -77,6 +77,8 @@ inline constexpr const char* kChooseAction = "Выберите действие.
 inline constexpr const char* kChooseKinds = "Выберите виды уравнений и корней.";
 inline constexpr const char* kReady = "Всё выбрано: нажмите «Сформировать».";
 inline constexpr const char* kDone = "Готово.";
+// The web page's word for a range that holds no card.
+inline constexpr const char* kNoCards = "Нет карточек: конечный номер меньше начального";
 // What is wrong with a field, shown in red in place of the card count and as the field's hint;
 // %1 and %2 are the least and the greatest card number.
 inline constexpr const char* kBadCardNumber = "Нужен номер от %1 до %2";
