@@ -84,6 +84,10 @@ Verdict InvalidOptions(const CliOptions& o) {
             return "card number " + std::to_string(card) + " accepted";
         }
     }
+    if (o.run.last < o.run.first) {
+        return "a range without cards accepted, " + std::to_string(o.run.first) + " to " +
+               std::to_string(o.run.last);
+    }
     // Both kinds are always chosen; one outside its enumeration could only come from a bad
     // conversion.
     if (!o.run.equationKind || static_cast<size_t>(*o.run.equationKind) >= kEquationKinds.size()) {

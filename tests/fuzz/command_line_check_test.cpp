@@ -76,12 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{
             .name = "EveryOption",
             .parser = quad::ParseCliOptions,
-            .input = "--from\0009999\0--to\0001\0--kind\0полные\0--roots\0real\0--vary\0--seed\0"
+            .input = "--from\0001\0--to\0009999\0--kind\0полные\0--roots\0real\0--vary\0--seed\0"
                      "18446744073709551615\0--stamp\0(утро)\0--cards\0-\0--answers\0a.txt\0--save-dir\0/tmp"s,
             .expected = true},
         Case{.name = "CardNumberZero",
              .parser = quad::ParseCliOptions,
              .input = "--from\0000"s,
+             .expected = false},
+        Case{.name = "ReversedRange",
+             .parser = quad::ParseCliOptions,
+             .input = "--from\0005\0--to\0003"s,
              .expected = false},
         Case{.name = "SeedTooLarge",
              .parser = quad::ParseCliOptions,
