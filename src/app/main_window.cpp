@@ -507,17 +507,20 @@ void MainWindow::printPanes(const std::vector<PaneKind>& panes) {
         reportError(error);
         return;
     }
-    // Printed to files, the status names them: the answers' file is one the teacher did not name.
+    // Printed to files, the status names them: all but the first are files the teacher did not name.
     const QString target = printer.outputFileName();
     if (target.isEmpty()) {
-        setStatusText(Text(withAnswers ? texts::kPrintedBoth : texts::kPrintedCards));
+        const char* sent = panes.size() > 1                   ? texts::kPrintedBoth
+                           : panes.front() == PaneKind::Cards ? texts::kPrintedCards
+                                                              : texts::kPrintedSolutions;
+        setStatusText(Text(sent));
         return;
     }
-    QString names = QFileInfo(target).fileName();
-    if (withAnswers) {
-        names += Text(texts::kNamesJoiner) + QFileInfo(AnswersFileName(target)).fileName();
+    QStringList names;
+    for (const QString& name : PrintedFileNames(target, jobs)) {
+        names << QFileInfo(name).fileName();
     }
-    setStatusText(Text(texts::kPrintedToFiles).arg(names));
+    setStatusText(Text(texts::kPrintedToFiles).arg(names.join(Text(texts::kNamesJoiner))));
 }
 
 QPrintPreviewDialog* MainWindow::previewDialog() const { return m_previewDialog.data(); }

@@ -97,6 +97,17 @@ QString SiblingFileName(const QString& cardsFile, const char* added) {
     return info.dir().filePath(name);
 }
 
+std::vector<QString> PrintedFileNames(const QString& target, const std::vector<PrintJob>& jobs) {
+    std::vector<QString> names;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        names.push_back(i == 0 ? target
+                               : SiblingFileName(target, jobs[i].kind == PaneKind::Solutions
+                                                             ? texts::kPrintSolutionsSuffix
+                                                             : texts::kPrintAnswersSuffix));
+    }
+    return names;
+}
+
 bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector<PrintJob>& jobs,
                QString& error) {
     const auto fail = [&error](const PrintJob& job, const QString& reason) {
@@ -113,14 +124,10 @@ bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector
         }
         return true;
     }
-    std::vector<QString> names;
+    const std::vector<QString> names = PrintedFileNames(target, jobs);
     for (size_t i = 0; i < jobs.size(); ++i) {
-        names.push_back(i == 0 ? target
-                               : SiblingFileName(target, jobs[i].kind == PaneKind::Solutions
-                                                             ? texts::kPrintSolutionsSuffix
-                                                             : texts::kPrintAnswersSuffix));
         FileError check;
-        if (!CheckTarget(names.back().toStdString(), check)) {
+        if (!CheckTarget(names[i].toStdString(), check)) {
             return fail(jobs[i], QString::fromStdString(OneLine(check.path) + ": " + check.reason));
         }
     }

@@ -33,6 +33,10 @@ struct PrintJob {
     PaneKind kind = PaneKind::Cards;
 };
 
+// The files the jobs go to when the printer writes to target: the first job's to target, the
+// others' beside it, named after it.
+std::vector<QString> PrintedFileNames(const QString& target, const std::vector<PrintJob>& jobs);
+
 // Prints the jobs of the cards one after the other. When the printer writes to a file, each job is printed
 // to a temporary file first (the others named with "-ответы" or "-решения"), and the files are put
 // in place together through the file writer once every job is done, the first job's last; a

@@ -97,6 +97,7 @@ inline constexpr const char* kNamesJoiner = ", ";
 inline constexpr const char* kPrintedToFiles = "Напечатано в файлы: %1";
 inline constexpr const char* kPrintedCards = "Карточки отправлены на печать.";
 inline constexpr const char* kPrintedBoth = "Карточки и ответы отправлены на печать.";
+inline constexpr const char* kPrintedSolutions = "Решения отправлены на печать.";
 inline constexpr const char* kPrintCancelled = "Печать отменена.";
 inline constexpr const char* kPrintFailedStatus = "Печать не удалась.";
 inline constexpr const char* kSaveFailedStatus = "Сохранение не удалось.";

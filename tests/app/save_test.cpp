@@ -158,7 +158,7 @@ TEST_F(SaveTest, EveryDocumentSavedThroughItsDialog) {
     // The bar is seen while the documents are made, and gone when they are saved.
     EXPECT_TRUE(m_shown[1].gaugeShown);
     EXPECT_FALSE(gauge->isVisibleTo(&window));
-    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.rtf, ответы.rtf"));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.rtf, ответы.rtf, решения.rtf"));
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 
     // The default suffix completes a name typed without one.
