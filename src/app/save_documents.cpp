@@ -1,5 +1,6 @@
 // Saving the cards, the answers and the worked solutions as documents (the save button BitBtn2).
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -34,6 +35,7 @@ void MainWindow::BitBtn2Click() {
                 return false;
             }
             chosen = files.first().toStdString();
+            folder = QFileInfo(files.first()).absolutePath().toStdString();
             if (title == export_texts::kCardsTitle) {
                 m_cardsChosen = true;
             } else if (title == export_texts::kAnswersTitle) {
@@ -71,6 +73,9 @@ void MainWindow::BitBtn2Click() {
             m_window.reportError(QString::fromStdString(message));
         }
 
+        std::string folder;  // of the last file chosen
+        std::string notes;   // what the writer said of a save a kill had cut short there
+
     private:
         MainWindow& m_window;
         bool m_cardsChosen = false;
@@ -80,12 +85,15 @@ void MainWindow::BitBtn2Click() {
 
     WindowExportUi ui(*this);
     // The two documents appear together once both are complete, or neither does.
-    FileBatch batch;
+    FileBatch batch(FileWriter().tellUser([&ui](const std::string& line) { ui.notes += " " + line; }));
     const PdfFormat pdf;
     const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
     const bool succeeded =
         ExportDocuments(m_shownRun->cards, m_shownRun->options, factory, ui, batch, &pdf);
-    setStatusText(ui.finalStatus(succeeded));
+    if (succeeded && !ui.folder.empty()) {
+        m_saveFolder = ui.folder;
+    }
+    setStatusText(ui.finalStatus(succeeded) + QString::fromStdString(ui.notes));
 }
 
 }  // namespace quad

@@ -42,6 +42,7 @@ constexpr Entry kEntries[] = {
 };
 
 constexpr const char* kWindowSection = "Window";
+constexpr const char* kSaveFolderKey = "SaveFolder";
 constexpr const char* kPlaceKeys[] = {"Left", "Top", "Width", "Height"};
 constexpr int32_t WindowPlace::*kPlaceFields[] = {&WindowPlace::left, &WindowPlace::top, &WindowPlace::width,
                                                   &WindowPlace::height};
@@ -93,9 +94,14 @@ public:
 
     // The key's value as an integer; nullopt when it is missing or not an integer.
     std::optional<int32_t> integer(const char* section, const char* key) const {
+        const std::optional<std::string> value = text(section, key);
+        return value ? ParseInteger<int32_t>(*value, PlusSign::Allowed) : std::nullopt;
+    }
+
+    std::optional<std::string> text(const char* section, const char* key) const {
         for (const Value& value : m_values) {
             if (SameName(value.section, section) && SameName(value.key, key)) {
-                return ParseInteger<int32_t>(value.text, PlusSign::Allowed);
+                return value.text;
             }
         }
         return std::nullopt;
@@ -122,6 +128,7 @@ Settings ParseSettings(const std::string& text) {
     settings.endNumber = std::clamp(settings.endNumber, kMinCard, kMaxCard);
     settings.vary = ini.integer(kWindowSection, "Vary").value_or(0) != 0;
     settings.maximized = ini.integer(kWindowSection, "Maximized").value_or(0) != 0;
+    settings.saveFolder = ini.text(kWindowSection, kSaveFolderKey).value_or("");
     WindowPlace place;
     bool whole = true;
     for (size_t i = 0; i < std::size(kPlaceKeys); ++i) {
@@ -205,6 +212,11 @@ std::string FormatSettings(const Settings& settings) {
         }
     }
     text += std::string("Maximized=") + (settings.maximized ? "1" : "0") + "\n";
+    // A folder is kept only as one line that reads back the same.
+    const std::string& folder = settings.saveFolder;
+    if (!folder.empty() && folder.find_first_of("\r\n") == std::string::npos && Trim(folder) == folder) {
+        text += std::string(kSaveFolderKey) + "=" + folder + "\n";
+    }
     return text;
 }
 

@@ -32,6 +32,9 @@ struct Settings {
     bool vary = false;                                // Vary: "варьировать записи"
     std::optional<WindowPlace> place = std::nullopt;  // Left, Top, Width, Height: all four, or none
     bool maximized = false;                           // Maximized
+    // SaveFolder: where the last documents were saved, so that the window can finish a save a
+    // kill left half done there. Empty when none.
+    std::string saveFolder;
 
     bool operator==(const Settings&) const = default;
 };
