@@ -17,6 +17,7 @@
 
 #include "io/file_writer.h"
 #include "io/io_texts.h"
+#include "support/held_folder.h"
 #include "support/temp_files.h"
 
 namespace quad {
@@ -350,23 +351,7 @@ TEST(Journal, CraftedOrBrokenJournalMovesNothingOfAnyoneElse) {
     }
 }
 
-// The folder held as another run holds it while it writes.
-class HeldFolder {
-public:
-    explicit HeldFolder(const fs::path& dir) : m_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        EXPECT_EQ(::flock(m_fd, LOCK_EX), 0);
-    }
-    ~HeldFolder() { release(); }
-    void release() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-
-private:
-    int m_fd;
-};
+using test::HeldFolder;
 
 TEST(FolderLock, HeldFolderRefusedWithoutWaitingAndNothingWritten) {
     test::TempFolder folder("quadcards-lock");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "io/io_texts.h"
+#include "support/held_folder.h"
 #include "support/temp_files.h"
 
 extern char** environ;
@@ -221,7 +222,8 @@ TEST_F(Process, KilledSaveIsPutRightByTheNextRun) {
             const bool leftBehind = !Leftovers(dir).empty();
 
             const fs::path err = root / "next.err";
-            ASSERT_EQ(RunProgram({"--to", "1", "--seed", "1", "--cards", (dir / "other.txt").string()}, err), 0);
+            ASSERT_EQ(RunProgram({"--to", "1", "--seed", "1", "--cards", (dir / "other.txt").string()}, err),
+                      0);
             fs::remove(dir / "other.txt");
             const std::string said = ReadWhole(err);
             const std::string where = std::string(c.name) + ", kill " + std::to_string(i);
@@ -263,23 +265,7 @@ TEST_F(Process, ConcurrentRunsNeverMixAPair) {
     }
 }
 
-// The folder held as another run holds it.
-class HeldFolder {
-public:
-    explicit HeldFolder(const fs::path& dir) : m_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        EXPECT_EQ(::flock(m_fd, LOCK_EX), 0);
-    }
-    ~HeldFolder() { release(); }
-    void release() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-
-private:
-    int m_fd;
-};
+using test::HeldFolder;
 
 TEST_F(Process, RunKeptWaitingSaysSoOrWithNoWaitWritesNothing) {
     const fs::path dir = root / "held";
