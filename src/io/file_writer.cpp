@@ -31,9 +31,9 @@ using file_steps::TempName;
 
 // Where the writer finds a path leads, after its symbolic links.
 enum class Kind {
-    Missing,       // nothing yet: made in its folder
-    Regular,       // replaced by a complete new file
-    Stream,        // a device, pipe or socket: written in place
+    Missing,  // nothing yet: made in its folder
+    Regular,  // replaced by a complete new file
+    Stream,   // a device, pipe or socket: written in place
 };
 
 struct Target {
@@ -46,6 +46,7 @@ struct Target {
 };
 
 constexpr int kMaxLinkHops = 40;
+constexpr int kNameAttempts = 5;
 
 std::string Reason(int err) { return std::strerror(err); }
 
@@ -101,7 +102,9 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
     // (/dev/stdout, /proc/self/fd/3, /proc/self/cwd/...) included: a regular file is judged
     // and replaced as that file, under the name it has; anything else is written through the
     // path as given.
-    {
+    // Another run may replace the file between the open and the look at its name: the path is
+    // opened again then, and only a file that stays without a name is refused.
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const Descriptor opened(::open(path.c_str(), O_PATH | O_CLOEXEC));
         if (opened.get() >= 0) {
             if (::fstat(opened.get(), &t.info) != 0) {
@@ -120,7 +123,7 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
             if (!name) {
                 // A file that no name leads to any more could only be written in place.
                 reason = io_texts::kNoNameLeft;
-                return false;
+                continue;
             }
             t.final = *name;
             t.folder = FolderOf(*name);
@@ -132,6 +135,11 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
             reason = Reason(errno);
             return false;
         }
+        reason.clear();
+        break;
+    }
+    if (!reason.empty()) {
+        return false;
     }
     // Nothing there yet: the file is made where the links lead, a dangling link's target
     // included.
@@ -448,8 +456,11 @@ bool WriteJournals(const Steps& steps, const std::vector<Prepared>& prepared, st
             return seen.device == folder.st_dev && seen.inode == folder.st_ino;
         });
         if (j == journals.end()) {
-            journals.push_back({Descriptor(::fcntl(p.folder.get(), F_DUPFD_CLOEXEC, 0)), p.target.folder,
-                                folder.st_dev, folder.st_ino, {}});
+            journals.push_back({Descriptor(::fcntl(p.folder.get(), F_DUPFD_CLOEXEC, 0)),
+                                p.target.folder,
+                                folder.st_dev,
+                                folder.st_ino,
+                                {}});
             j = journals.end() - 1;
         }
         j->entries.push_back({p.tempName, static_cast<uint64_t>(file.st_ino), p.target.name});
@@ -489,7 +500,8 @@ private:
 std::string RecoverFolder(const std::string& folder) {
     FolderLocks locks;
     std::string busy;
-    if (locks.take({folder}, false, nullptr, busy) != 0 || locks.held().empty() || !locks.held().front().locked) {
+    if (locks.take({folder}, false, nullptr, busy) != 0 || locks.held().empty() ||
+        !locks.held().front().locked) {
         return {};
     }
     const std::string said = commit_journal::Recover(locks.held().front().folder.get());
@@ -512,6 +524,34 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
         }
         return false;
     };
+    // One run at a time per folder, from judging the targets to the last rename, so that no
+    // other run replaces a file between; what a killed run left there is finished or undone
+    // first.
+    std::vector<std::string> folders;
+    for (const FileContent& file : files) {
+        Target t;
+        std::string reason;
+        if (!Resolve(file.path, t, reason)) {
+            folders.push_back(FolderOf(file.path));
+        } else if (t.kind != Kind::Stream) {
+            folders.push_back(t.folder);
+        }
+    }
+    FolderLocks locks;
+    std::string busy;
+    if (locks.take(folders, m_wait, m_notes, busy) != 0) {
+        error = {busy, io_texts::kOtherRunWrites, true};
+        return false;
+    }
+    for (FolderLocks::Held& held : locks.held()) {
+        if (!held.locked) {
+            continue;
+        }
+        const std::string said = commit_journal::Recover(held.folder.get());
+        if (!said.empty() && m_notes) {
+            m_notes(held.path + ": " + said);
+        }
+    }
     for (size_t i = 0; i < files.size(); ++i) {
         Prepared& p = prepared[i];
         p.bytes = &files[i].bytes;
@@ -530,29 +570,6 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
             identities.push_back(*id);
         }
     }
-    // One run at a time per folder, from preparing to the last rename; what a killed run left
-    // there is finished or undone first.
-    std::vector<std::string> folders;
-    for (const Prepared& p : prepared) {
-        if (p.target.kind != Kind::Stream) {
-            folders.push_back(p.target.folder);
-        }
-    }
-    FolderLocks locks;
-    std::string busy;
-    if (locks.take(folders, m_wait, m_notes, busy) != 0) {
-        error = {busy, io_texts::kOtherRunWrites, true};
-        return false;
-    }
-    for (FolderLocks::Held& held : locks.held()) {
-        if (!held.locked) {
-            continue;
-        }
-        const std::string said = commit_journal::Recover(held.folder.get());
-        if (!said.empty() && m_notes) {
-            m_notes(held.path + ": " + said);
-        }
-    }
     for (Prepared& p : prepared) {
         if (!Prepare(steps, p, error)) {
             return discardAll();
@@ -560,9 +577,7 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
     }
     // Streams (a pipe, a terminal, a device) take their text first and with no signal held: a
     // reader that stalls can be interrupted at once, and no file has changed yet.
-    const auto isStream = [](const Prepared& p) {
-        return p.target.kind == Kind::Stream;
-    };
+    const auto isStream = [](const Prepared& p) { return p.target.kind == Kind::Stream; };
     for (Prepared& p : prepared) {
         if (isStream(p) && !Commit(steps, p, error)) {
             return discardAll();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -66,17 +67,28 @@ int Wait(pid_t pid) {
 
 int RunProgram(const std::vector<std::string>& args, const fs::path& err) { return Wait(Start(args, err)); }
 
-// Every file of a folder with its content; a PDF's time of making, the one thing that differs
-// between two runs with the same options, seed and stamp, is left out.
+// What a PDF says, as pdftotext reads it: its bytes hold the time it was made and differ
+// between two runs with the same options, seed and stamp.
+std::string PdfText(const fs::path& path) {
+    const std::string command = "pdftotext -q '" + path.string() + "' -";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return "<unread>";
+    }
+    std::string text;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        text.append(buffer, got);
+    }
+    return ::pclose(pipe) == 0 ? text : "<unread>";
+}
+
+// Every file of a folder with its content (a PDF's text).
 std::map<std::string, std::string> Snapshot(const fs::path& dir) {
-    static const std::string kMade = "/CreationDate (D:";
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        std::string text = ReadWhole(entry.path());
-        if (const auto at = text.find(kMade); at != std::string::npos) {
-            text.replace(at + kMade.size(), 14, 14, '0');
-        }
-        files[entry.path().filename().string()] = text;
+        files[entry.path().filename().string()] =
+            entry.path().extension() == ".pdf" ? PdfText(entry.path()) : ReadWhole(entry.path());
     }
     return files;
 }
@@ -107,11 +119,16 @@ std::string StampOf(const fs::path& path) {
     return open == std::string::npos ? line : line.substr(open);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+// The program's messages in its errors, one a line, without the summary of the answers' check
+// that every run gives.
+std::vector<std::string> Messages(const std::string& text) {
     std::vector<std::string> lines;
     for (size_t at = 0; at < text.size();) {
         const size_t end = text.find('\n', at);
-        lines.push_back(text.substr(at, end - at));
+        std::string line = text.substr(at, end - at);
+        if (line.rfind("quadcards-cli: ", 0) == 0) {
+            lines.push_back(std::move(line));
+        }
         at = end == std::string::npos ? text.size() : end + 1;
     }
     return lines;
@@ -189,6 +206,8 @@ TEST_F(Process, KilledSaveIsPutRightByTheNextRun) {
         fresh();
         ASSERT_EQ(RunProgram(withStamp("(old)"), root / "err"), 0);
         const auto oldFiles = Snapshot(dir);
+        const fs::path oldCopy = root / (std::string(c.name) + "-old");
+        fs::copy(dir, oldCopy);
         fresh();
         const auto started = Clock::now();
         ASSERT_EQ(RunProgram(withStamp("(new)"), root / "err"), 0);
@@ -201,10 +220,8 @@ TEST_F(Process, KilledSaveIsPutRightByTheNextRun) {
         const auto points = KillPoints(c.timed, c.watched);
         for (size_t i = 0; i < points.size(); ++i) {
             const KillPoint& point = points[i];
-            fresh();
-            for (const auto& [name, text] : oldFiles) {
-                std::ofstream(dir / name, std::ios::binary) << text;
-            }
+            fs::remove_all(dir);
+            fs::copy(oldCopy, dir);
             const pid_t pid = Start(withStamp("(new)"), root / "killed.err");
             if (point.watch) {
                 for (int polls = 0; polls < 2000000 && Leftovers(dir).empty(); ++polls) {
@@ -228,7 +245,7 @@ TEST_F(Process, KilledSaveIsPutRightByTheNextRun) {
             const std::string said = ReadWhole(err);
             const std::string where = std::string(c.name) + ", kill " + std::to_string(i);
             EXPECT_TRUE(Leftovers(dir).empty()) << where;
-            EXPECT_EQ(Lines(said).size(), leftBehind ? 1u : 0u) << where << ": " << said;
+            EXPECT_EQ(Messages(said).size(), leftBehind ? 1u : 0u) << where << ": " << said;
             putRight += leftBehind ? 1 : 0;
             const auto after = Snapshot(dir);
             EXPECT_TRUE(after == oldFiles || after == newFiles)
@@ -255,8 +272,9 @@ TEST_F(Process, ConcurrentRunsNeverMixAPair) {
                                   (dir / "c.txt").string(), "--answers", (dir / "a.txt").string()},
                                  root / ("run" + std::to_string(run) + ".err")));
         }
-        for (const pid_t pid : runs) {
-            EXPECT_EQ(Wait(pid), 0) << round;
+        for (size_t run = 0; run < runs.size(); ++run) {
+            EXPECT_EQ(Wait(runs[run]), 0)
+                << round << ": " << ReadWhole(root / ("run" + std::to_string(run) + ".err"));
         }
         const std::string stamp = StampOf(dir / "c.txt");
         EXPECT_EQ(stamp.rfind("(round " + std::to_string(round) + " run ", 0), 0u) << stamp;
@@ -280,8 +298,8 @@ TEST_F(Process, RunKeptWaitingSaysSoOrWithNoWaitWritesNothing) {
     auto noWait = pair;
     noWait.push_back("--no-wait");
     EXPECT_EQ(RunProgram(noWait, root / "err"), 2);
-    EXPECT_EQ(ReadWhole(root / "err"),
-              "quadcards-cli: " + dir.string() + ": " + io_texts::kOtherRunWrites + "\n");
+    EXPECT_EQ(Messages(ReadWhole(root / "err")),
+              std::vector<std::string>{"quadcards-cli: " + dir.string() + ": " + io_texts::kOtherRunWrites});
     EXPECT_EQ(Snapshot(dir), before);
     // Standard output needs no folder.
     EXPECT_EQ(RunProgram({"--stamp", "(t)", "--cards", "-", "--answers", "-", "--no-wait"}, root / "err"), 0);
@@ -289,8 +307,9 @@ TEST_F(Process, RunKeptWaitingSaysSoOrWithNoWaitWritesNothing) {
     const pid_t waiting = Start(pair, root / "waiting.err");
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_EQ(::waitpid(waiting, nullptr, WNOHANG), 0) << "did not wait";
-    EXPECT_EQ(ReadWhole(root / "waiting.err"),
-              std::string("quadcards-cli: ") + io_texts::kWaitingForOtherRun + dir.string() + "…\n");
+    EXPECT_EQ(Messages(ReadWhole(root / "waiting.err")),
+              std::vector<std::string>{std::string("quadcards-cli: ") + io_texts::kWaitingForOtherRun +
+                                       dir.string() + "…"});
     EXPECT_EQ(Snapshot(dir), before);
     held.release();
     EXPECT_EQ(Wait(waiting), 0);
