@@ -34,6 +34,7 @@
 #include "app/description_box.h"
 #include "app/printing.h"
 #include "app/settings.h"
+#include "io/file_writer.h"
 #include "app/texts.h"
 #include "app/window_style.h"
 #include "gen/card_run.h"
@@ -147,8 +148,13 @@ void MainWindow::FormCreate() {
     const EquationKind equationKind = EquationKindFromTag(equationTag).value_or(EquationKind::AllKinds);
     m_equationKinds->button(TagOf(equationKind))->setChecked(true);
     ShowDescription();
+    // Last, so that the choices made above do not cover them.
+    m_saveFolder = settings.saveFolder;
+    if (const std::string said = m_saveFolder.empty() ? std::string() : RecoverFolder(m_saveFolder);
+        !said.empty()) {
+        setStatusText(QString::fromStdString(said));
+    }
     if (m_keepSettingsFile) {
-        // Last, so that the choices made above do not cover it.
         setStatusText(Text(texts::kSettingsNotRead).arg(m_settingsPath, QString::fromStdString(read.refused)));
     }
 }
@@ -166,6 +172,7 @@ void MainWindow::FormClose() {
     settings.place = m_rememberedPlace;
     settings.maximized = m_rememberedMaximized;
     settings.recent = m_recentSets;
+    settings.saveFolder = m_saveFolder;
     // A window that was never shown has no place of its own: it keeps the one it was given.
     if (isVisible()) {
         const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());

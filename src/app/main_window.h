@@ -193,6 +193,9 @@ private:
     // Where the window stood at the last close, as the settings file had it.
     std::optional<WindowPlace> m_rememberedPlace;
     bool m_rememberedMaximized = false;
+    // The folder of the last saved documents, where a save that a kill cut short is put right
+    // at the next start.
+    std::string m_saveFolder;
 
     QSpinBox* SpinEdit1 = nullptr;
     QSpinBox* SpinEdit2 = nullptr;

@@ -37,6 +37,7 @@ void MainWindow::BitBtn2Click() {
             }
             chosen = files.first().toStdString();
             const QString name = QFileInfo(files.first()).fileName();
+            folder = QFileInfo(files.first()).absolutePath().toStdString();
             if (title == export_texts::kCardsTitle) {
                 m_cardsFile = name;
             } else if (title == export_texts::kAnswersTitle) {
@@ -87,6 +88,9 @@ void MainWindow::BitBtn2Click() {
             m_window.reportError(QString::fromStdString(message));
         }
 
+        std::string folder;  // of the last file chosen
+        std::string notes;   // what the writer said of a save a kill had cut short there
+
     private:
         MainWindow& m_window;
         // The names of the files chosen, empty for a cancelled dialog.
@@ -97,13 +101,16 @@ void MainWindow::BitBtn2Click() {
 
     WindowExportUi ui(*this);
     // The two documents appear together once both are complete, or neither does.
-    FileBatch batch;
+    FileBatch batch(FileWriter().tellUser([&ui](const std::string& line) { ui.notes += " " + line; }));
     const PdfFormat pdf;
     const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
     const GaugeShown shown(*Gauge1);
     const bool succeeded =
         ExportDocuments(m_shownRun->cards, m_shownRun->options, factory, ui, batch, &pdf);
-    setStatusText(ui.finalStatus(succeeded));
+    if (succeeded && !ui.folder.empty()) {
+        m_saveFolder = ui.folder;
+    }
+    setStatusText(ui.finalStatus(succeeded) + QString::fromStdString(ui.notes));
 }
 
 }  // namespace quad

@@ -44,6 +44,7 @@ constexpr Entry kEntries[] = {
 
 constexpr const char* kWindowSection = "Window";
 constexpr const char* kRecentSection = "RecentSets";
+constexpr const char* kSaveFolderKey = "SaveFolder";
 constexpr const char* kPlaceKeys[] = {"Left", "Top", "Width", "Height"};
 constexpr int32_t WindowPlace::*kPlaceFields[] = {&WindowPlace::left, &WindowPlace::top, &WindowPlace::width,
                                                   &WindowPlace::height};
@@ -178,6 +179,7 @@ Settings ParseSettings(const std::string& text) {
     settings.endNumber = std::clamp(settings.endNumber, kMinCard, kMaxCard);
     settings.vary = ini.integer(kWindowSection, "Vary").value_or(0) != 0;
     settings.maximized = ini.integer(kWindowSection, "Maximized").value_or(0) != 0;
+    settings.saveFolder = ini.text(kWindowSection, kSaveFolderKey).value_or("");
     WindowPlace place;
     bool whole = true;
     for (size_t i = 0; i < std::size(kPlaceKeys); ++i) {
@@ -268,6 +270,11 @@ std::string FormatSettings(const Settings& settings) {
         }
     }
     text += std::string("Maximized=") + (settings.maximized ? "1" : "0") + "\n";
+    // A folder is kept only as one line that reads back the same.
+    const std::string& folder = settings.saveFolder;
+    if (!folder.empty() && folder.find_first_of("\r\n") == std::string::npos && Trim(folder) == folder) {
+        text += std::string(kSaveFolderKey) + "=" + folder + "\n";
+    }
     if (!settings.recent.empty()) {
         text += std::string("[") + kRecentSection + "]\n";
         for (size_t i = 0; i < settings.recent.size() && i < kMaxRecentSets; ++i) {

@@ -54,6 +54,9 @@ struct Settings {
     // [RecentSets] Set1..Set20: the sets made last, the newest first. A set that cannot be
     // made again as it stands (a kind or a range that names nothing) is left out.
     std::vector<RecentSet> recent;
+    // SaveFolder: where the last documents were saved, so that the window can finish a save a
+    // kill left half done there. Empty when none.
+    std::string saveFolder;
 
     bool operator==(const Settings&) const = default;
 };

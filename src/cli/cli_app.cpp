@@ -36,6 +36,7 @@ std::string Usage() {
     return "Использование: quadcards-cli [--from N] [--to M] [--kind ВИД] [--roots КОРНИ] [--vary]\n"
            "                     [--seed S] [--stamp ТЕКСТ] [--cards ФАЙЛ|-] [--answers ФАЙЛ|-]\n"
            "                     [--solutions ФАЙЛ|-] [--save-dir ПАПКА] [--format rtf|pdf|rtf,pdf]\n"
+           "                     [--no-wait]\n"
            "       quadcards-cli --check КАРТОЧКИ ОТВЕТЫ\n"
            "       quadcards-cli --help | --version\n"
            "\n"
@@ -58,6 +59,8 @@ std::string Usage() {
            "                     дробями и корнями в эту папку под предлагаемыми именами\n"
            "  --format ВИД       вид документов для --save-dir: rtf (по умолчанию), pdf (листы для\n"
            "                     печати: карточки в рамках для разрезания, ответы) или rtf,pdf\n"
+           "  --no-wait          не ждать, пока другой запуск допишет в ту же папку, а сразу\n"
+           "                     завершиться с кодом 2, ничего не записав\n"
            "  --check КАРТОЧКИ ОТВЕТЫ\n"
            "                     проверить файлы карточек и ответов (как их пишет программа): решить\n"
            "                     каждое уравнение и сравнить с ответом\n"
@@ -67,7 +70,8 @@ std::string Usage() {
            "Каждый ответ проверяется решением уравнения; итог («Ответы проверены: N из N») выводится\n"
            "в стандартный поток ошибок.\n"
            "Коды завершения: 0 - готово; 1 - файл или стандартный вывод не удалось записать;\n"
-           "2 - неверные параметры или файл, который нельзя записать или прочитать (ничего не записано);\n"
+           "2 - неверные параметры, файл, который нельзя записать или прочитать, или с --no-wait\n"
+           "другой запуск, который пишет в ту же папку (ничего не записано);\n"
            "3 - ответ не совпал с решением (ничего не записано).\n";
 }
 
@@ -98,6 +102,10 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
         }
         if (arg == "--vary") {
             o.run.varyOrder = true;
+            continue;
+        }
+        if (arg == "--no-wait") {
+            o.noWait = true;
             continue;
         }
         const bool known = arg == "--from" || arg == "--to" || arg == "--kind" || arg == "--roots" ||
@@ -354,7 +362,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::string solutionsText = o.solutionsPath.empty() ? std::string() : solve::SolutionsText(run.cards);
     const RtfFormat rtf;
     const PdfFormat pdf;
-    FileBatch batch;
+    // Another run writing into the same folder is waited for, and said so; and what a killed run
+    // left there is put right and said so, each on one line of its own.
+    FileBatch batch(FileWriter().waitForOthers(!o.noWait).tellUser([&err](const std::string& line) {
+        err << "quadcards-cli: " << OneLine(line) << std::endl;
+    }));
     const auto failed = [&](const Destination& d, const std::string& path, const std::string& reason) {
         err << "quadcards-cli: " << d.option
             << (d.document() ? ": не удалось сохранить документ " : ": не удалось записать файл ") << OneLine(path)
@@ -380,6 +392,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     FileError error;
     if (!batch.commit(error)) {
+        if (error.busy) {
+            err << "quadcards-cli: " << OneLine(error.path) << ": " << error.reason << '\n';
+            return 2;
+        }
         const auto named = std::find_if(destinations.begin(), destinations.end(),
                                         [&](const Destination& d) { return d.path == error.path; });
         return failed(named != destinations.end() ? *named : destinations.front(), error.path, error.reason);

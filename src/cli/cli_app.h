@@ -26,6 +26,9 @@ struct CliOptions {
     std::optional<std::string> saveDir;
     // The extensions of the documents to save, in the order asked for ("rtf" when not asked).
     std::vector<std::string> formats;
+    // A file whose folder another run is writing into fails the run (exit 2) instead of
+    // waiting for it.
+    bool noWait = false;
     bool help = false;
     bool version = false;
 };
@@ -36,7 +39,8 @@ struct CliOptions {
 std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& options);
 
 // Runs the tool on args (without the program name); returns the exit code: 0 success,
-// 1 a failure while writing, 2 bad input, 3 an answer that its equation's solution does not
+// 1 a failure while writing, 2 bad input or, with --no-wait, another run writing the same
+// folder, 3 an answer that its equation's solution does not
 // give (then nothing is written).
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

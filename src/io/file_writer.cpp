@@ -10,25 +10,30 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "io/commit_journal.h"
+#include "io/file_steps.h"
+#include "io/folder_lock.h"
 #include "io/io_texts.h"
 
 namespace quad {
 
 namespace {
 
+using file_steps::Descriptor;
+using file_steps::Steps;
+using file_steps::TempName;
+
 // Where the writer finds a path leads, after its symbolic links.
 enum class Kind {
-    Missing,       // nothing yet: made in its folder
-    Regular,       // replaced by a complete new file
-    Stream,        // a device, pipe or socket: written in place
+    Missing,  // nothing yet: made in its folder
+    Regular,  // replaced by a complete new file
+    Stream,   // a device, pipe or socket: written in place
 };
 
 struct Target {
@@ -41,8 +46,7 @@ struct Target {
 };
 
 constexpr int kMaxLinkHops = 40;
-constexpr size_t kChunk = 64 * 1024;
-constexpr const char* kTempPrefix = ".quadcards-";
+constexpr int kNameAttempts = 5;
 
 std::string Reason(int err) { return std::strerror(err); }
 
@@ -58,23 +62,6 @@ std::string NameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-// An open descriptor, closed when it goes.
-class PathDescriptor {
-public:
-    explicit PathDescriptor(int fd) : m_fd(fd) {}
-    ~PathDescriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    PathDescriptor(const PathDescriptor&) = delete;
-    PathDescriptor& operator=(const PathDescriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // Where an existing regular file opened as fd lives by name, found through the process's own
 // view of its descriptors; none when no name leads to it any more.
@@ -115,8 +102,10 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
     // (/dev/stdout, /proc/self/fd/3, /proc/self/cwd/...) included: a regular file is judged
     // and replaced as that file, under the name it has; anything else is written through the
     // path as given.
-    {
-        const PathDescriptor opened(::open(path.c_str(), O_PATH | O_CLOEXEC));
+    // Another run may replace the file between the open and the look at its name: the path is
+    // opened again then, and only a file that stays without a name is refused.
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const Descriptor opened(::open(path.c_str(), O_PATH | O_CLOEXEC));
         if (opened.get() >= 0) {
             if (::fstat(opened.get(), &t.info) != 0) {
                 reason = Reason(errno);
@@ -134,7 +123,7 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
             if (!name) {
                 // A file that no name leads to any more could only be written in place.
                 reason = io_texts::kNoNameLeft;
-                return false;
+                continue;
             }
             t.final = *name;
             t.folder = FolderOf(*name);
@@ -146,6 +135,11 @@ bool Resolve(const std::string& path, Target& t, std::string& reason) {
             reason = Reason(errno);
             return false;
         }
+        reason.clear();
+        break;
+    }
+    if (!reason.empty()) {
+        return false;
     }
     // Nothing there yet: the file is made where the links lead, a dangling link's target
     // included.
@@ -210,49 +204,10 @@ bool Writable(const Target& t, std::string& reason) {
     return true;
 }
 
-// Closes a descriptor on scope exit unless it was handed on.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        reset();
-        m_fd = std::exchange(other.m_fd, -1);
-        return *this;
-    }
-    ~Descriptor() { reset(); }
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-    void reset() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-
-private:
-    int m_fd = -1;
-};
-
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return static_cast<mode_t>(0666 & ~mask);
-}
-
-std::string TempName() {
-    static std::atomic<uint64_t> counter{0};
-    const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    uint64_t value =
-        now ^ (static_cast<uint64_t>(::getpid()) << 32) ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15u);
-    static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz012345";
-    std::string name = kTempPrefix;
-    for (int i = 0; i < 10; ++i) {
-        name += kDigits[value % 32];
-        value /= 32;
-    }
-    return name;
 }
 
 // A file that the writer prepared and has not yet put in place.
@@ -263,72 +218,6 @@ struct Prepared {
     bool anonymous = false;  // made with O_TMPFILE: it has no name until it is linked
     std::string tempName;    // its temporary name in the folder, while it has one
     const std::string* bytes = nullptr;
-};
-
-class Steps {
-public:
-    explicit Steps(const FileFaults& faults) : m_faults(faults) {}
-
-    // Zero, or the errno value that a test wants this step to fail with.
-    int fault(FileStep step, const std::string& path) const { return m_faults ? m_faults(step, path) : 0; }
-
-    // Writes all of bytes from the descriptor's current offset; 0 or the errno of the failure.
-    int writeAll(int fd, std::string_view bytes, const std::string& path) const {
-        while (!bytes.empty()) {
-            if (const int err = fault(FileStep::Write, path)) {
-                return err;
-            }
-            const ssize_t written = ::write(fd, bytes.data(), std::min(bytes.size(), kChunk));
-            if (written < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return errno;
-            }
-            bytes.remove_prefix(static_cast<size_t>(written));
-        }
-        return 0;
-    }
-
-    int sync(int fd, const std::string& path, FileStep step, bool stream) const {
-        if (const int err = fault(step, path)) {
-            return err;
-        }
-        if (::fsync(fd) == 0) {
-            return 0;
-        }
-        // Terminals, pipes and devices have nothing to flush to a disk.
-        return stream && (errno == EINVAL || errno == EROFS || errno == ENOTSUP) ? 0 : errno;
-    }
-
-    int close(Descriptor& fd, const std::string& path) const {
-        const int err = fault(FileStep::Close, path);
-        const int raw = fd.release();
-        if (::close(raw) != 0 && err == 0) {
-            return errno;
-        }
-        return err;
-    }
-
-    // Gives an anonymous file a name in its folder; fails with EEXIST when the name is taken.
-    int link(const Prepared& p, const std::string& name) const {
-        if (const int err = fault(FileStep::Link, p.target.given)) {
-            return err;
-        }
-        if (::linkat(p.file.get(), "", p.folder.get(), name.c_str(), AT_EMPTY_PATH) == 0) {
-            return 0;
-        }
-        if (errno != ENOENT && errno != EPERM) {
-            return errno;
-        }
-        // Without the privilege of linking a descriptor directly, through its /proc entry.
-        const std::string proc = "/proc/self/fd/" + std::to_string(p.file.get());
-        return ::linkat(AT_FDCWD, proc.c_str(), p.folder.get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
-                                                                                                      : errno;
-    }
-
-private:
-    const FileFaults& m_faults;
 };
 
 bool Fail(FileError& error, const Target& t, int err) {
@@ -454,14 +343,15 @@ void Discard(Prepared& p) {
 }
 
 // Gives an anonymous file that will replace an existing one a temporary name, so that the
-// replacement itself is one rename.
-bool NameForRename(const Steps& steps, Prepared& p, FileError& error) {
-    if (!p.anonymous || p.target.kind != Kind::Regular) {
+// replacement itself is one rename; in a journaled group every file gets one, so that the
+// journal can name it.
+bool NameForRename(const Steps& steps, Prepared& p, bool journaled, FileError& error) {
+    if (!p.anonymous || p.target.kind == Kind::Stream || (p.target.kind == Kind::Missing && !journaled)) {
         return true;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = TempName();
-        const int err = steps.link(p, name);
+        const int err = steps.link(p.file.get(), p.folder.get(), name, p.target.given);
         if (err == 0) {
             p.tempName = name;
             return true;
@@ -486,12 +376,12 @@ bool Commit(const Steps& steps, Prepared& p, FileError& error) {
         return err == 0 || Fail(error, t, err);
     }
     bool named = !p.tempName.empty();
-    if (p.anonymous && t.kind == Kind::Missing) {
-        err = steps.link(p, t.name);
+    if (p.anonymous && t.kind == Kind::Missing && !named) {
+        err = steps.link(p.file.get(), p.folder.get(), t.name, t.given);
         if (err == EEXIST) {
             // Someone made the file meanwhile: it is replaced as any existing file would be.
             p.target.kind = Kind::Regular;
-            if (!NameForRename(steps, p, error)) {
+            if (!NameForRename(steps, p, false, error)) {
                 return false;
             }
             named = true;
@@ -541,6 +431,53 @@ std::optional<std::string> Identity(const Target& t) {
     }
 }
 
+// A folder's journal of a group.
+struct Journal {
+    Descriptor folder;
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::vector<commit_journal::Entry> entries;
+};
+
+// Writes, in every folder of the group, the journal of the files that go in place there.
+bool WriteJournals(const Steps& steps, const std::vector<Prepared>& prepared, std::vector<Journal>& journals,
+                   FileError& error) {
+    for (const Prepared& p : prepared) {
+        if (p.target.kind == Kind::Stream) {
+            continue;
+        }
+        struct stat folder {};
+        struct stat file {};
+        if (::fstat(p.folder.get(), &folder) != 0 || ::fstat(p.file.get(), &file) != 0) {
+            return Fail(error, p.target, errno);
+        }
+        auto j = std::find_if(journals.begin(), journals.end(), [&](const Journal& seen) {
+            return seen.device == folder.st_dev && seen.inode == folder.st_ino;
+        });
+        if (j == journals.end()) {
+            journals.push_back({Descriptor(::fcntl(p.folder.get(), F_DUPFD_CLOEXEC, 0)),
+                                p.target.folder,
+                                folder.st_dev,
+                                folder.st_ino,
+                                {}});
+            j = journals.end() - 1;
+        }
+        j->entries.push_back({p.tempName, static_cast<uint64_t>(file.st_ino), p.target.name});
+    }
+    for (size_t i = 0; i < journals.size(); ++i) {
+        if (const int err = commit_journal::Write(steps, journals[i].folder.get(), journals[i].path,
+                                                  journals[i].entries)) {
+            for (size_t k = 0; k < i; ++k) {
+                ::unlinkat(journals[k].folder.get(), file_steps::kJournalName, 0);
+            }
+            error = {journals[i].path + "/" + file_steps::kJournalName, Reason(err)};
+            return false;
+        }
+    }
+    return true;
+}
+
 // Holds back the signals that end a program politely while a group is being put in place.
 class HeldSignals {
 public:
@@ -560,6 +497,17 @@ private:
 
 }  // namespace
 
+std::string RecoverFolder(const std::string& folder) {
+    FolderLocks locks;
+    std::string busy;
+    if (locks.take({folder}, false, nullptr, busy) != 0 || locks.held().empty() ||
+        !locks.held().front().locked) {
+        return {};
+    }
+    const std::string said = commit_journal::Recover(locks.held().front().folder.get());
+    return said.empty() ? said : folder + ": " + said;
+}
+
 bool FileWriter::write(const std::string& path, std::string_view bytes, FileError& error) const {
     const FileContent one{path, std::string(bytes)};
     return writeTogether(std::span(&one, 1), error);
@@ -576,6 +524,34 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
         }
         return false;
     };
+    // One run at a time per folder, from judging the targets to the last rename, so that no
+    // other run replaces a file between; what a killed run left there is finished or undone
+    // first.
+    std::vector<std::string> folders;
+    for (const FileContent& file : files) {
+        Target t;
+        std::string reason;
+        if (!Resolve(file.path, t, reason)) {
+            folders.push_back(FolderOf(file.path));
+        } else if (t.kind != Kind::Stream) {
+            folders.push_back(t.folder);
+        }
+    }
+    FolderLocks locks;
+    std::string busy;
+    if (locks.take(folders, m_wait, m_notes, busy) != 0) {
+        error = {busy, io_texts::kOtherRunWrites, true};
+        return false;
+    }
+    for (FolderLocks::Held& held : locks.held()) {
+        if (!held.locked) {
+            continue;
+        }
+        const std::string said = commit_journal::Recover(held.folder.get());
+        if (!said.empty() && m_notes) {
+            m_notes(held.path + ": " + said);
+        }
+    }
     for (size_t i = 0; i < files.size(); ++i) {
         Prepared& p = prepared[i];
         p.bytes = &files[i].bytes;
@@ -601,31 +577,51 @@ bool FileWriter::writeTogether(std::span<const FileContent> files, FileError& er
     }
     // Streams (a pipe, a terminal, a device) take their text first and with no signal held: a
     // reader that stalls can be interrupted at once, and no file has changed yet.
-    const auto isStream = [](const Prepared& p) {
-        return p.target.kind == Kind::Stream;
-    };
+    const auto isStream = [](const Prepared& p) { return p.target.kind == Kind::Stream; };
     for (Prepared& p : prepared) {
         if (isStream(p) && !Commit(steps, p, error)) {
             return discardAll();
         }
     }
     // The files go in place one right after the other, with the termination signals held so
-    // that a group is never left half new.
+    // that a group is never left half new by them; against a kill, a group of more than one
+    // file is named in a journal first.
     const HeldSignals held;
+    const bool journaled = std::count_if(prepared.begin(), prepared.end(), isStream) + 1 <
+                           static_cast<std::ptrdiff_t>(prepared.size());
     for (Prepared& p : prepared) {
-        if (!NameForRename(steps, p, error)) {
+        if (!NameForRename(steps, p, journaled, error)) {
             return discardAll();
         }
     }
+    std::vector<Journal> journals;
+    if (journaled && !WriteJournals(steps, prepared, journals, error)) {
+        return discardAll();
+    }
+    size_t renamed = 0;
     for (Prepared& p : prepared) {
-        if (!isStream(p) && !Commit(steps, p, error)) {
-            return discardAll();
+        if (!isStream(p)) {
+            if (!Commit(steps, p, error)) {
+                if (renamed > 0) {
+                    // Some files of the group are in place: the journal and the temporary
+                    // files stay, and the next run puts the rest in place.
+                    return false;
+                }
+                for (Journal& j : journals) {
+                    ::unlinkat(j.folder.get(), file_steps::kJournalName, 0);
+                }
+                return discardAll();
+            }
+            ++renamed;
         }
     }
     for (Prepared& p : prepared) {
         if (!Finish(steps, p, error)) {
-            return discardAll();
+            return false;
         }
+    }
+    for (Journal& j : journals) {
+        commit_journal::Forget(steps, j.folder.get(), j.path);
     }
     if (separated != nullptr) {
         for (const Prepared& p : prepared) {
@@ -682,7 +678,7 @@ bool IsStandardOutput(const std::string& path) {
     if (::fstat(STDOUT_FILENO, &out) != 0) {
         return false;
     }
-    const PathDescriptor opened(::open(path.c_str(), O_PATH | O_CLOEXEC));
+    const Descriptor opened(::open(path.c_str(), O_PATH | O_CLOEXEC));
     struct stat info {};
     return opened.get() >= 0 && ::fstat(opened.get(), &info) == 0 && info.st_dev == out.st_dev &&
            info.st_ino == out.st_ino;

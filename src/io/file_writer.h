@@ -22,13 +22,22 @@ struct FileContent {
 struct FileError {
     std::string path;
     std::string reason;
+    // Another run of the program was writing into the file's folder, and the write was told
+    // not to wait for it: nothing was written.
+    bool busy = false;
 };
 
 // The system steps of a write at which a test can make the system fail.
-enum class FileStep { Open, TempFile, Write, Sync, Link, Rename, SyncFolder, Close };
+// Journal comes before a group's journal is written, ForgetJournal before it is removed once
+// every file of the group is in place.
+enum class FileStep { Open, TempFile, Write, Sync, Link, Rename, SyncFolder, Close, Journal, ForgetJournal };
 // Asked before every step with the file's path; a nonzero errno value makes that step fail
 // with it, as a full disk or a broken device would.
 using FileFaults = std::function<int(FileStep step, const std::string& path)>;
+
+// One line for the person who started the run: that the write waits for another run, or what
+// became of a group a killed run left unfinished.
+using FileNotes = std::function<void(const std::string& line)>;
 
 // How the writer treats what it finds at a path:
 // - nothing: the file is made in its folder, complete before its name appears;
@@ -42,10 +51,28 @@ using FileFaults = std::function<int(FileStep step, const std::string& path)>;
 //   place, never replaced; a block device and a folder are refused.
 // Temporary files are anonymous where the file system allows, so a killed run leaves nothing
 // behind; otherwise they are removed on every failure. Every write, flush and close is checked.
+//
+// One run at a time writes into a folder: a write holds an advisory lock on each folder it
+// writes into (flock on the folder itself) from preparing its files until they are in place,
+// and waits for a run that holds one. Under the lock it first finishes or undoes what a killed
+// run left there (RecoverFolder). A group of more than one file is put in place after a
+// journal in each of its folders names the group's temporary files and their final names, so
+// that a kill during the renames is finished by the next run.
 class FileWriter {
 public:
     FileWriter() = default;
     explicit FileWriter(FileFaults faults) : m_faults(std::move(faults)) {}
+
+    // With false, a folder that another run holds fails the write at once (FileError::busy).
+    FileWriter& waitForOthers(bool wait) {
+        m_wait = wait;
+        return *this;
+    }
+    // Where the lines about waiting and about a killed run's group go; nowhere when not given.
+    FileWriter& tellUser(FileNotes notes) {
+        m_notes = std::move(notes);
+        return *this;
+    }
 
     bool write(const std::string& path, std::string_view bytes, FileError& error) const;
 
@@ -60,6 +87,8 @@ public:
 
 private:
     FileFaults m_faults;
+    FileNotes m_notes;
+    bool m_wait = true;
 };
 
 bool WriteFile(const std::string& path, std::string_view bytes, FileError& error);
@@ -79,5 +108,10 @@ bool IsStandardOutput(const std::string& path);
 // write would undo the other. Devices, pipes and the process's own descriptors are streams
 // that take both texts one after the other, and never count.
 bool SameTarget(const std::string& a, const std::string& b);
+
+// Finishes or undoes a group that a killed run left in folder, and removes the temporary files
+// such a run left there, unless another run holds the folder now (it does so itself). Returns
+// the line that says what was done ("folder: ..."), empty when there was nothing to do.
+std::string RecoverFolder(const std::string& folder);
 
 }  // namespace quad

@@ -41,14 +41,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
     return files;
 }
 
-bool HasLeftovers(const fs::path& dir) {
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().filename().string().rfind(".quadcards-", 0) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
+bool HasLeftovers(const fs::path& dir) { return !test::Leftovers(dir).empty(); }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {

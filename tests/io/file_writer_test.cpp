@@ -46,17 +46,7 @@ public:
     TempDir() : TempFolder("quadcards-writer") {}
 };
 
-// Names of temporary files the writer left in folder.
-std::vector<std::string> Leftovers(const fs::path& folder) {
-    std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(".quadcards-", 0) == 0) {
-            found.push_back(name);
-        }
-    }
-    return found;
-}
+using test::Leftovers;
 
 mode_t Umask() {
     const mode_t mask = ::umask(0);
@@ -419,6 +409,8 @@ struct PairCase {
     // What stands after the failure: whether each file has its new text.
     bool answersNew;
     bool cardsNew;
+    // Whether the group's journal stays for the next run, which puts the rest in place.
+    bool nextRunFinishes = false;
 };
 
 const PairCase kPairFaults[] = {
@@ -438,10 +430,21 @@ const PairCase kPairFaults[] = {
      .fault = {.step = FileStep::Rename, .file = "answers", .err = EIO},
      .answersNew = false,
      .cardsNew = false},
-    // The one failure that splits a pair: the second rename, after the first succeeded.
+    // The one failure that splits a pair: the second rename, after the first succeeded. Its
+    // journal stays, and the next run into the folder puts the cards in place too.
     {.name = "CardsRenameFailsAfterTheAnswers",
      .fault = {.step = FileStep::Rename, .file = "cards", .err = EIO},
      .answersNew = true,
+     .cardsNew = false,
+     .nextRunFinishes = true},
+    // A journal that cannot be written fails the group before anything is in place.
+    {.name = "JournalCannotBeWritten",
+     .fault = {.step = FileStep::Journal, .err = ENOSPC},
+     .answersNew = false,
+     .cardsNew = false},
+    {.name = "JournalTextCannotBeWritten",
+     .fault = {.step = FileStep::Write, .file = ".quadcards-journal", .err = ENOSPC},
+     .answersNew = false,
      .cardsNew = false},
 };
 
@@ -462,6 +465,12 @@ TEST_P(PairFaults, NothingChangesBeforeBothAreReady) {
     EXPECT_EQ(fs::path(error.path).filename().string().rfind(c.fault.file, 0), 0u) << error.path;
     EXPECT_EQ(Read(answers), c.answersNew ? "new answers\n" : "old answers\n");
     EXPECT_EQ(Read(cards), c.cardsNew ? LargeText() : "old cards\n");
+    if (c.nextRunFinishes) {
+        EXPECT_FALSE(Leftovers(dir.path()).empty());
+        EXPECT_EQ(RecoverFolder(dir.path().string()),
+                  dir.path().string() + ": " + io_texts::kUnfinishedCompleted);
+        EXPECT_EQ(Read(cards), LargeText());
+    }
     EXPECT_TRUE(Leftovers(dir.path()).empty());
 }
 

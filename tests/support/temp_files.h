@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quad::test {
 
@@ -16,6 +17,18 @@ inline std::string ReadWhole(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Names of the writer's temporary files and journal in folder: what a run left behind.
+inline std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(".quadcards-", 0) == 0) {
+            found.push_back(name);
+        }
+    }
+    return found;
 }
 
 // A fresh folder under the system's temporary folder, removed with all it holds.
