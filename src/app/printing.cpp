@@ -31,7 +31,8 @@ void AbortJob(QPrinter& printer, QPainter& painter) {
 
 }  // namespace
 
-bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, QString& error) {
+bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, const SheetSetup& setup,
+                 QString& error) {
     // Margins of 15 mm where the printer allows them, its own wider ones where it does not.
     QPageLayout page = printer.pageLayout();
     page.setUnits(QPageLayout::Millimeter);
@@ -50,8 +51,8 @@ bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, 
     }
     const Typesetter typesetter(SheetFont(), &printer);
     const SheetLayout layout =
-        LayoutSheets(cards, kind, typesetter, QRectF(0, 0, printer.width(), printer.height()));
-    if (!PaintSheets(painter, printer, layout, kind)) {
+        LayoutSheets(cards, kind, typesetter, QRectF(0, 0, printer.width(), printer.height()), setup);
+    if (!PaintSheets(painter, printer, layout)) {
         error = QString::fromUtf8(texts::kPrintPageFailed);
         AbortJob(printer, painter);
         return false;
@@ -71,13 +72,22 @@ QString AnswersFileName(const QString& cardsFile) {
 QString SiblingFileName(const QString& cardsFile, const char* added) {
     const QFileInfo info(cardsFile);
     const QString suffix = info.suffix();
-    const QString base = info.completeBaseName() + QString::fromUtf8(added);
+    QString base = info.completeBaseName();
+    // A name the window proposed ("..._карточки") gets the other document's own ending
+    // ("..._ответы"); any other name gets added to it.
+    const QString cardsSuffix = QString::fromUtf8(export_texts::kCardsSuffix);
+    QString tail = QString::fromUtf8(added);
+    if (base.endsWith(cardsSuffix) && base.size() > cardsSuffix.size() && tail.startsWith(QLatin1Char('-'))) {
+        base = base.left(base.size() - cardsSuffix.size()) + QLatin1Char('_') + tail.mid(1);
+    } else {
+        base += tail;
+    }
     const QString name = suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix;
     return info.dir().filePath(name);
 }
 
 bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector<PrintJob>& jobs,
-               QString& error) {
+               const SheetSetup& setup, QString& error) {
     const auto fail = [&error](const PrintJob& job, const QString& reason) {
         error = QString::fromUtf8(texts::kPrintFailed).arg(job.name, reason);
         return false;
@@ -86,7 +96,7 @@ bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector
     if (target.isEmpty()) {
         for (const PrintJob& job : jobs) {
             QString reason;
-            if (!PrintSheets(printer, cards, job.kind, reason)) {
+            if (!PrintSheets(printer, cards, job.kind, setup, reason)) {
                 return fail(job, reason);
             }
         }
@@ -112,7 +122,7 @@ bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector
         const QString temporary = scratch.filePath(QString::number(i) + QStringLiteral(".pdf"));
         printer.setOutputFileName(temporary);
         QString reason;
-        if (!PrintSheets(printer, cards, jobs[i].kind, reason)) {
+        if (!PrintSheets(printer, cards, jobs[i].kind, setup, reason)) {
             printer.setOutputFileName(target);
             return fail(jobs[i], reason);
         }

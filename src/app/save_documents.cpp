@@ -81,7 +81,7 @@ void MainWindow::BitBtn2Click() {
     WindowExportUi ui(*this);
     // The two documents appear together once both are complete, or neither does.
     FileBatch batch;
-    const PdfFormat pdf;
+    const PdfFormat pdf(sheetSetup());
     const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
     const bool succeeded =
         ExportDocuments(m_shownRun->cards, m_shownRun->options, factory, ui, batch, &pdf);

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -21,6 +21,7 @@
 #include "io/file_writer.h"
 #include "io/io_texts.h"
 #include "text/integer_text.h"
+#include "text/utf8_text.h"
 
 namespace quad {
 
@@ -42,6 +43,7 @@ constexpr Entry kEntries[] = {
 };
 
 constexpr const char* kWindowSection = "Window";
+constexpr const char* kSheetsSection = "Sheets";
 constexpr const char* kPlaceKeys[] = {"Left", "Top", "Width", "Height"};
 constexpr int32_t WindowPlace::*kPlaceFields[] = {&WindowPlace::left, &WindowPlace::top, &WindowPlace::width,
                                                   &WindowPlace::height};
@@ -93,12 +95,18 @@ public:
 
     // The key's value as an integer; nullopt when it is missing or not an integer.
     std::optional<int32_t> integer(const char* section, const char* key) const {
+        const std::string* value = text(section, key);
+        return value != nullptr ? ParseInteger<int32_t>(*value, PlusSign::Allowed) : std::nullopt;
+    }
+
+    // The key's value as written, blanks around it trimmed; null when the key is missing.
+    const std::string* text(const char* section, const char* key) const {
         for (const Value& value : m_values) {
             if (SameName(value.section, section) && SameName(value.key, key)) {
-                return ParseInteger<int32_t>(value.text, PlusSign::Allowed);
+                return &value.text;
             }
         }
-        return std::nullopt;
+        return nullptr;
     }
 
 private:
@@ -122,6 +130,11 @@ Settings ParseSettings(const std::string& text) {
     settings.endNumber = std::clamp(settings.endNumber, kMinCard, kMaxCard);
     settings.vary = ini.integer(kWindowSection, "Vary").value_or(0) != 0;
     settings.maximized = ini.integer(kWindowSection, "Maximized").value_or(0) != 0;
+    if (const std::string* title = ini.text(kSheetsSection, "Title");
+        title != nullptr && !OneLineTextProblem(*title)) {
+        settings.title = *title;
+    }
+    settings.keyStrips = ini.integer(kSheetsSection, "KeyStrips").value_or(0) != 0;
     WindowPlace place;
     bool whole = true;
     for (size_t i = 0; i < std::size(kPlaceKeys); ++i) {
@@ -205,6 +218,14 @@ std::string FormatSettings(const Settings& settings) {
         }
     }
     text += std::string("Maximized=") + (settings.maximized ? "1" : "0") + "\n";
+    // Only what differs from the defaults, so that a file of an older version stays as it was.
+    // The title is one line without control characters (the window refuses any other), and
+    // blanks around it do not survive the file.
+    const std::string title = OneLineTextProblem(settings.title) ? std::string() : settings.title;
+    if (!title.empty() || settings.keyStrips) {
+        text += std::string("[") + kSheetsSection + "]\nTitle=" + title +
+                "\nKeyStrips=" + (settings.keyStrips ? "1" : "0") + "\n";
+    }
     return text;
 }
 

@@ -32,6 +32,11 @@ struct Settings {
     bool vary = false;                                // Vary: "варьировать записи"
     std::optional<WindowPlace> place = std::nullopt;  // Left, Top, Width, Height: all four, or none
     bool maximized = false;                           // Maximized
+    // [Sheets]: what the printed sheets carry. Title: the "Подпись" that stands in every card's
+    // header instead of the time stamp (empty: the time stamp); a title that could not stand on
+    // one line of a header reads as empty. KeyStrips: the answers cut into strips like the cards.
+    std::string title;
+    bool keyStrips = false;
 
     bool operator==(const Settings&) const = default;
 };

@@ -10,7 +10,7 @@ class QWidget;
 namespace quad {
 
 inline constexpr int kMinWidth = 620;
-inline constexpr int kMinHeight = 545;
+inline constexpr int kMinHeight = 625;
 inline const QColor kNavy{0, 0, 128};
 
 // The form's font, MS Sans Serif 8 pt, never bold.

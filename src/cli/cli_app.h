@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gen/card_run.h"
+#include "typeset/sheet_setup.h"
 
 namespace quad {
 
@@ -26,6 +27,8 @@ struct CliOptions {
     std::optional<std::string> saveDir;
     // The extensions of the documents to save, in the order asked for ("rtf" when not asked).
     std::vector<std::string> formats;
+    // How the PDF sheets lay out the answers (--key).
+    KeyLayout key = KeyLayout::Blocks;
     bool help = false;
     bool version = false;
 };

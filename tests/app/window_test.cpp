@@ -153,7 +153,7 @@ TEST_F(WindowTest, RemembersVaryAndWhereTheWindowStood) {
     child<QCheckBox>("CheckBox1")->setChecked(true);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.resize(700, 580);
+    window.resize(700, 640);
     window.move(30, 40);
     QCoreApplication::processEvents();
     const QPoint stood = window.pos();
@@ -161,7 +161,7 @@ TEST_F(WindowTest, RemembersVaryAndWhereTheWindowStood) {
     const Settings saved = LoadSettings(settingsPath().toStdString());
     EXPECT_TRUE(saved.vary);
     ASSERT_TRUE(saved.place.has_value());
-    EXPECT_EQ(*saved.place, (WindowPlace{.left = stood.x(), .top = stood.y(), .width = 700, .height = 580}));
+    EXPECT_EQ(*saved.place, (WindowPlace{.left = stood.x(), .top = stood.y(), .width = 700, .height = 640}));
     EXPECT_FALSE(saved.maximized);
     // The four options of older versions keep their sections and keys.
     EXPECT_EQ(readSettings().rfind("[BegNumber]\nBNumber=1\n[EndNumber]\nENumber=1\n[TypEquat]\nTEquat=7\n"
@@ -171,7 +171,7 @@ TEST_F(WindowTest, RemembersVaryAndWhereTheWindowStood) {
 
     MainWindow& again = open();
     EXPECT_TRUE(child<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_EQ(again.size(), QSize(700, 580));
+    EXPECT_EQ(again.size(), QSize(700, 640));
     again.placeOnScreen();
     EXPECT_EQ(again.pos(), stood);
 }
@@ -181,7 +181,7 @@ TEST_F(WindowTest, PlaceOffEveryScreenOpensCentred) {
     MainWindow& window = open();
     window.placeOnScreen();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window.size(), QSize(700, 580).boundedTo(screen.size()).expandedTo(QSize(620, 545)));
+    EXPECT_EQ(window.size(), QSize(700, 580).boundedTo(screen.size()).expandedTo(QSize(620, 625)));
     EXPECT_EQ(window.pos(), screen.center() - window.rect().center());
 }
 
@@ -190,7 +190,7 @@ TEST_F(WindowTest, OlderFileWithoutTheWindowSectionStartsUnvariedAtTheSmallestSi
         "[BegNumber]\nBNumber=3\n[EndNumber]\nENumber=4\n[TypEquat]\nTEquat=5\n[TypRout]\nTRout=3\n");
     MainWindow& window = open();
     EXPECT_FALSE(child<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_EQ(window.size(), QSize(620, 545));
+    EXPECT_EQ(window.size(), QSize(620, 625));
     EXPECT_TRUE(button("RadioButton5")->isChecked());
     EXPECT_TRUE(button("RadioButton3")->isChecked());
 }
@@ -440,7 +440,7 @@ TEST_F(WindowTest, WindowDoesNotShrinkBelowItsSize) {
     m_window->show();
     m_window->resize(500, 400);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_window->size(), QSize(620, 545));
+    EXPECT_EQ(m_window->size(), QSize(620, 625));
 }
 
 TEST_F(WindowTest, PanesTakeWhatTheWindowGrowsBy) {
@@ -455,7 +455,7 @@ TEST_F(WindowTest, PanesTakeWhatTheWindowGrowsBy) {
     const QSize cardsPane = sizeOf("RichEdit1");
     const QSize answersPane = sizeOf("RichEdit2");
     EXPECT_EQ(answers.height(), 215);
-    m_window->resize(620 + 300, 545 + 200);
+    m_window->resize(620 + 300, 625 + 200);
     QCoreApplication::processEvents();
     // The option column keeps its size; the panes and the bar take all the rest.
     EXPECT_EQ(sizeOf("Panel2"), options);
