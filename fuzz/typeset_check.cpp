@@ -80,7 +80,7 @@ Verdict CheckLineBox(const char* what, const LineBox& box, size_t characters, do
         }
         // By its corners: an empty run (a lone combining mark) is still placed somewhere.
         if (!Within(bounds, placed.topLeft()) || !Within(bounds, placed.bottomRight())) {
-            return name + ": the glyphs \"" + run.text.toStdString() + "\" stand outside the line's box (" +
+            return name + ": the glyphs \"" + run.text().toStdString() + "\" stand outside the line's box (" +
                    Shown(placed) + " in " + Shown(bounds) + ")";
         }
     }

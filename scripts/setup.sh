@@ -2,10 +2,11 @@
 # Sourced, not run; defines ensure_packages.
 
 # The packages every build needs (and the metric twin of Times New Roman that the window's
-# panes ask for, Qt's Russian texts for its dialogs and menus, and what `cpack -G DEB` needs
-# to find the package's dependencies); ./test adds its own.
+# panes ask for, the faces that draw on the sheets what it lacks, Qt's Russian texts for its
+# dialogs and menus, and what `cpack -G DEB` needs to find the package's dependencies); ./test
+# adds its own.
 QUADCARDS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
-    libbenchmark-dev qt6-base-dev fonts-liberation2 qt6-translations-l10n dpkg-dev file)
+    libbenchmark-dev qt6-base-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n dpkg-dev file)
 
 # What the web page is built with: Debian's Emscripten (which runs its tools with Node).
 QUADCARDS_WEB_PACKAGES=(emscripten nodejs)

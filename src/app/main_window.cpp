@@ -37,14 +37,17 @@
 #include "io/file_writer.h"
 #include "app/texts.h"
 #include "app/window_style.h"
+#include "export/word_export.h"
+#include "front/run_inputs.h"
 #include "gen/card_run.h"
 #include "gen/generator_state.h"
-#include "text/integer_text.h"
 #include "gen/kinds.h"
 #include "gen/random_source.h"
 #include "solve/answer_check.h"
 #include "solve/solution_text.h"
 #include "front/run_inputs.h"
+#include "text/integer_text.h"
+#include "text/utf8_text.h"
 
 namespace quad {
 
@@ -117,6 +120,8 @@ void MainWindow::FormCreate() {
     m_recentSets = settings.recent;
     showLastSeries();
     CheckBox1->setChecked(settings.vary);
+    m_titleEdit->setText(QString::fromStdString(settings.title));
+    m_keyStrips->setChecked(settings.keyStrips);
     // Never larger than the screen it opens on, never smaller than the window can be. A first
     // start takes most of the screen, up to a size where the panes read comfortably.
     QSize size = m_rememberedPlace ? QSize(m_rememberedPlace->width, m_rememberedPlace->height)
@@ -169,6 +174,8 @@ void MainWindow::FormClose() {
     settings.typEquat = m_remembered.iniTypEquat;
     settings.typRout = m_remembered.iniTypRout;
     settings.vary = CheckBox1->isChecked();
+    settings.title = typedTitle();
+    settings.keyStrips = m_keyStrips->isChecked();
     settings.place = m_rememberedPlace;
     settings.maximized = m_rememberedMaximized;
     settings.recent = m_recentSets;
@@ -375,6 +382,11 @@ void MainWindow::BitBtn1Click() {
         problem->field->setFocus();
         return;
     }
+    // A title that cannot stand in a header is refused at its field, before anything changes.
+    if (!checkTitle()) {
+        m_titleEdit->setFocus();
+        return;
+    }
     RunOptions options;
     if (const QAbstractButton* root = m_rootKinds->checkedButton()) {
         options.rootKind = RootKindFromTag(Tag(root));
@@ -385,7 +397,8 @@ void MainWindow::BitBtn1Click() {
     options.first = *CardNumber(SpinEdit1);
     options.last = *CardNumber(SpinEdit2);
     options.varyOrder = CheckBox1->isChecked();
-    options.stamp = m_services.stamp();
+    const std::string title = typedTitle();
+    options.stamp = title.empty() ? m_services.stamp() : title;
     // A new series is drawn only when none is typed.
     const std::optional<uint64_t> typed = typedSeries();
     makeRun(options, typed ? *typed : m_services.seed());
@@ -482,6 +495,25 @@ std::optional<uint64_t> MainWindow::typedSeries() const {
 const std::vector<Card>& MainWindow::shownCards() const {
     return m_shownRun ? m_shownRun->cards : m_shownCards;
 }
+std::string MainWindow::typedTitle() const { return m_titleEdit->text().trimmed().toStdString(); }
+
+bool MainWindow::checkTitle() {
+    // The same test as the command line's --stamp: one line that reads the same everywhere.
+    const std::optional<std::string> problem = OneLineTextProblem(typedTitle());
+    m_titleProblem->setText(problem ? Text(texts::kTitleRefused).arg(QString::fromStdString(*problem))
+                                    : QString());
+    return !problem;
+}
+
+SheetSetup MainWindow::sheetSetup() const {
+    SheetSetup setup;
+    if (m_shownRun) {
+        setup.series = m_shownRun->series;
+        setup.run = m_shownRun->options;
+    }
+    setup.key = m_keyStrips->isChecked() ? KeyLayout::Strips : KeyLayout::Blocks;
+    return setup;
+}
 
 void MainWindow::BitBtn3Click() { printPanes({PaneKind::Cards, PaneKind::Answers}); }
 
@@ -494,6 +526,8 @@ void MainWindow::printPanes(const std::vector<PaneKind>& panes) {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    // A print to a file proposes the name a saved document of the run would have.
+    printer.setDocName(QString::fromStdString(ProposedName(FileStem(m_shownRun->options), PaneKind::Cards)));
     const bool chosen = m_services.choosePrinter ? m_services.choosePrinter(printer) : [&] {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
@@ -509,7 +543,7 @@ void MainWindow::printPanes(const std::vector<PaneKind>& panes) {
         jobs.push_back({Text(kJobNames[static_cast<size_t>(pane)]), pane});
     }
     QString error;
-    if (!PrintJobs(printer, m_shownRun->cards, jobs, error)) {
+    if (!PrintJobs(printer, m_shownRun->cards, jobs, sheetSetup(), error)) {
         setStatusText(Text(texts::kPrintFailedStatus));
         reportError(error);
         return;
@@ -550,7 +584,7 @@ void MainWindow::showPreview() {
     connect(dialog, &QObject::destroyed, [printer] { delete printer; });
     const std::vector<Card> cards = m_shownRun->cards;
     connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-            [cards](QPrinter* target) { PreviewSheets(*target, cards); });
+            [cards, setup = sheetSetup()](QPrinter* target) { PreviewSheets(*target, cards, setup); });
     if (const QScreen* screen = this->screen()) {
         dialog->resize(screen->availableGeometry().size() * 0.8);
     }

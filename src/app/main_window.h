@@ -16,6 +16,7 @@
 #include "export/word_model.h"
 #include "gen/card_run.h"
 #include "solve/answer_check.h"
+#include "typeset/sheet_setup.h"
 
 class QAction;
 class QButtonGroup;
@@ -176,6 +177,12 @@ private:
     void reportError(const QString& text);
     // The series number typed into "Серия"; nullopt when the field is empty.
     std::optional<uint64_t> typedSeries() const;
+    // The title typed into "Подпись", blanks around it dropped; empty for the time stamp.
+    std::string typedTitle() const;
+    // Says at the "Подпись" field what is wrong with its text; false when something is.
+    bool checkTitle();
+    // What the sheets of the shown run say of it, and how its answers are laid out.
+    SheetSetup sheetSetup() const;
 
     QString m_settingsPath;
     // A settings file that could not be read is kept as it is: the window never writes over it.
@@ -211,6 +218,10 @@ private:
     // "Недавние наборы": the menu of the recent sets, beside the series.
     QToolButton* m_recentButton = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QLineEdit* m_titleEdit = nullptr;
+    // Why the typed title cannot stand in a header; empty while it can.
+    QLabel* m_titleProblem = nullptr;
+    QCheckBox* m_keyStrips = nullptr;
     QSplitter* m_panes = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
     QPlainTextEdit* RichEdit2 = nullptr;

@@ -35,6 +35,8 @@ namespace {
 constexpr int kSeriesRow = 28;
 // The largest number the card number fields take while typing: far beyond the card numbers.
 constexpr int kSpinLimit = 999'999'999;
+// The rows of the title, of what is wrong with it, and of the answers in strips, below the series.
+constexpr int kTitleRows = 80;
 // The height of each pane's panel before the window grows.
 constexpr int kPanelHeight = 215;
 
@@ -211,7 +213,7 @@ QWidget* MainWindow::buildOptionsPanel() {
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("Panel2"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setFixedSize(226, 440 + kSeriesRow);
+    panel->setFixedSize(226, 440 + kSeriesRow + kTitleRows);
 
     const auto groupBox = [&](const char* name, const char* title, QRect place) {
         auto* box = new QGroupBox(Text(title), panel);
@@ -228,7 +230,8 @@ QWidget* MainWindow::buildOptionsPanel() {
         widget->setGeometry(place);
     };
 
-    QGroupBox* params = groupBox("GroupBox2", texts::kParameters, QRect(8, 8, 210, 96 + kSeriesRow));
+    QGroupBox* params =
+        groupBox("GroupBox2", texts::kParameters, QRect(8, 8, 210, 96 + kSeriesRow + kTitleRows));
     auto* label2 = new QLabel(Text(texts::kFirstNumber), params);
     label2->setObjectName(QStringLiteral("Label2"));
     // Right-aligned against the spin edits, whatever the width of the font that stands in.
@@ -291,6 +294,29 @@ QWidget* MainWindow::buildOptionsPanel() {
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     plain(m_recentButton, QRect(181, 96, 24, 22));
 
+    auto* titleLabel = new QLabel(Text(texts::kTitleField), params);
+    titleLabel->setObjectName(QStringLiteral("TitleFieldLabel"));
+    titleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    plain(titleLabel, QRect(4, 127, 46, 18));
+    m_titleEdit = new QLineEdit(params);
+    m_titleEdit->setObjectName(QStringLiteral("TitleEdit"));
+    m_titleEdit->setPlaceholderText(Text(texts::kTitlePlaceholder));
+    m_titleEdit->setToolTip(Text(texts::kTitleHint));
+    m_titleEdit->setClearButtonEnabled(true);
+    plain(m_titleEdit, QRect(54, 124, 151, 22));
+    titleLabel->setBuddy(m_titleEdit);
+    m_titleProblem = new QLabel(params);
+    m_titleProblem->setObjectName(QStringLiteral("TitleProblem"));
+    m_titleProblem->setWordWrap(true);
+    plain(m_titleProblem, QRect(6, 148, 198, 28));
+    Paint(m_titleProblem, Qt::darkRed);
+    // Said while typing, so that the teacher need not press the button to learn it.
+    connect(m_titleEdit, &QLineEdit::textChanged, this, [this] { checkTitle(); });
+    m_keyStrips = new QCheckBox(Text(texts::kKeyStrips), params);
+    m_keyStrips->setObjectName(QStringLiteral("KeyStripsBox"));
+    m_keyStrips->setToolTip(Text(texts::kKeyStripsHint));
+    plain(m_keyStrips, QRect(8, 178, 198, 20));
+
     const auto radio = [&](QGroupBox* box, QButtonGroup* group, int number, const char* text, int row) {
         auto* button = new QRadioButton(Text(text), box);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(number));
@@ -306,7 +332,8 @@ QWidget* MainWindow::buildOptionsPanel() {
         RadioButton[number] = button;
     };
 
-    QGroupBox* equations = groupBox("GroupBox3", texts::kEquationKinds, QRect(8, 112 + kSeriesRow, 210, 185));
+    QGroupBox* equations =
+        groupBox("GroupBox3", texts::kEquationKinds, QRect(8, 112 + kSeriesRow + kTitleRows, 210, 185));
     m_equationKinds = new QButtonGroup(this);
     radio(equations, m_equationKinds, 4, texts::kIncomplete, 26);
     radio(equations, m_equationKinds, 5, texts::kComplete, 56);
@@ -316,7 +343,8 @@ QWidget* MainWindow::buildOptionsPanel() {
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     plain(CheckBox1, QRect(16, 146, 185, 20));
 
-    QGroupBox* roots = groupBox("GroupBox1", texts::kRootKinds, QRect(8, 305 + kSeriesRow, 210, 125));
+    QGroupBox* roots =
+        groupBox("GroupBox1", texts::kRootKinds, QRect(8, 305 + kSeriesRow + kTitleRows, 210, 125));
     m_rootKinds = new QButtonGroup(this);
     radio(roots, m_rootKinds, 1, texts::kInteger, 26);
     radio(roots, m_rootKinds, 2, texts::kRational, 56);

@@ -42,19 +42,21 @@ void SetSheetMargins(QPrinter& printer) {
 
 // Lays the pane's sheets out on the printer's page and paints them, after a new page when
 // asked; false when the printer refused a page.
-bool PaintPane(QPainter& painter, QPrinter& printer, std::span<const Card> cards, PaneKind kind, bool newPage) {
+bool PaintPane(QPainter& painter, QPrinter& printer, std::span<const Card> cards, PaneKind kind,
+               const SheetSetup& setup, bool newPage) {
     const Typesetter typesetter(SheetFont(), &printer);
     const SheetLayout layout =
-        LayoutSheets(cards, kind, typesetter, QRectF(0, 0, printer.width(), printer.height()));
+        LayoutSheets(cards, kind, typesetter, QRectF(0, 0, printer.width(), printer.height()), setup);
     if (newPage && !layout.pages.empty() && !printer.newPage()) {
         return false;
     }
-    return PaintSheets(painter, printer, layout, kind);
+    return PaintSheets(painter, printer, layout);
 }
 
 }  // namespace
 
-bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, QString& error) {
+bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, const SheetSetup& setup,
+                 QString& error) {
     SetSheetMargins(printer);
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -64,7 +66,7 @@ bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, 
         }
         return false;
     }
-    if (!PaintPane(painter, printer, cards, kind, false)) {
+    if (!PaintPane(painter, printer, cards, kind, setup, false)) {
         error = QString::fromUtf8(texts::kPrintPageFailed);
         AbortJob(printer, painter);
         return false;
@@ -77,11 +79,11 @@ bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, 
     return true;
 }
 
-void PreviewSheets(QPrinter& printer, std::span<const Card> cards) {
+void PreviewSheets(QPrinter& printer, std::span<const Card> cards, const SheetSetup& setup) {
     SetSheetMargins(printer);
     QPainter painter(&printer);
-    if (painter.isActive() && PaintPane(painter, printer, cards, PaneKind::Cards, false)) {
-        PaintPane(painter, printer, cards, PaneKind::Answers, true);
+    if (painter.isActive() && PaintPane(painter, printer, cards, PaneKind::Cards, setup, false)) {
+        PaintPane(painter, printer, cards, PaneKind::Answers, setup, true);
     }
 }
 
@@ -92,7 +94,16 @@ QString AnswersFileName(const QString& cardsFile) {
 QString SiblingFileName(const QString& cardsFile, const char* added) {
     const QFileInfo info(cardsFile);
     const QString suffix = info.suffix();
-    const QString base = info.completeBaseName() + QString::fromUtf8(added);
+    QString base = info.completeBaseName();
+    // A name the window proposed ("..._карточки") gets the other document's own ending
+    // ("..._ответы"); any other name gets added to it.
+    const QString cardsSuffix = QString::fromUtf8(export_texts::kCardsSuffix);
+    QString tail = QString::fromUtf8(added);
+    if (base.endsWith(cardsSuffix) && base.size() > cardsSuffix.size() && tail.startsWith(QLatin1Char('-'))) {
+        base = base.left(base.size() - cardsSuffix.size()) + QLatin1Char('_') + tail.mid(1);
+    } else {
+        base += tail;
+    }
     const QString name = suffix.isEmpty() ? base : base + QLatin1Char('.') + suffix;
     return info.dir().filePath(name);
 }
@@ -109,7 +120,7 @@ std::vector<QString> PrintedFileNames(const QString& target, const std::vector<P
 }
 
 bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector<PrintJob>& jobs,
-               QString& error) {
+               const SheetSetup& setup, QString& error) {
     const auto fail = [&error](const PrintJob& job, const QString& reason) {
         error = QString::fromUtf8(texts::kPrintFailed).arg(job.name, reason);
         return false;
@@ -118,7 +129,7 @@ bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector
     if (target.isEmpty()) {
         for (const PrintJob& job : jobs) {
             QString reason;
-            if (!PrintSheets(printer, cards, job.kind, reason)) {
+            if (!PrintSheets(printer, cards, job.kind, setup, reason)) {
                 return fail(job, reason);
             }
         }
@@ -140,7 +151,7 @@ bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector
         const QString temporary = scratch.filePath(QString::number(i) + QStringLiteral(".pdf"));
         printer.setOutputFileName(temporary);
         QString reason;
-        if (!PrintSheets(printer, cards, jobs[i].kind, reason)) {
+        if (!PrintSheets(printer, cards, jobs[i].kind, setup, reason)) {
             printer.setOutputFileName(target);
             return fail(jobs[i], reason);
         }

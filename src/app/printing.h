@@ -7,6 +7,7 @@
 
 #include "export/document_format.h"
 #include "gen/notation.h"
+#include "typeset/sheet_setup.h"
 
 class QPrinter;
 
@@ -16,13 +17,15 @@ namespace quad {
 // page size with margins of at least 15 mm: the cards in frames to cut apart, or the answers
 // in whole blocks. On failure aborts the job (removing a half-written output file), puts what
 // failed into error and returns false.
-bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, QString& error);
+bool PrintSheets(QPrinter& printer, std::span<const Card> cards, PaneKind kind, const SheetSetup& setup,
+                 QString& error);
 
 // Paints the sheets of the cards and then those of the answers, from a new page, as one job:
 // what the print preview shows and prints.
-void PreviewSheets(QPrinter& printer, std::span<const Card> cards);
+void PreviewSheets(QPrinter& printer, std::span<const Card> cards, const SheetSetup& setup);
 
-// Where the answers go when the cards were printed to a file: beside it, named after it.
+// Where the answers go when the cards were printed to a file: beside it, named after it (a
+// name that ends in the cards' suffix gets the answers' instead).
 QString AnswersFileName(const QString& cardsFile);
 // The same with any suffix ("-решения" for the solutions).
 QString SiblingFileName(const QString& cardsFile, const char* suffix);
@@ -42,6 +45,6 @@ std::vector<QString> PrintedFileNames(const QString& target, const std::vector<P
 // in place together through the file writer once every job is done, the first job's last; a
 // failure leaves every earlier file as it was. On failure puts one line into error.
 bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector<PrintJob>& jobs,
-               QString& error);
+               const SheetSetup& setup, QString& error);
 
 }  // namespace quad

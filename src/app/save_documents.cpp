@@ -102,7 +102,7 @@ void MainWindow::BitBtn2Click() {
     WindowExportUi ui(*this);
     // The two documents appear together once both are complete, or neither does.
     FileBatch batch(FileWriter().tellUser([&ui](const std::string& line) { ui.notes += " " + line; }));
-    const PdfFormat pdf;
+    const PdfFormat pdf(sheetSetup());
     const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
     const GaugeShown shown(*Gauge1);
     const bool succeeded =

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -22,6 +22,7 @@
 #include "io/file_writer.h"
 #include "io/io_texts.h"
 #include "text/integer_text.h"
+#include "text/utf8_text.h"
 
 namespace quad {
 
@@ -45,6 +46,7 @@ constexpr Entry kEntries[] = {
 constexpr const char* kWindowSection = "Window";
 constexpr const char* kRecentSection = "RecentSets";
 constexpr const char* kSaveFolderKey = "SaveFolder";
+constexpr const char* kSheetsSection = "Sheets";
 constexpr const char* kPlaceKeys[] = {"Left", "Top", "Width", "Height"};
 constexpr int32_t WindowPlace::*kPlaceFields[] = {&WindowPlace::left, &WindowPlace::top, &WindowPlace::width,
                                                   &WindowPlace::height};
@@ -180,6 +182,11 @@ Settings ParseSettings(const std::string& text) {
     settings.vary = ini.integer(kWindowSection, "Vary").value_or(0) != 0;
     settings.maximized = ini.integer(kWindowSection, "Maximized").value_or(0) != 0;
     settings.saveFolder = ini.text(kWindowSection, kSaveFolderKey).value_or("");
+    if (const std::optional<std::string> title = ini.text(kSheetsSection, "Title");
+        title && !OneLineTextProblem(*title)) {
+        settings.title = *title;
+    }
+    settings.keyStrips = ini.integer(kSheetsSection, "KeyStrips").value_or(0) != 0;
     WindowPlace place;
     bool whole = true;
     for (size_t i = 0; i < std::size(kPlaceKeys); ++i) {
@@ -274,6 +281,14 @@ std::string FormatSettings(const Settings& settings) {
     const std::string& folder = settings.saveFolder;
     if (!folder.empty() && folder.find_first_of("\r\n") == std::string::npos && Trim(folder) == folder) {
         text += std::string(kSaveFolderKey) + "=" + folder + "\n";
+    }
+    // Only what differs from the defaults, so that a file of an older version stays as it was.
+    // The title is one line without control characters (the window refuses any other), and
+    // blanks around it do not survive the file.
+    const std::string title = OneLineTextProblem(settings.title) ? std::string() : settings.title;
+    if (!title.empty() || settings.keyStrips) {
+        text += std::string("[") + kSheetsSection + "]\nTitle=" + title +
+                "\nKeyStrips=" + (settings.keyStrips ? "1" : "0") + "\n";
     }
     if (!settings.recent.empty()) {
         text += std::string("[") + kRecentSection + "]\n";

@@ -57,6 +57,11 @@ struct Settings {
     // SaveFolder: where the last documents were saved, so that the window can finish a save a
     // kill left half done there. Empty when none.
     std::string saveFolder;
+    // [Sheets]: what the printed sheets carry. Title: the "Подпись" that stands in every card's
+    // header instead of the time stamp (empty: the time stamp); a title that could not stand on
+    // one line of a header reads as empty. KeyStrips: the answers cut into strips like the cards.
+    std::string title;
+    bool keyStrips = false;
 
     bool operator==(const Settings&) const = default;
 };

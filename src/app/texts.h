@@ -37,6 +37,16 @@ inline constexpr const char* kRecentItem = "%1 — № %2–%3: %4, %5; сери
 inline constexpr const char* kRecentVaried = ", варьировать записи";
 // %1 is the series number of the cards shown.
 inline constexpr const char* kSeriesShown = "Серия %1";
+inline constexpr const char* kTitleField = "Подпись:";
+inline constexpr const char* kTitlePlaceholder = "дата и время";
+inline constexpr const char* kTitleHint =
+    "Подпись стоит в заголовке каждой карточки и ответа вместо даты и времени; пусто - дата и время";
+// %1 says what is wrong with the typed title.
+inline constexpr const char* kTitleRefused = "Подпись не подходит: %1";
+inline constexpr const char* kKeyStrips = "ответы полосками к карточкам";
+inline constexpr const char* kKeyStripsHint =
+    "Ответы печатаются в такой же сетке, как карточки, чтобы ответы каждой карточки можно было "
+    "отрезать и приложить к ней";
 inline constexpr const char* kEquationKinds = "Вид уравнений";
 inline constexpr const char* kIncomplete = "неполные";
 inline constexpr const char* kComplete = "полные";

@@ -12,7 +12,7 @@ class QWidget;
 namespace quad {
 
 inline constexpr int kMinWidth = 620;
-inline constexpr int kMinHeight = 545;
+inline constexpr int kMinHeight = 625;
 // The largest size of a first start, on a screen with room for it.
 inline constexpr int kFirstWidth = 1200;
 inline constexpr int kFirstHeight = 900;

@@ -37,12 +37,14 @@ std::string Usage() {
            "                     [--seed S] [--stamp ТЕКСТ] [--cards ФАЙЛ|-] [--answers ФАЙЛ|-]\n"
            "                     [--solutions ФАЙЛ|-] [--save-dir ПАПКА] [--format rtf|pdf|rtf,pdf]\n"
            "                     [--no-wait]\n"
+           "                     [--key blocks|strips]\n"
            "       quadcards-cli --check КАРТОЧКИ ОТВЕТЫ\n"
            "       quadcards-cli --help | --version\n"
            "\n"
            "Карточки квадратных уравнений с ответами (по 8 уравнений в карточке).\n"
            "  --from N, --to M   номера первой и последней карточки, " +
-           std::to_string(kMinCard) + ".." + std::to_string(kMaxCard) + " (по умолчанию 1 и 1)\n"
+           std::to_string(kMinCard) + ".." + std::to_string(kMaxCard) +
+           " (по умолчанию 1 и 1)\n"
            "  --kind ВИД         вид уравнений: " +
            WordList(kKindWords, true) + "\n                     или " + WordList(kKindWords, false) +
            " (по умолчанию все)\n"
@@ -51,7 +53,7 @@ std::string Usage() {
            " (по умолчанию целые)\n"
            "  --vary             варьировать записи уравнений\n"
            "  --seed S           начальное число случайной последовательности (по умолчанию от часов)\n"
-           "  --stamp ТЕКСТ      отметка времени в заголовках вместо \"(дата время)\"\n"
+           "  --stamp ТЕКСТ      подпись в заголовках вместо \"(дата время)\"\n"
            "  --cards ФАЙЛ       куда записать карточки (- : стандартный вывод)\n"
            "  --answers ФАЙЛ     куда записать ответы (- : стандартный вывод)\n"
            "  --solutions ФАЙЛ   куда записать решения всех уравнений по шагам (- : стандартный вывод)\n"
@@ -64,6 +66,9 @@ std::string Usage() {
            "  --check КАРТОЧКИ ОТВЕТЫ\n"
            "                     проверить файлы карточек и ответов (как их пишет программа): решить\n"
            "                     каждое уравнение и сравнить с ответом\n"
+           "  --key ВИД          ответы в листах PDF: blocks (по умолчанию: по карточкам таблицами)\n"
+           "                     или strips (полосками в той же сетке, что и карточки, чтобы\n"
+           "                     отрезать ответы каждой карточки и приложить к ней)\n"
            "  --help             эта справка\n"
            "  --version          версия программы\n"
            "\n"
@@ -110,7 +115,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
         }
         const bool known = arg == "--from" || arg == "--to" || arg == "--kind" || arg == "--roots" ||
                            arg == "--seed" || arg == "--stamp" || arg == "--cards" || arg == "--answers" ||
-                           arg == "--solutions" || arg == "--save-dir" || arg == "--format";
+                           arg == "--solutions" || arg == "--save-dir" || arg == "--format" || arg == "--key";
         if (!known) {
             return "неизвестный параметр " + arg;
         }
@@ -160,6 +165,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             for (size_t at = 0; at < value.size(); at += 4) {
                 o.formats.push_back(value.substr(at, 3));
             }
+        } else if (arg == "--key") {
+            if (value != "blocks" && value != "strips") {
+                return "--key: неизвестный вид ответов \"" + value + "\" (blocks или strips)";
+            }
+            o.key = value == "strips" ? KeyLayout::Strips : KeyLayout::Blocks;
         } else if (value.empty()) {
             // An empty name would silently mean standard output.
             return arg + ": нужно имя файла или -";
@@ -341,7 +351,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     o.run.stamp = o.stamp ? *o.stamp : LocalStamp();
-    SeededRandomSource rng(o.seed ? *o.seed : NewSeries());
+    const uint64_t series = o.seed ? *o.seed : NewSeries();
+    SeededRandomSource rng(series);
     GeneratorState st;
     CardList run;
     RunCards(st, rng, o.run, run);
@@ -361,7 +372,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::string answersText = AnswersText(run.cards);
     const std::string solutionsText = o.solutionsPath.empty() ? std::string() : solve::SolutionsText(run.cards);
     const RtfFormat rtf;
-    const PdfFormat pdf;
+    const PdfFormat pdf(SheetSetup{.series = series, .run = o.run, .key = o.key});
     // Another run writing into the same folder is waited for, and said so; and what a killed run
     // left there is put right and said so, each on one line of its own.
     FileBatch batch(FileWriter().waitForOthers(!o.noWait).tellUser([&err](const std::string& line) {

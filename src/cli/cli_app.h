@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gen/card_run.h"
+#include "typeset/sheet_setup.h"
 
 namespace quad {
 
@@ -29,6 +30,8 @@ struct CliOptions {
     // A file whose folder another run is writing into fails the run (exit 2) instead of
     // waiting for it.
     bool noWait = false;
+    // How the PDF sheets lay out the answers (--key).
+    KeyLayout key = KeyLayout::Blocks;
     bool help = false;
     bool version = false;
 };

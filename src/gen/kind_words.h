@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "gen/card_run.h"
 #include "gen/kinds.h"
 #include "text/utf8_text.h"
 
@@ -55,15 +56,48 @@ std::optional<Kind> Choice(std::string_view text, const OptionWord<Kind> (&words
     return std::nullopt;
 }
 
+// The entry of a kind; null for a value the table does not name.
+template <typename Kind, size_t N>
+const OptionWord<Kind>* WordOf(Kind kind, const OptionWord<Kind> (&words)[N]) {
+    for (const OptionWord<Kind>& word : words) {
+        if (word.value == kind) {
+            return &word;
+        }
+    }
+    return nullptr;
+}
+
 // The English word of a kind, as links and the command line write it.
 template <typename Kind, size_t N>
 const char* EnglishWord(Kind kind, const OptionWord<Kind> (&words)[N]) {
-    for (const OptionWord<Kind>& word : words) {
-        if (word.value == kind) {
-            return word.english;
-        }
+    const OptionWord<Kind>* word = WordOf(kind, words);
+    return word != nullptr ? word->english : "";
+}
+
+// The Russian word of a kind, as the window and the sheets say it.
+template <typename Kind, size_t N>
+const char* RussianWord(Kind kind, const OptionWord<Kind> (&words)[N]) {
+    const OptionWord<Kind>* word = WordOf(kind, words);
+    return word != nullptr ? word->russian : "";
+}
+
+// The options of a run in words, as the sheets say what they were made with: "все виды,
+// вещественные корни, варьировать записи". A kind the run was not given is not named.
+inline std::string OptionsInWords(const RunOptions& run) {
+    std::string words;
+    const auto add = [&words](const std::string& word) { words += (words.empty() ? "" : ", ") + word; };
+    if (run.equationKind) {
+        add(*run.equationKind == EquationKind::AllKinds
+                ? std::string("все виды")
+                : std::string(RussianWord(*run.equationKind, kKindWords)) + " уравнения");
     }
-    return "";
+    if (run.rootKind) {
+        add(std::string(RussianWord(*run.rootKind, kRootWords)) + " корни");
+    }
+    if (run.varyOrder) {
+        add("варьировать записи");
+    }
+    return words;
 }
 
 }  // namespace quad

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gen/notation_read.h"
+#include "text/markup_text.h"
 
 namespace quad {
 
@@ -216,31 +217,5 @@ std::string AnswersMathML(std::string_view answers) {
     return builder.finish();
 }
 
-std::string EscapedHtml(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&#39;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 }  // namespace quad

@@ -17,7 +17,4 @@ std::string CardLineMathML(std::string_view line);
 // the browser may wrap the line between answers but never inside one.
 std::string AnswersMathML(std::string_view answers);
 
-// text with "&", "<", ">" and quotes escaped, for HTML text and attribute values.
-std::string EscapedHtml(std::string_view text);
-
 }  // namespace quad

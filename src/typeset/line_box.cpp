@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <deque>
@@ -19,6 +20,7 @@ namespace {
 using Kind = NotationPiece::Kind;
 
 constexpr char16_t kMinus = u'\u2212';
+constexpr char16_t kPlusMinusSign = u'\u00b1';
 // Raised squares, fractions and the radicands inside them are set this much smaller.
 constexpr qreal kSmallScale = 0.8;
 
@@ -42,42 +44,42 @@ class Typesetter::Shaper {
 public:
     explicit Shaper(QPaintDevice* device) : m_device(device) {}
 
-    struct Shaped {
-        qreal width = 0;
-        QList<QGlyphRun> glyphs;
-    };
-
     const QFontMetricsF& metrics(const QFont& font) { return face(font).metrics; }
 
-    const Shaped& shape(const QFont& font, const QString& text) {
+    const ShapedText& shape(const QFont& font, const QString& text) {
         Face& f = face(font);
         const auto found = f.shapes.constFind(text);
         if (found != f.shapes.constEnd()) {
-            return *found;
+            return **found;
         }
         QTextLayout layout(text, font, m_device);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
-        Shaped shaped;
+        ShapedText& shaped = m_texts.emplace_back();
+        shaped.text = text;
+        shaped.font = font;
         shaped.width = f.metrics.horizontalAdvance(text);
         // Glyph positions are given from the layout's top; they are kept from the baseline.
-        for (QGlyphRun run : layout.glyphRuns()) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& p : positions) {
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            ShapedText::Glyphs glyphs;
+            glyphs.face = rawFace(run.rawFont());
+            glyphs.indexes = run.glyphIndexes();
+            glyphs.positions = run.positions();
+            for (QPointF& p : glyphs.positions) {
                 p.ry() -= line.ascent();
             }
-            run.setPositions(positions);
-            shaped.glyphs.push_back(std::move(run));
+            shaped.glyphs.push_back(std::move(glyphs));
         }
-        return *f.shapes.insert(text, std::move(shaped));
+        f.shapes.insert(text, &shaped);
+        return shaped;
     }
 
 private:
     struct Face {
         QFont font;
         QFontMetricsF metrics;
-        QHash<QString, Shaped> shapes;
+        QHash<QString, const ShapedText*> shapes;
     };
     Face& face(const QFont& font) {
         for (Face& f : m_faces) {
@@ -88,19 +90,43 @@ private:
         m_faces.push_back(Face{font, QFontMetricsF(font, m_device), {}});
         return m_faces.back();
     }
+    // One object for each face that draws glyphs, so that runs of one face are found as one.
+    const QRawFont* rawFace(const QRawFont& raw) {
+        for (const QRawFont& known : m_rawFaces) {
+            if (known == raw) {
+                return &known;
+            }
+        }
+        return &m_rawFaces.emplace_back(raw);
+    }
 
     QPaintDevice* m_device;
     std::deque<Face> m_faces;
+    std::deque<ShapedText> m_texts;
+    std::deque<QRawFont> m_rawFaces;
 };
 
 namespace {
 
 using Shaper = Typesetter::Shaper;
+using Fonts = Typesetter::Fonts;
+
+bool IsOperand(QChar c) {
+    return c.isDigit() || c.isLetter() || c == QLatin1Char(')') || c == QLatin1Char(',');
+}
+
+// A line number of the notation, "3) ", that opens a line: set as text, never as a term.
+qsizetype LineNumberLength(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && s[i].isDigit()) {
+        ++i;
+    }
+    return i > 0 && i + 1 < s.size() && s[i] == QLatin1Char(')') && s[i + 1] == QLatin1Char(' ') ? i + 2 : 0;
+}
 
 class Builder {
 public:
-    Builder(const QFont& font, const QFont& small, Shaper& shaper)
-        : m_font(font), m_small(small), m_superscript(Scaled(font, 0.7)), m_shaper(shaper) {}
+    Builder(const Fonts& fonts, Shaper& shaper) : m_fonts(fonts), m_shaper(shaper) {}
 
     // A run of text at the pen, its baseline shift above (negative) or below the line's. A
     // tight run of digits and signs (inside fractions and roots) claims the height of its
@@ -111,21 +137,49 @@ public:
             return;
         }
         const QFontMetricsF& fm = m_shaper.metrics(font);
-        const Shaper::Shaped& shaped = m_shaper.shape(font, s);
+        const ShapedText& shaped = m_shaper.shape(font, s);
         const qreal w = shaped.width;
         const qreal ascent = tight ? fm.capHeight() : fm.ascent();
         const qreal descent = tight ? 0.1 * fm.xHeight() : fm.descent();
-        GlyphRun run;
-        run.role = role;
-        run.text = s;
-        run.font = font;
-        run.baseline = QPointF(box.width, shift);
-        run.rect = QRectF(box.width, shift - ascent, w, ascent + descent);
-        run.glyphs = shaped.glyphs;
-        box.runs.push_back(std::move(run));
+        box.runs.push_back(GlyphRun{.role = role,
+                                    .shaped = &shaped,
+                                    .baseline = QPointF(box.width, shift),
+                                    .rect = QRectF(box.width, shift - ascent, w, ascent + descent)});
         box.width += w;
         box.ascent = std::max(box.ascent, ascent - shift);
         box.descent = std::max(box.descent, descent + shift);
+    }
+
+    // Mathematics as a textbook sets it: the variable in italic, digits and signs upright, a
+    // minus or "±" that stands for a sign (at the start, after "=", "(", "±" or "; ") tight
+    // against what follows, binary operators and "=" between blanks as written.
+    void math(LineBox& box, QString s, bool small, GlyphRole role, bool tight = false) {
+        const QFont& upright = small ? m_fonts.small : m_fonts.regular;
+        const QFont& italic = small ? m_fonts.smallItalic : m_fonts.italic;
+        QString run;
+        const auto flush = [&] {
+            text(box, run, upright, role, 0, tight);
+            run.clear();
+        };
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const QChar c = s[i];
+            if (c == QLatin1Char('x')) {
+                flush();
+                text(box, QStringLiteral("x"), italic, GlyphRole::Variable, 0, tight);
+                m_operand = true;
+                continue;
+            }
+            run += c;
+            if ((c == QChar(kMinus) || c == QChar(kPlusMinusSign)) && !m_operand) {
+                while (i + 1 < s.size() && s[i + 1] == QLatin1Char(' ')) {
+                    ++i;
+                }
+            }
+            if (c != QLatin1Char(' ')) {
+                m_operand = IsOperand(c);
+            }
+        }
+        flush();
     }
 
     // Puts sub into box at the pen, its baseline moved by shift; runs of plain text take role.
@@ -148,15 +202,18 @@ public:
     }
 
     void raisedTwo(LineBox& box) const {
-        const QFontMetricsF& fm = m_shaper.metrics(m_font);
-        text(box, QStringLiteral("2"), m_superscript, GlyphRole::Superscript, -0.42 * fm.ascent());
+        const QFontMetricsF& fm = m_shaper.metrics(m_fonts.regular);
+        // The italic x leans over its right edge: the exponent starts a little further on.
+        box.width += 0.06 * fm.xHeight();
+        text(box, QStringLiteral("2"), m_fonts.superscript, GlyphRole::Superscript, -0.42 * fm.ascent());
     }
 
     // √radicand in font: a hook, a stroke up to the top and a vinculum over the radicand.
-    void root(LineBox& box, const QString& radicand, const QFont& font) const {
+    void root(LineBox& box, const QString& radicand, bool small) {
+        const QFont& font = small ? m_fonts.small : m_fonts.regular;
         const QFontMetricsF& fm = m_shaper.metrics(font);
         LineBox inner;
-        text(inner, radicand, font, GlyphRole::Radicand, 0, true);
+        math(inner, radicand, small, GlyphRole::Radicand, true);
         const qreal s = fm.xHeight();
         const qreal t = std::max<qreal>(fm.lineWidth(), 1);
         const qreal pad = 0.12 * s;
@@ -178,16 +235,20 @@ public:
         box.width += signWidth + inner.width + 2 * pad;
         box.ascent = std::max(box.ascent, -top + t);
         box.descent = std::max(box.descent, fm.descent());
+        m_operand = true;
     }
 
     // numerator over denominator, centred on the bar at the height of the minus sign.
-    void fraction(LineBox& box, const LineBox& numerator, const LineBox& denominator) const {
-        const QFontMetricsF& fm = m_shaper.metrics(m_font);
+    void fraction(LineBox& box, const LineBox& numerator, const LineBox& denominator) {
+        const QFontMetricsF& fm = m_shaper.metrics(m_fonts.regular);
         const qreal t = std::max<qreal>(fm.lineWidth(), 1);
         const qreal pad = 0.08 * fm.xHeight();
-        const qreal gap = 0.12 * fm.xHeight() + t / 2;
+        const qreal gap = 0.15 * fm.xHeight() + t / 2;
         const qreal bar = -fm.strikeOutPos();
         const qreal w = std::max(numerator.width, denominator.width) + 2 * pad;
+        // A little room on either side, so that the bar never runs into a neighbouring x.
+        const qreal margin = 0.08 * fm.xHeight();
+        box.width += margin;
         const qreal x = box.width;
         Rule rule;
         rule.role = RuleRole::FractionBar;
@@ -197,42 +258,60 @@ public:
         place(box, numerator, (w - numerator.width) / 2, bar - gap - numerator.descent, GlyphRole::Numerator);
         place(box, denominator, (w - denominator.width) / 2, bar + gap + denominator.ascent,
               GlyphRole::Denominator);
-        box.width += w;
+        box.width += w + margin;
+        m_operand = true;
     }
 
-    LineBox smallText(const QString& s) const {
+    // A numerator or denominator: a term of its own, its minus a sign.
+    LineBox smallMath(const QString& s) {
+        const bool operand = m_operand;
+        m_operand = false;
         LineBox sub;
-        text(sub, s, m_small, GlyphRole::Text, 0, true);
+        math(sub, s, true, GlyphRole::Text, true);
+        m_operand = operand;
         return sub;
     }
 
     // The pieces of a read line, in order.
-    void pieces(LineBox& box, const std::vector<NotationPiece>& read, bool answers) const {
+    void pieces(LineBox& box, const std::vector<NotationPiece>& read) {
+        m_operand = false;
         for (size_t i = 0; i < read.size(); ++i) {
             const NotationPiece& p = read[i];
             switch (p.kind) {
                 case Kind::Text: {
                     QString s = MathText(p.text);
-                    // In answers a minus belongs to its number, also to a fraction behind it.
-                    const bool fractionNext = i + 1 < read.size() && read[i + 1].kind == Kind::Fraction;
-                    if (answers && fractionNext && s.endsWith(QString(kMinus) + QLatin1Char(' '))) {
-                        s.chop(1);
+                    if (i == 0) {
+                        const qsizetype number = LineNumberLength(s);
+                        text(box, s.left(number), m_fonts.regular, GlyphRole::Text);
+                        s.remove(0, number);
                     }
-                    text(box, s, m_font, GlyphRole::Text);
+                    // A whole number stands against the fraction or root that follows it.
+                    const bool builtUpNext = i + 1 < read.size() && read[i + 1].kind != Kind::Text &&
+                                             read[i + 1].kind != Kind::RaisedTwo;
+                    if (builtUpNext && s.size() >= 2 && s.back() == QLatin1Char(' ') &&
+                        s[s.size() - 2].isDigit()) {
+                        s.chop(1);
+                        math(box, s, false, GlyphRole::Text);
+                        box.width += 0.1 * m_shaper.metrics(m_fonts.regular).xHeight();
+                    } else {
+                        math(box, s, false, GlyphRole::Text);
+                    }
                     break;
                 }
                 case Kind::RaisedTwo:
                     raisedTwo(box);
                     break;
-                case Kind::Fraction:
-                    fraction(box, smallText(MathText(p.text).trimmed()),
-                             smallText(MathText(p.denominator).trimmed()));
+                case Kind::Fraction: {
+                    const LineBox numerator = smallMath(MathText(p.text).trimmed());
+                    const LineBox denominator = smallMath(MathText(p.denominator).trimmed());
+                    fraction(box, numerator, denominator);
                     if (!p.denominator.empty() && p.denominator.back() == ' ') {
-                        text(box, QStringLiteral(" "), m_font, GlyphRole::Text);
+                        text(box, QStringLiteral(" "), m_fonts.regular, GlyphRole::Text);
                     }
                     break;
+                }
                 case Kind::Root:
-                    root(box, MathText(p.radicand), m_font);
+                    root(box, MathText(p.radicand), false);
                     break;
                 case Kind::RootFraction: {
                     // A factor stands directly against its root; "3 ± " keeps its blank.
@@ -240,9 +319,14 @@ public:
                     if (!inner.isEmpty() && !inner.back().isDigit()) {
                         inner += QLatin1Char(' ');
                     }
-                    LineBox numerator = smallText(inner);
-                    root(numerator, MathText(p.radicand), m_small);
-                    fraction(box, numerator, smallText(MathText(p.denominator).trimmed()));
+                    const bool operand = m_operand;
+                    m_operand = false;
+                    LineBox numerator;
+                    math(numerator, inner, true, GlyphRole::Text, true);
+                    root(numerator, MathText(p.radicand), true);
+                    const LineBox denominator = smallMath(MathText(p.denominator).trimmed());
+                    m_operand = operand;
+                    fraction(box, numerator, denominator);
                     break;
                 }
             }
@@ -250,38 +334,49 @@ public:
     }
 
 private:
-    QFont m_font;
-    QFont m_small;
-    QFont m_superscript;
+    const Fonts& m_fonts;
     Shaper& m_shaper;
+    // Whether the last thing set was a term, so that a minus after it is an operator.
+    bool m_operand = false;
 };
 
 }  // namespace
 
 Typesetter::Typesetter(const QFont& font, QPaintDevice* device)
-    : m_font(font),
-      m_bold(font),
-      m_small(Scaled(font, kSmallScale)),
-      m_device(device),
-      m_shaper(std::make_shared<Shaper>(device)) {
-    m_bold.setBold(true);
+    : m_device(device), m_shaper(std::make_shared<Shaper>(device)) {
+    m_fonts.regular = font;
+    m_fonts.bold = font;
+    m_fonts.bold.setBold(true);
+    m_fonts.italic = font;
+    m_fonts.italic.setItalic(true);
+    m_fonts.small = Scaled(font, kSmallScale);
+    m_fonts.smallItalic = Scaled(m_fonts.italic, kSmallScale);
+    m_fonts.superscript = Scaled(font, 0.7);
 }
 
-qreal Typesetter::lineSpacing() const { return m_shaper->metrics(m_font).lineSpacing(); }
+qreal Typesetter::lineSpacing() const { return m_shaper->metrics(m_fonts.regular).lineSpacing(); }
+
+qreal Typesetter::spaceWidth() const { return m_shaper->shape(m_fonts.regular, QStringLiteral(" ")).width; }
+
+LineBox Typesetter::newBox() const {
+    LineBox box;
+    box.store = m_shaper;
+    return box;
+}
 
 LineBox Typesetter::cardLine(std::string_view line) const {
     const ReadCardLine read = ReadCardNotation(line);
     if (read.header) {
         return text(line, true);
     }
-    LineBox box;
-    Builder(m_font, m_small, *m_shaper).pieces(box, read.pieces, false);
+    LineBox box = newBox();
+    Builder(m_fonts, *m_shaper).pieces(box, read.pieces);
     return box;
 }
 
 LineBox Typesetter::answers(std::string_view answers) const {
-    LineBox box;
-    Builder(m_font, m_small, *m_shaper).pieces(box, ReadAnswerNotation(answers), true);
+    LineBox box = newBox();
+    Builder(m_fonts, *m_shaper).pieces(box, ReadAnswerNotation(answers));
     return box;
 }
 
@@ -289,30 +384,24 @@ LineBox Typesetter::solutionLine(std::string_view line) const {
     if (line.find(kVariantWord) != std::string_view::npos) {
         return text(line, true);
     }
-    LineBox box;
-    Builder(m_font, m_small, *m_shaper).pieces(box, ReadSolutionNotation(line), false);
+    LineBox box = newBox();
+    Builder(m_fonts, *m_shaper).pieces(box, ReadSolutionNotation(line));
     return box;
 }
 
-LineBox Typesetter::text(std::string_view text, bool bold) const {
-    LineBox box;
-    Builder(m_font, m_small, *m_shaper)
+LineBox Typesetter::text(std::string_view text, bool bold, qreal scale) const {
+    LineBox box = newBox();
+    const QFont& font = bold ? m_fonts.bold : m_fonts.regular;
+    Builder(m_fonts, *m_shaper)
         .text(box, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-              bold ? m_bold : m_font, bold ? GlyphRole::Header : GlyphRole::Text);
+              scale == 1 ? font : Scaled(font, scale), bold ? GlyphRole::Header : GlyphRole::Text);
     return box;
 }
 
-void DrawLine(QPainter& painter, const LineBox& box, QPointF origin) {
-    for (const GlyphRun& run : box.runs) {
-        if (run.glyphs.isEmpty()) {
-            painter.setFont(run.font);
-            painter.drawText(origin + run.baseline, run.text);
-        }
-        for (const QGlyphRun& glyphs : run.glyphs) {
-            painter.drawGlyphRun(origin + run.baseline, glyphs);
-        }
-    }
-    // Every change of pen is a change of state in the output: only when the width changes.
+namespace {
+
+// Every change of pen is a change of state in the output: only when the width changes.
+void DrawRules(QPainter& painter, const LineBox& box, QPointF origin) {
     for (const Rule& rule : box.rules) {
         if (painter.pen().widthF() != rule.width || painter.pen().capStyle() != Qt::FlatCap) {
             QPen pen(painter.pen());
@@ -322,6 +411,43 @@ void DrawLine(QPainter& painter, const LineBox& box, QPointF origin) {
             painter.setPen(pen);
         }
         painter.drawPolyline(rule.points.translated(origin));
+    }
+}
+
+}  // namespace
+
+void DrawLines(QPainter& painter, const std::vector<std::pair<LineBox, QPointF>>& lines, QPointF offset) {
+    struct Batch {
+        const QRawFont* face;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    std::vector<Batch> batches;
+    for (const auto& [box, origin] : lines) {
+        for (const GlyphRun& run : box.runs) {
+            const QPointF at = offset + origin + run.baseline;
+            for (const ShapedText::Glyphs& glyphs : run.shaped->glyphs) {
+                auto batch = std::find_if(batches.begin(), batches.end(),
+                                          [&](const Batch& b) { return b.face == glyphs.face; });
+                if (batch == batches.end()) {
+                    batch = batches.insert(batches.end(), Batch{glyphs.face, {}, {}});
+                }
+                batch->indexes.append(glyphs.indexes);
+                for (const QPointF& p : glyphs.positions) {
+                    batch->positions.append(p + at);
+                }
+            }
+        }
+    }
+    for (const Batch& batch : batches) {
+        QGlyphRun run;
+        run.setRawFont(*batch.face);
+        run.setGlyphIndexes(batch.indexes);
+        run.setPositions(batch.positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    for (const auto& [box, origin] : lines) {
+        DrawRules(painter, box, offset + origin);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <memory>
@@ -18,19 +19,34 @@ class QPaintDevice;
 namespace quad {
 
 // What a run of glyphs is within its line, for drawing and for checking the layout.
-enum class GlyphRole { Text, Header, Superscript, Numerator, Denominator, Radicand };
+enum class GlyphRole { Text, Header, Superscript, Numerator, Denominator, Radicand, Variable };
+
+// A text shaped once in one font, kept by the typesetter for every line that shows it.
+struct ShapedText {
+    QString text;
+    QFont font;
+    qreal width = 0;
+    // The glyphs of each face that draws them (the font's own, or one that stands in for it),
+    // positioned from the baseline origin: drawn without shaping again.
+    struct Glyphs {
+        const QRawFont* face = nullptr;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    std::vector<Glyphs> glyphs;
+};
 
 // Text drawn at a baseline point; positions are relative to the line's origin, the left end
 // of its baseline, y growing downwards as on a page.
 struct GlyphRun {
     GlyphRole role = GlyphRole::Text;
-    QString text;
-    QFont font;
+    const ShapedText* shaped = nullptr;
     QPointF baseline;
     // Where the glyphs lie: the advance across, the font's ascent and descent up and down.
     QRectF rect;
-    // The shaped glyphs, positioned from the baseline origin: drawn without shaping again.
-    QList<QGlyphRun> glyphs;
+
+    const QString& text() const { return shaped->text; }
+    const QFont& font() const { return shaped->font; }
 };
 
 enum class RuleRole { FractionBar, RadicalSign, Vinculum };
@@ -44,6 +60,8 @@ struct Rule {
 
 struct LineBox {
     std::vector<GlyphRun> runs;
+    // The typesetter's store of shaped texts, which the runs point into: kept as long as the box.
+    std::shared_ptr<const void> store;
     std::vector<Rule> rules;
     qreal width = 0;
     // Above and below the baseline, both positive.
@@ -64,26 +82,38 @@ public:
     // A line of worked solutions: a card's header bold as it stands, any other line with every
     // raised 2, fraction and root built up.
     LineBox solutionLine(std::string_view line) const;
-    // Text as it stands, never read as notation, in bold or not.
-    LineBox text(std::string_view text, bool bold) const;
+    // Text as it stands, never read as notation, in bold or not, at scale times the font's size.
+    LineBox text(std::string_view text, bool bold, qreal scale = 1) const;
 
-    const QFont& font() const { return m_font; }
+    const QFont& font() const { return m_fonts.regular; }
     QPaintDevice* device() const { return m_device; }
     // The distance between the baselines of two lines.
     qreal lineSpacing() const;
+    // The width of a blank.
+    qreal spaceWidth() const;
 
     class Shaper;
+    // An empty box that keeps the typesetter's shaped texts alive.
+    LineBox newBox() const;
+    // The faces a line is set in: the text's, and the smaller ones of squares and fractions.
+    struct Fonts {
+        QFont regular;
+        QFont bold;
+        QFont italic;
+        QFont small;
+        QFont smallItalic;
+        QFont superscript;
+    };
 
 private:
-    QFont m_font;
-    QFont m_bold;
-    QFont m_small;
+    Fonts m_fonts;
     QPaintDevice* m_device;
     // Metrics and shaped texts, kept across lines: the same few texts recur on every card.
     std::shared_ptr<Shaper> m_shaper;
 };
 
-// Draws box with its origin (left end of the baseline) at origin.
-void DrawLine(QPainter& painter, const LineBox& box, QPointF origin);
+// Draws lines, each at its origin moved by offset: the glyphs of each face in one run, so that
+// a page costs the output a few runs rather than one for every piece of every line.
+void DrawLines(QPainter& painter, const std::vector<std::pair<LineBox, QPointF>>& lines, QPointF offset);
 
 }  // namespace quad

@@ -12,6 +12,8 @@
 
 #include "export/export_texts.h"
 #include "export/word_export.h"
+#include "text/markup_text.h"
+#include "typeset/sheet_texts.h"
 #include "typeset/sheets.h"
 
 namespace quad {
@@ -26,8 +28,11 @@ std::string PdfFormat::render(std::span<const Card> cards, PaneKind pane, const 
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setResolution(1200);
-        writer.setTitle(QString::fromUtf8(DocumentName(pane)));
-        writer.setCreator(QStringLiteral("quadcards"));
+        const SheetMetadata metadata = MetadataOf(cards, pane, m_setup);
+        writer.setTitle(QString::fromStdString(metadata.title));
+        writer.setCreator(QString::fromUtf8(sheet_texts::kCreator));
+        // Qt writes no subject or keywords into the document's information: they go into its XMP.
+        writer.setDocumentXmpMetadata(QByteArray::fromStdString(XmpPacket(metadata)));
         QPainter painter;
         if (!painter.begin(&writer)) {
             throw DocumentError("не удалось начать документ PDF");
@@ -35,14 +40,15 @@ std::string PdfFormat::render(std::span<const Card> cards, PaneKind pane, const 
         // Laying out and painting each take about half the time: the blocks, then the pages.
         const auto whole = static_cast<int64_t>(2 * cards.size());
         const Typesetter typesetter(SheetFont(), &writer);
-        const SheetLayout layout = LayoutSheets(
-            cards, pane, typesetter, QRectF(0, 0, writer.width(), writer.height()), [&](size_t done) {
-                if (progress) {
-                    progress(static_cast<int64_t>(done), whole);
-                }
-            });
+        const SheetLayout layout =
+            LayoutSheets(cards, pane, typesetter, QRectF(0, 0, writer.width(), writer.height()), m_setup,
+                         [&](size_t done) {
+                             if (progress) {
+                                 progress(static_cast<int64_t>(done), whole);
+                             }
+                         });
         const size_t pages = layout.pages.size();
-        const bool painted = PaintSheets(painter, writer, layout, pane, [&](size_t done) {
+        const bool painted = PaintSheets(painter, writer, layout, [&](size_t done) {
             if (progress) {
                 progress(static_cast<int64_t>(cards.size() + cards.size() * done / std::max<size_t>(pages, 1)),
                          whole);
@@ -53,6 +59,51 @@ std::string PdfFormat::render(std::span<const Card> cards, PaneKind pane, const 
         }
     }
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+SheetMetadata MetadataOf(std::span<const Card> cards, PaneKind pane, const SheetSetup& setup) {
+    SheetMetadata metadata;
+    metadata.title = DocumentName(pane);
+    if (cards.empty()) {
+        return metadata;
+    }
+    const int32_t first = cards.front().number;
+    const int32_t last = cards.back().number;
+    metadata.title +=
+        " " + std::to_string(first) + (last != first ? sheet_texts::kRangeDash + std::to_string(last) : "");
+    if (!cards.front().stamp.empty()) {
+        metadata.title += ". " + cards.front().stamp;
+    }
+    metadata.subject = RunFactsText(setup, first, last);
+    // The same facts one by one, each option a keyword of its own.
+    for (std::string fact : RunFacts(setup, first, last)) {
+        for (size_t comma; (comma = fact.find(", ")) != std::string::npos;) {
+            fact.replace(comma, 2, "; ");
+        }
+        metadata.keywords += (metadata.keywords.empty() ? "" : "; ") + fact;
+    }
+    return metadata;
+}
+
+std::string XmpPacket(const SheetMetadata& metadata) {
+    return "<?xpacket begin='\xef\xbb\xbf' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+           "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+           "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+           "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+           "xmlns:pdf='http://ns.adobe.com/pdf/1.3/' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+           "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>" +
+           EscapedHtml(metadata.title) +
+           "</rdf:li></rdf:Alt></dc:title>\n"
+           "<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>" +
+           EscapedHtml(metadata.subject) +
+           "</rdf:li></rdf:Alt></dc:description>\n"
+           "<pdf:Keywords>" +
+           EscapedHtml(metadata.keywords) +
+           "</pdf:Keywords>\n"
+           "<xmp:CreatorTool>" +
+           std::string(sheet_texts::kCreator) +
+           "</xmp:CreatorTool>\n"
+           "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>";
 }
 
 std::unique_ptr<QGuiApplication> PaintingApplication() {

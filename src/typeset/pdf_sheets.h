@@ -8,17 +8,34 @@
 
 #include "export/document_format.h"
 #include "gen/notation.h"
+#include "typeset/sheet_setup.h"
 
 namespace quad {
 
-// The PDF of a pane of cards: A4 portrait, margins of 15 mm, Liberation Serif embedded, the
-// pane's name as the document's title. progress receives the work done so far and the whole
+// The PDF of a pane of cards: A4 portrait, margins of 15 mm, Liberation Serif embedded. Its
+// title names the pane, the cards and the run's title; its metadata say what the footers say
+// (the series, the options, the cards). progress receives the work done so far and the whole
 // work, in steps of its own. Throws DocumentError when the document could not be painted.
 class PdfFormat final : public DocumentFormat {
 public:
+    explicit PdfFormat(SheetSetup setup = {}) : m_setup(std::move(setup)) {}
     std::string render(std::span<const Card> cards, PaneKind pane,
                        const DocumentProgress& progress = {}) const override;
+
+private:
+    SheetSetup m_setup;
 };
+
+// What a PDF of the sheets says of itself: its title, and in its XMP metadata its subject and
+// keywords, the same facts as its footers.
+struct SheetMetadata {
+    std::string title;
+    std::string subject;
+    std::string keywords;
+};
+SheetMetadata MetadataOf(std::span<const Card> cards, PaneKind pane, const SheetSetup& setup);
+// The XMP packet of metadata, as QPdfWriter embeds it.
+std::string XmpPacket(const SheetMetadata& metadata);
 
 // Fonts and painting need a GUI application object: a program without a window gets one
 // that draws offscreen, to keep while it paints (null where one exists already).

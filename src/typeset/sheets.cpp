@@ -1,4 +1,4 @@
-// Sheets of cards in equal frames to cut apart, and sheets of answers in whole blocks.
+// Sheets of cards in equal frames to cut apart, and sheets of answers in blocks or strips.
 #include "typeset/sheets.h"
 
 #include <QFontMetricsF>
@@ -6,26 +6,45 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "solve/solution_text.h"
+#include "typeset/sheet_texts.h"
 
 namespace quad {
 
 namespace {
 
-// How much room a line takes: at least the font's own, more where fractions reach out.
+using Lines = std::vector<std::pair<LineBox, QPointF>>;
+
+// Where a card's header may go: two lines of text above its equations, the same for every
+// title, so that a title never changes how many cards a page holds.
+constexpr int kHeaderBandLines = 2;
+// The smallest a long title is set to fit its band, as a part of the text's size.
+constexpr qreal kSmallestTitle = 7.0 / 12.0;
+// Numbered cells per row an answer table may have, the most first.
+constexpr std::array<size_t, 4> kCellColumns = {8, 4, 2, 1};
+
+// How much room a line takes: at least the font's own; where fractions or roots reach out
+// further, that and a clearance, so that nothing of one line touches the next.
 struct Extent {
     qreal ascent = 0;
     qreal descent = 0;
 };
 
 Extent LineExtent(const LineBox& box, const QFontMetricsF& fm) {
-    return {std::max(box.ascent, fm.ascent()), std::max(box.descent, fm.descent()) + fm.leading()};
+    const qreal clearance = 0.1 * fm.xHeight();
+    const qreal ascent = box.ascent > fm.ascent() - clearance ? box.ascent + clearance : fm.ascent();
+    const qreal descent = box.descent > fm.descent() - clearance ? box.descent + clearance : fm.descent();
+    return {ascent, descent + fm.leading()};
 }
 
 // item appended to line at the pen, after a gap.
 void Append(LineBox& line, const LineBox& item, qreal gap) {
+    if (!line.store) {
+        line.store = item.store;
+    }
     const qreal dx = line.width + gap;
     for (GlyphRun run : item.runs) {
         run.baseline.rx() += dx;
@@ -41,61 +60,153 @@ void Append(LineBox& line, const LineBox& item, qreal gap) {
     line.descent = std::max(line.descent, item.descent);
 }
 
-// The numbered answers of a card wrapped at width, never inside a numbered answer.
-std::vector<LineBox> WrapAnswers(const Typesetter& ts, const std::vector<std::string>& items, qreal width) {
-    const qreal gap = QFontMetricsF(ts.font(), ts.device()).horizontalAdvance(QLatin1Char(' '));
+// Words wrapped at width, a blank of the words' own size between two on a line.
+std::vector<LineBox> Wrap(const std::vector<LineBox>& words, qreal gap, qreal width) {
     std::vector<LineBox> out;
     LineBox current;
     bool empty = true;
-    for (const std::string& item : items) {
-        const LineBox box = ts.answers(item);
-        if (!empty && current.width + gap + box.width > width) {
+    for (const LineBox& word : words) {
+        if (!empty && current.width + gap + word.width > width) {
             out.push_back(std::move(current));
             current = LineBox{};
             empty = true;
         }
-        Append(current, box, empty ? 0 : gap);
+        Append(current, word, empty ? 0 : gap);
         empty = false;
     }
     out.push_back(std::move(current));
     return out;
 }
 
-// Lines stacked from the top of a block: their baseline origins relative to its top left.
-qreal Stack(std::vector<std::pair<LineBox, QPointF>>& lines, const QFontMetricsF& fm, qreal pad) {
-    qreal y = pad;
-    for (auto& [box, origin] : lines) {
-        const Extent e = LineExtent(box, fm);
-        origin = QPointF(pad, y + e.ascent);
+// The blank-separated words of text.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) {
+            words.push_back(text.substr(at, end - at));
+        }
+        at = end + 1;
+    }
+    return words;
+}
+
+// lead in bold and title in the text's face, wrapped at width into at most the lines that
+// height holds: at the text's size where they fit, smaller (down to kSmallestTitle) where they
+// do not, and cut at the frame where not even that is enough.
+std::vector<LineBox> WrappedTitle(const Typesetter& ts, const std::string& lead, const std::string& title,
+                                  qreal width, qreal height) {
+    std::vector<LineBox> lines;
+    for (qreal scale = 1; scale >= kSmallestTitle - 1e-9; scale -= 1.0 / 12) {
+        std::vector<LineBox> words;
+        for (const std::string& word : Words(lead)) {
+            words.push_back(ts.text(word, true, scale));
+        }
+        for (const std::string& word : Words(title)) {
+            words.push_back(ts.text(word, false, scale));
+        }
+        lines = Wrap(words, ts.spaceWidth() * scale, width);
+        const auto fits = static_cast<size_t>(std::floor(height / (ts.lineSpacing() * scale) + 1e-6));
+        if (lines.size() <= std::max<size_t>(fits, 1)) {
+            break;
+        }
+    }
+    return lines;
+}
+
+// Lines stacked from y down at x: their baseline origins; returns the y below the last.
+qreal Stack(Lines& lines, size_t from, const QFontMetricsF& fm, qreal x, qreal y) {
+    for (size_t i = from; i < lines.size(); ++i) {
+        const Extent e = LineExtent(lines[i].first, fm);
+        lines[i].second = QPointF(x, y + e.ascent);
         y += e.ascent + e.descent;
     }
-    return y + pad;
+    return y;
+}
+
+// A card's header within the band at the top of its frame.
+void PlaceHeader(Lines& lines, const Typesetter& ts, const Card& card, qreal pad, qreal innerWidth) {
+    const qreal band = kHeaderBandLines * ts.lineSpacing();
+    const std::string lead = std::string(kVariantWord) + " " + std::to_string(card.number) + ".";
+    qreal y = pad;
+    for (LineBox& line : WrappedTitle(ts, lead, card.stamp, innerWidth, band)) {
+        const qreal ascent = line.ascent;
+        const qreal step = line.height();
+        lines.emplace_back(std::move(line), QPointF(pad, y + ascent));
+        y += step;
+    }
+}
+
+// "3) answer" of a card's answer in strips.
+LineBox NumberedAnswer(const Typesetter& ts, size_t number, const std::string& answer) {
+    LineBox line = ts.text(std::to_string(number) + ")", false);
+    Append(line, ts.answers(answer), ts.spaceWidth());
+    return line;
+}
+
+// The cards' grid: frames as wide as a column, as high as the tallest card needs.
+struct Grid {
+    int columns = 1;
+    QSizeF frame;
+    size_t perPage = 1;
+};
+
+// The worked solutions in blocks one after another: a block a card's header and a block an
+// equation, each whole on one page.
+void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typesetter& ts, qreal pad,
+                     const std::function<void(size_t)>& progress) {
+    const QFontMetricsF fm(ts.font(), ts.device());
+    std::vector<SheetBlock> blocks;
+    for (size_t c = 0; c < cards.size(); ++c) {
+        for (SheetBlock& block : SolutionBlocksOf(cards[c])) {
+            blocks.push_back(std::move(block));
+        }
+    }
+    std::vector<PlacedBlock> placed(blocks.size());
+    std::vector<qreal> heights(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        PlacedBlock& p = placed[i];
+        p.block = i;
+        p.lines.emplace_back(ts.solutionLine(blocks[i].header), QPointF());
+        for (const std::string& line : blocks[i].lines) {
+            p.lines.emplace_back(ts.solutionLine(line), QPointF());
+        }
+        heights[i] = Stack(p.lines, 0, fm, pad, pad) + pad;
+        if (progress && (i + 1) % 64 == 0) {
+            progress((i + 1) / (kCardLines + 1));
+        }
+    }
+    // The height from a card's header to the end of its last block.
+    const auto cardHeight = [&](size_t i) {
+        qreal h = heights[i];
+        for (size_t j = i + 1; j < blocks.size() && !blocks[j].lines.empty(); ++j) {
+            h += heights[j];
+        }
+        return h;
+    };
+    const qreal usable = layout.content.height();
+    qreal y = usable + 1;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const bool cardHeader = blocks[i].lines.empty();
+        // A card's header needs room for the card where a page holds it, else for the card's
+        // first equation at least.
+        qreal needed = heights[i];
+        if (cardHeader) {
+            const qreal whole = cardHeight(i);
+            needed = whole <= usable ? whole : heights[i] + (i + 1 < blocks.size() ? heights[i + 1] : 0);
+        }
+        if (layout.pages.empty() || (y > 0 && y + needed > usable)) {
+            layout.pages.emplace_back();
+            y = 0;
+        }
+        placed[i].frame = QRectF(layout.content.left(), layout.content.top() + y, layout.content.width(), heights[i]);
+        layout.pages.back().blocks.push_back(std::move(placed[i]));
+        y += heights[i];
+    }
 }
 
 }  // namespace
-
-SheetBlock SheetBlockOf(const Card& card, PaneKind pane) {
-    SheetBlock block;
-    block.lines.reserve(kCardLines);
-    if (pane == PaneKind::Cards) {
-        block.header = CardHeader(card.number, card.stamp);
-        for (int32_t i = 0; i < kCardLines; ++i) {
-            block.lines.push_back(CardLine(i + 1, card.equations[static_cast<size_t>(i)], i + 1 == kCardLines));
-        }
-        return block;
-    }
-    block.header = AnswerHeader(card.number, card.stamp);
-    for (int32_t i = 0; i < kCardLines; ++i) {
-        std::string item;
-        AppendAnswer(item, i + 1, card.answers[static_cast<size_t>(i)], i + 1 == kCardLines);
-        // The blank that parts it from the next answer is the wrapping's to give.
-        while (!item.empty() && item.back() == ' ') {
-            item.pop_back();
-        }
-        block.lines.push_back(std::move(item));
-    }
-    return block;
-}
 
 std::vector<SheetBlock> SolutionBlocksOf(const Card& card) {
     std::vector<SheetBlock> blocks;
@@ -113,6 +224,21 @@ std::vector<SheetBlock> SolutionBlocksOf(const Card& card) {
     return blocks;
 }
 
+SheetBlock SheetBlockOf(const Card& card, PaneKind pane) {
+    SheetBlock block;
+    block.lines.reserve(kCardLines);
+    if (pane == PaneKind::Cards) {
+        block.header = CardHeader(card.number, card.stamp);
+        for (int32_t i = 0; i < kCardLines; ++i) {
+            block.lines.push_back(CardLine(i + 1, card.equations[static_cast<size_t>(i)], i + 1 == kCardLines));
+        }
+        return block;
+    }
+    block.header = std::string(kVariantWord) + " " + std::to_string(card.number);
+    block.lines.assign(card.answers.begin(), card.answers.end());
+    return block;
+}
+
 QFont SheetFont() {
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPointSizeF(12);
@@ -120,136 +246,205 @@ QFont SheetFont() {
     return font;
 }
 
-SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Typesetter& ts,
-                         const QRectF& body, const std::function<void(size_t)>& progress) {
+SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Typesetter& ts, const QRectF& body,
+                         const SheetSetup& setup, const std::function<void(size_t)>& progress) {
     SheetLayout layout;
     layout.body = body;
+    if (!cards.empty()) {
+        layout.facts = RunFactsText(setup, cards.front().number, cards.back().number);
+    }
     const QFontMetricsF fm(ts.font(), ts.device());
+    const bool inGrid = kind == PaneKind::Cards || (kind == PaneKind::Answers && setup.key == KeyLayout::Strips);
+    layout.framed = inGrid;
     // Neighbouring cards share their cut lines; answer blocks stand apart by their padding.
-    const qreal pad = (kind == PaneKind::Cards ? 0.4 : 0.25) * fm.lineSpacing();
+    const qreal pad = (inGrid ? 0.35 : 0.25) * fm.lineSpacing();
     const qreal footer = 1.5 * fm.lineSpacing();
-    const qreal usable = std::max<qreal>(body.height() - footer, 1);
-    layout.content = QRectF(body.left(), body.top(), body.width(), usable);
+    qreal top = body.top();
+    if (kind == PaneKind::Answers && !inGrid) {
+        // "Ответы" and the run's title, at the head of every page.
+        const std::string title = cards.empty() ? std::string() : cards.front().stamp;
+        std::vector<LineBox> heading =
+            WrappedTitle(ts, sheet_texts::kAnswersHeading, title, body.width(), 2 * fm.lineSpacing());
+        for (LineBox& line : heading) {
+            layout.heading.emplace_back(std::move(line), QPointF());
+        }
+        top = Stack(layout.heading, 0, fm, body.left(), body.top()) + 0.5 * fm.lineSpacing();
+    }
+    const qreal usable = std::max<qreal>(body.bottom() - footer - top, 1);
+    layout.content = QRectF(body.left(), top, body.width(), usable);
 
-    // A block a card, or for the solutions a block a card's header and a block an equation.
-    std::vector<SheetBlock> blocks;
-    for (const Card& card : cards) {
-        if (kind == PaneKind::Solutions) {
-            for (SheetBlock& block : SolutionBlocksOf(card)) {
-                blocks.push_back(std::move(block));
+    std::vector<PlacedBlock> placed(cards.size());
+    std::vector<qreal> heights(cards.size());
+    const auto report = [&](size_t done) {
+        if (progress && done % 64 == 0) {
+            progress(done);
+        }
+    };
+
+    if (inGrid) {
+        // The lines below the header: the card's equations, or its numbered answers. The
+        // frames' size is the cards' and, with strips, the answers' too, so that both sheets
+        // share one grid; the columns follow the equations alone.
+        const bool strips = setup.key == KeyLayout::Strips;
+        qreal widest = 0;
+        qreal tallest = 0;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            PlacedBlock& p = placed[i];
+            p.block = i;
+            Lines equations;
+            Lines answers;
+            if (kind == PaneKind::Cards || strips) {
+                for (const std::string& line : SheetBlockOf(cards[i], PaneKind::Cards).lines) {
+                    equations.emplace_back(ts.cardLine(line), QPointF());
+                    widest = std::max(widest, equations.back().first.width);
+                }
             }
-        } else {
-            blocks.push_back(SheetBlockOf(card, kind));
+            if (kind == PaneKind::Answers || strips) {
+                for (size_t k = 0; k < cards[i].answers.size(); ++k) {
+                    answers.emplace_back(NumberedAnswer(ts, k + 1, cards[i].answers[k]), QPointF());
+                }
+            }
+            for (Lines* lines : {&equations, &answers}) {
+                if (!lines->empty()) {
+                    tallest = std::max(tallest, Stack(*lines, 0, fm, 0, 0));
+                }
+            }
+            p.lines = std::move(kind == PaneKind::Cards ? equations : answers);
+            report(i + 1);
+        }
+        Grid grid;
+        grid.columns = 2 * (widest + 2 * pad) <= body.width() ? 2 : 1;
+        const qreal frameHeight = 2 * pad + kHeaderBandLines * ts.lineSpacing() + tallest;
+        const auto rows = std::max<size_t>(1, static_cast<size_t>(std::floor(usable / frameHeight)));
+        grid.perPage = rows * static_cast<size_t>(grid.columns);
+        // The frames share out the page between them: the cut lines fall evenly.
+        grid.frame =
+            QSizeF(body.width() / grid.columns, std::max(frameHeight, usable / static_cast<qreal>(rows)));
+        layout.columns = grid.columns;
+        const qreal innerWidth = grid.frame.width() - 2 * pad;
+        const qreal below = pad + kHeaderBandLines * ts.lineSpacing();
+        for (size_t i = 0; i < placed.size(); ++i) {
+            PlacedBlock& p = placed[i];
+            Lines lines;
+            PlaceHeader(lines, ts, cards[i], pad, innerWidth);
+            const size_t from = lines.size();
+            for (auto& line : p.lines) {
+                lines.push_back(std::move(line));
+            }
+            Stack(lines, from, fm, pad, below);
+            p.lines = std::move(lines);
+            if (i % grid.perPage == 0) {
+                layout.pages.emplace_back();
+            }
+            const size_t at = i % grid.perPage;
+            const auto row = static_cast<qreal>(at / static_cast<size_t>(grid.columns));
+            const auto column = static_cast<qreal>(at % static_cast<size_t>(grid.columns));
+            p.frame =
+                QRectF(QPointF(body.left() + column * grid.frame.width(), top + row * grid.frame.height()),
+                       grid.frame);
+            layout.pages.back().blocks.push_back(std::move(p));
+        }
+        return layout;
+    }
+
+    if (kind == PaneKind::Solutions) {
+        LayoutSolutions(layout, cards, ts, pad, progress);
+        return layout;
+    }
+
+    // The answers in blocks: "Вариант N" over a table of numbered cells, as many to a row as
+    // the widest answer of the run allows, the same for every block.
+    const qreal cellPad = 0.25 * fm.xHeight();
+    std::vector<std::array<LineBox, kCardLines>> cells(cards.size());
+    qreal widestCell = 0;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        for (size_t k = 0; k < static_cast<size_t>(kCardLines); ++k) {
+            cells[i][k] = NumberedAnswer(ts, k + 1, cards[i].answers[k]);
+            widestCell = std::max(widestCell, cells[i][k].width);
         }
     }
-    std::vector<PlacedBlock> placed(blocks.size());
-    std::vector<qreal> heights(blocks.size());
-    qreal widest = 0;
-    for (size_t i = 0; i < blocks.size(); ++i) {
+    const qreal inner = body.width() - 2 * pad;
+    size_t perRow = 1;
+    for (const size_t columns : kCellColumns) {
+        if (widestCell + 2 * cellPad <= inner / static_cast<qreal>(columns)) {
+            perRow = columns;
+            break;
+        }
+    }
+    layout.columns = static_cast<int>(perRow);
+    const qreal cellWidth = inner / static_cast<qreal>(perRow);
+    for (size_t i = 0; i < cards.size(); ++i) {
         PlacedBlock& p = placed[i];
         p.block = i;
-        const SheetBlock& block = blocks[i];
-        if (kind == PaneKind::Cards) {
-            p.lines.emplace_back(ts.text(block.header, true), QPointF());
-            for (const std::string& line : block.lines) {
-                p.lines.emplace_back(ts.cardLine(line), QPointF());
+        p.lines.emplace_back(ts.text(SheetBlockOf(cards[i], PaneKind::Answers).header, true), QPointF());
+        qreal y = Stack(p.lines, 0, fm, pad, pad);
+        for (size_t k = 0; k < cells[i].size(); k += perRow) {
+            qreal ascent = 0;
+            qreal descent = 0;
+            for (size_t c = k; c < k + perRow; ++c) {
+                const Extent e = LineExtent(cells[i][c], fm);
+                ascent = std::max(ascent, e.ascent);
+                descent = std::max(descent, e.descent);
             }
-        } else if (kind == PaneKind::Solutions) {
-            p.lines.emplace_back(ts.solutionLine(block.header), QPointF());
-            for (const std::string& line : block.lines) {
-                p.lines.emplace_back(ts.solutionLine(line), QPointF());
+            for (size_t c = k; c < k + perRow; ++c) {
+                const qreal x = pad + static_cast<qreal>(c - k) * cellWidth;
+                p.cells.emplace_back(x, y, cellWidth, ascent + descent + 2 * cellPad);
+                p.lines.emplace_back(std::move(cells[i][c]), QPointF(x + cellPad, y + cellPad + ascent));
             }
-        } else {
-            p.lines.emplace_back(ts.text(block.header, true), QPointF());
-            for (LineBox& box : WrapAnswers(ts, block.lines, body.width() - 2 * pad)) {
-                p.lines.emplace_back(std::move(box), QPointF());
-            }
+            y += ascent + descent + 2 * cellPad;
         }
-        for (const auto& line : p.lines) {
-            widest = std::max(widest, line.first.width);
-        }
-        heights[i] = Stack(p.lines, fm, pad);
-        if (progress && (i + 1) % 64 == 0) {
-            progress(kind == PaneKind::Solutions ? (i + 1) / (kCardLines + 1) : i + 1);
-        }
+        heights[i] = y + pad;
+        report(i + 1);
     }
-
-    if (kind == PaneKind::Cards) {
-        const qreal frameWidthNeeded = widest + 2 * pad;
-        layout.columns = 2 * frameWidthNeeded <= body.width() ? 2 : 1;
-        const qreal frameWidth = body.width() / layout.columns;
-        qreal frameHeight = 0;
-        for (const qreal h : heights) {
-            frameHeight = std::max(frameHeight, h);
+    qreal y = usable + 1;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (layout.pages.empty() || (y > 0 && y + heights[i] > usable)) {
+            layout.pages.emplace_back();
+            y = 0;
         }
-        const auto rows = std::max<size_t>(1, static_cast<size_t>(std::floor(usable / frameHeight)));
-        const size_t perPage = rows * static_cast<size_t>(layout.columns);
-        for (size_t i = 0; i < placed.size(); ++i) {
-            if (i % perPage == 0) {
-                layout.pages.emplace_back();
-            }
-            const size_t at = i % perPage;
-            const auto row = static_cast<qreal>(at / static_cast<size_t>(layout.columns));
-            const auto column = static_cast<qreal>(at % static_cast<size_t>(layout.columns));
-            placed[i].frame = QRectF(body.left() + column * frameWidth, body.top() + row * frameHeight,
-                                     frameWidth, frameHeight);
-            layout.pages.back().blocks.push_back(std::move(placed[i]));
-        }
-    } else {
-        // The height from a card's header to the end of its last block, for the solutions.
-        const auto cardHeight = [&](size_t i) {
-            qreal h = heights[i];
-            for (size_t j = i + 1; j < blocks.size() && !blocks[j].lines.empty(); ++j) {
-                h += heights[j];
-            }
-            return h;
-        };
-        qreal y = usable + 1;
-        for (size_t i = 0; i < placed.size(); ++i) {
-            const bool cardHeader = kind == PaneKind::Solutions && blocks[i].lines.empty();
-            // A card's header needs room for the card where a page holds it, else for the card's
-            // first equation at least.
-            qreal needed = heights[i];
-            if (cardHeader) {
-                const qreal whole = cardHeight(i);
-                needed = whole <= usable ? whole : heights[i] + (i + 1 < blocks.size() ? heights[i + 1] : 0);
-            }
-            if (layout.pages.empty() || (y > 0 && y + needed > usable)) {
-                layout.pages.emplace_back();
-                y = 0;
-            }
-            placed[i].frame = QRectF(body.left(), body.top() + y, body.width(), heights[i]);
-            layout.pages.back().blocks.push_back(std::move(placed[i]));
-            y += heights[i];
-        }
+        placed[i].frame = QRectF(body.left(), top + y, body.width(), heights[i]);
+        layout.pages.back().blocks.push_back(std::move(placed[i]));
+        y += heights[i];
     }
     return layout;
 }
 
-bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout, PaneKind kind,
+bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout,
                  const std::function<void(size_t)>& progress) {
     const QFont footerFont = [&] {
         QFont f = SheetFont();
-        f.setPointSizeF(10);
+        f.setPointSizeF(9);
         return f;
     }();
     const QFontMetricsF footerMetrics(footerFont, &device);
+    const qreal hairline = std::max<qreal>(1, device.logicalDpiX() / 300.0);
     QPen cut(QColor(0x80, 0x80, 0x80));
     cut.setStyle(Qt::DashLine);
-    cut.setWidthF(std::max<qreal>(1, device.logicalDpiX() / 300.0));
+    cut.setWidthF(hairline);
+    QPen cellPen(QColor(0xa0, 0xa0, 0xa0));
+    cellPen.setWidthF(hairline);
     const QPen ink(Qt::black);
+    const QString facts = QString::fromStdString(layout.facts);
     for (size_t page = 0; page < layout.pages.size(); ++page) {
         if (page > 0 && !device.newPage()) {
             return false;
         }
+        painter.setPen(ink);
+        DrawLines(painter, layout.heading, QPointF());
         for (const PlacedBlock& block : layout.pages[page].blocks) {
-            if (kind == PaneKind::Cards) {
+            if (layout.framed) {
                 painter.setPen(cut);
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(block.frame);
+            } else if (!block.cells.empty()) {
+                painter.setPen(cellPen);
+                painter.setBrush(Qt::NoBrush);
+                for (const QRectF& cell : block.cells) {
+                    painter.drawRect(cell.translated(block.frame.topLeft()));
+                }
             }
             painter.setPen(ink);
-            // A line wider than its frame (a very long time stamp) is cut at the frame.
+            // A line wider than its frame (a word of a title longer than the frame) is cut there.
             const bool overflows = std::any_of(block.lines.begin(), block.lines.end(), [&](const auto& line) {
                 return line.second.x() + line.first.width > block.frame.width();
             });
@@ -257,19 +452,21 @@ bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout
                 painter.save();
                 painter.setClipRect(block.frame);
             }
-            for (const auto& [box, origin] : block.lines) {
-                DrawLine(painter, box, block.frame.topLeft() + origin);
-            }
+            DrawLines(painter, block.lines, block.frame.topLeft());
             if (overflows) {
                 painter.restore();
             }
         }
         painter.setPen(ink);
         painter.setFont(footerFont);
-        const QString number = QString::number(page + 1);
-        painter.drawText(QPointF(layout.body.center().x() - footerMetrics.horizontalAdvance(number) / 2,
-                                 layout.body.bottom() - footerMetrics.descent()),
-                         number);
+        const qreal baseline = layout.body.bottom() - footerMetrics.descent();
+        const QString number = QString::fromStdString(PageText(page + 1, layout.pages.size()));
+        const qreal numberWidth = footerMetrics.horizontalAdvance(number);
+        painter.drawText(QPointF(layout.body.right() - numberWidth, baseline), number);
+        painter.drawText(QRectF(layout.body.left(), baseline - footerMetrics.ascent(),
+                                layout.body.width() - numberWidth - footerMetrics.averageCharWidth() * 2,
+                                footerMetrics.height()),
+                         Qt::AlignLeft | Qt::TextSingleLine, facts);
         if (progress) {
             progress(page + 1);
         }

@@ -11,6 +11,7 @@
 #include "export/document_format.h"
 #include "gen/notation.h"
 #include "typeset/line_box.h"
+#include "typeset/sheet_setup.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -18,7 +19,7 @@ class QPainter;
 namespace quad {
 
 // One card, or one card's answers: the header line and the lines below it (the numbered
-// equations, or the numbered answers, each kept whole on a line).
+// equations, or each equation's answer without its number).
 struct SheetBlock {
     std::string header;
     std::vector<std::string> lines;
@@ -29,11 +30,13 @@ SheetBlock SheetBlockOf(const Card& card, PaneKind pane);
 // the numbered equation, its work and its answer below.
 std::vector<SheetBlock> SolutionBlocksOf(const Card& card);
 
-// A block placed on a page: its frame and its lines, each with its baseline origin.
+// A block placed on a page: its frame and its lines, each with its baseline origin relative to
+// the frame's top left; for answers in a table, its cells' borders too.
 struct PlacedBlock {
     size_t block = 0;
     QRectF frame;
     std::vector<std::pair<LineBox, QPointF>> lines;
+    std::vector<QRectF> cells;
 };
 
 struct SheetPage {
@@ -41,31 +44,39 @@ struct SheetPage {
 };
 
 struct SheetLayout {
-    // The printable area of a page in device units, the footer inside it.
+    // The printable area of a page in device units, the heading and the footer inside it.
     QRectF body;
-    // The part of the body above the footer, where the blocks go.
+    // The part of the body between the heading and the footer, where the blocks go.
     QRectF content;
     int columns = 1;
+    // Whether the blocks stand in frames to cut apart: the cards, and the answers in strips.
+    bool framed = false;
+    // Above the blocks of every page: the answers' heading; empty for cards.
+    std::vector<std::pair<LineBox, QPointF>> heading;
+    // What the footer of every page says before its page number.
+    std::string facts;
     std::vector<SheetPage> pages;
 };
 
 // The sheets' font: Liberation Serif (the metric twin of Times New Roman), 12 pt.
 QFont SheetFont();
 
-// Lays the cards' blocks out on pages of size body (device units of device). Cards sit in a grid of
-// equal frames, as many columns as the widest line allows (one or two), never split; the
-// answers are blocks in order, each whole on one page, wrapped between numbered answers; the
-// solutions are blocks in order, each equation's whole on one page, a card's header on the page
-// of its first equation, and a card that would fit on a page but not in what is left of one
-// starting the next.
-// progress, when given, receives the number of blocks laid out now and then.
+// Lays the cards' blocks out on pages of size body (device units of device). Cards sit in a grid
+// of equal frames, as many columns as the widest equation allows (one or two), never split, the
+// header (and the title in it) wrapped within a band of two lines. The answers go in whole
+// blocks, each a table of numbered cells, under the heading "Ответы" on every page; or, as setup
+// asks, in strips: the same grid as the cards. The solutions are blocks in order, each
+// equation's whole on one page, a card's header on the page of its first equation, and a card
+// that would fit on a page but not in what is left of one starting the next. progress, when
+// given, receives the number of cards laid out now and then.
 SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Typesetter& typesetter,
-                         const QRectF& body, const std::function<void(size_t)>& progress = {});
+                         const QRectF& body, const SheetSetup& setup = {},
+                         const std::function<void(size_t)>& progress = {});
 
 // Paints the layout on device, starting a new page for every page after the first, with
-// cut lines around the cards and the page number in every footer. progress receives the
-// number of pages painted. Returns false when the device refused a new page.
-bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout, PaneKind kind,
+// cut lines around the cards and the run's facts and the page number in every footer. progress
+// receives the number of pages painted. Returns false when the device refused a new page.
+bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout,
                  const std::function<void(size_t)>& progress = {});
 
 }  // namespace quad

@@ -11,6 +11,7 @@
 #include "gen/kind_words.h"
 #include "gen/random_source.h"
 #include "mathml/notation_mathml.h"
+#include "text/markup_text.h"
 #include "text/integer_text.h"
 #include "text/utf8_text.h"
 #include "web/web_texts.h"

@@ -75,7 +75,7 @@ TEST_F(PaneKeysTest, KeysReachTheLastCardAndComeBack) {
                                        return line.startsWith(QStringLiteral("8) "));
                                    });
         EXPECT_TRUE(lastCardShown) << p.pane << ": " << bottom.join(QLatin1Char('|')).toStdString();
-        EXPECT_FALSE(bottom.contains(QStringLiteral("Вариант 9998. (s)"))) << p.pane;
+        EXPECT_FALSE(bottom.contains(QStringLiteral("Вариант 9997. (s)"))) << p.pane;
 
         const int atEnd = bar->value();
         QTest::keyClick(pane, Qt::Key_PageUp);

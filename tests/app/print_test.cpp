@@ -1,11 +1,13 @@
 // Printing the panes as typeset sheets, seen through PDF output read back as text.
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QLineEdit>
 #include <QPrinter>
 
 #include "app/card_panes.h"
@@ -54,8 +56,9 @@ TEST_F(PrintTest, CardsAndAnswersPrintAsTheSavedSheetsInTwoJobs) {
     // The same sheets as the PDF documents of the save button, on the same paper.
     const auto saved = [&](PaneKind kind, const QString& name) {
         FileError error;
-        EXPECT_TRUE(WriteFile(path(name).toStdString(), PdfFormat().render(m_window->shownRun()->cards, kind),
-                              error))
+        const ShownRun& run = *m_window->shownRun();
+        const PdfFormat pdfFormat(SheetSetup{.series = run.series, .run = run.options});
+        EXPECT_TRUE(WriteFile(path(name).toStdString(), pdfFormat.render(run.cards, kind), error))
             << error.reason;
         return PdfText(path(name));
     };
@@ -64,8 +67,95 @@ TEST_F(PrintTest, CardsAndAnswersPrintAsTheSavedSheetsInTwoJobs) {
     EXPECT_EQ(PdfText(answersPdf), saved(PaneKind::Answers, QStringLiteral("saved-answers.pdf")));
     EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 1. (14.12.2026 10:15:30)")));
     EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 2. (14.12.2026 10:15:30)")));
-    EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("2. (14.12.2026 10:15:30)")));
+    EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("Ответы (14.12.2026 10:15:30)")));
+    EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("Вариант 2\n")));
     EXPECT_EQ(m_window->statusText(), QStringLiteral("Напечатано в файлы: cards.pdf, cards-ответы.pdf"));
+}
+
+// A teacher's title and a typed series, printed to a file: both come back from the paper, and
+// the file is proposed under the name a saved document of the run would have.
+TEST_F(PrintTest, TitleAndSeriesOfTheWindowReadBackFromThePrintedSheets) {
+    const QString pdf = path(QStringLiteral("Зелк_ВсеВиды_цел_1-2_карточки.pdf"));
+    QString proposed;
+    m_services.choosePrinter = [&](QPrinter& printer) {
+        proposed = printer.docName();
+        ToPdf(printer, pdf);
+        return true;
+    };
+    MainWindow& window = open(11, "(14.12.2026 10:15:30)");
+    choose("RadioButton7");
+    setRange(1, 2);
+    child<QLineEdit>("TitleEdit")->setText(QStringLiteral("  8А класс. Самостоятельная работа "));
+    child<QLineEdit>("SeriesEdit")->setText(QStringLiteral("20261215"));
+    window.BitBtn1Click();
+    EXPECT_TRUE(cardsText().startsWith(QStringLiteral("Вариант 1. 8А класс. Самостоятельная работа\n")));
+    window.BitBtn3Click();
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(proposed, QStringLiteral("Зелк_ВсеВиды_цел_1-2_карточки"));
+    const QString cards = PdfText(pdf);
+    const QString answers = PdfText(path(QStringLiteral("Зелк_ВсеВиды_цел_1-2_ответы.pdf")));
+    for (const QString& text : {cards, answers}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("серия 20261215 · все виды, целые корни · карточки 1–2")))
+            << text.toStdString();
+    }
+    EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 2. 8А класс. Самостоятельная работа")));
+    EXPECT_TRUE(answers.contains(QStringLiteral("Ответы 8А класс. Самостоятельная работа")));
+    // The command line with the same series, options and title makes the same sheets.
+    const CliRun cli =
+        RunCommandLine(m_dir, {"--from", "1", "--to", "2", "--kind", "all", "--roots", "integer", "--seed",
+                               "20261215", "--stamp", "8А класс. Самостоятельная работа"});
+    EXPECT_EQ(cli.shownCards(), cardsText());
+    EXPECT_EQ(cli.answers, answersText());
+}
+
+// What cannot stand on one line of a header is refused at the field: the run does not start.
+struct TitleCase {
+    const char* name;
+    QString title;
+    const char* reason;
+};
+
+class TitleFieldTest : public WindowTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleFieldTest, RefusedTitleSaysWhyAndStartsNoRun) {
+    MainWindow& window = open();
+    setRange(1, 2);
+    child<QLineEdit>("TitleEdit")->setText(GetParam().title);
+    const QString why = child<QLabel>("TitleProblem")->text();
+    EXPECT_EQ(why, QStringLiteral("Подпись не подходит: ") + QString::fromUtf8(GetParam().reason));
+    window.BitBtn1Click();
+    EXPECT_FALSE(window.shownRun().has_value());
+    EXPECT_FALSE(cardsText().contains(QStringLiteral("Вариант 1.")));
+    // Mended, the run goes ahead and the message is gone.
+    child<QLineEdit>("TitleEdit")->setText(QStringLiteral("8А"));
+    EXPECT_TRUE(child<QLabel>("TitleProblem")->text().isEmpty());
+    window.BitBtn1Click();
+    ASSERT_TRUE(window.shownRun().has_value());
+    EXPECT_EQ(window.shownRun()->options.stamp, "8А");
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleFieldTest,
+                         ::testing::Values(TitleCase{.name = "DirectionMark",
+                                                     .title = QStringLiteral("8А\u202eкласс"),
+                                                     .reason = "знак направления письма в тексте"},
+                                           TitleCase{.name = "LineSeparator",
+                                                     .title = QStringLiteral("8А\u2028класс"),
+                                                     .reason = "разрыв строки в тексте"},
+                                           TitleCase{.name = "ControlCharacter",
+                                                     .title = QStringLiteral("8А\u007fкласс"),
+                                                     .reason = "управляющий символ в тексте"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(WindowTest, TitleAndStripsRememberedInTheSheetsSection) {
+    open();
+    child<QLineEdit>("TitleEdit")->setText(QStringLiteral("Контрольная работа № 3"));
+    child<QCheckBox>("KeyStripsBox")->setChecked(true);
+    m_window->close();
+    EXPECT_NE(readSettings().find("[Sheets]\nTitle=Контрольная работа № 3\nKeyStrips=1\n"), std::string::npos)
+        << readSettings();
+    open();
+    EXPECT_EQ(child<QLineEdit>("TitleEdit")->text(), QStringLiteral("Контрольная работа № 3"));
+    EXPECT_TRUE(child<QCheckBox>("KeyStripsBox")->isChecked());
 }
 
 TEST_F(PrintTest, CardsOnlyPrintMakesOneJob) {
@@ -177,7 +267,8 @@ TEST_F(PrintTest, PrintingThroughALinkKeepsTheLink) {
     EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(PdfText(real).contains(QStringLiteral("Вариант 1.")));
-    EXPECT_TRUE(PdfText(path(QStringLiteral("link-ответы.pdf"))).contains(QStringLiteral("1. (14.12.2026")));
+    EXPECT_TRUE(
+        PdfText(path(QStringLiteral("link-ответы.pdf"))).contains(QStringLiteral("Ответы (14.12.2026")));
 }
 
 // The pages of a PDF document: each page object names its type once.
@@ -234,7 +325,8 @@ TEST(PrintSheets, PrintedCardsAreTypesetNotPlainText) {
     QPrinter printer;
     ToPdf(printer, dir.filePath(QStringLiteral("typeset.pdf")));
     QString error;
-    ASSERT_TRUE(PrintSheets(printer, std::span(&card, 1), PaneKind::Cards, error)) << error.toStdString();
+    ASSERT_TRUE(PrintSheets(printer, std::span(&card, 1), PaneKind::Cards, SheetSetup{}, error))
+        << error.toStdString();
     const QString printed = PdfText(printer.outputFileName());
     EXPECT_TRUE(printed.contains(QStringLiteral("Вариант 1. (t)")));
     // Built-up fractions and real minus signs, where plain text has "/" and "-".
@@ -252,7 +344,7 @@ TEST(PrintSheets, PrinterMarginsOfAtLeastFifteenMillimetres) {
     card.equations.fill("x^ = 0");
     card.answers.fill("0");
     QString error;
-    ASSERT_TRUE(PrintSheets(printer, std::span(&card, 1), PaneKind::Cards, error));
+    ASSERT_TRUE(PrintSheets(printer, std::span(&card, 1), PaneKind::Cards, SheetSetup{}, error));
     const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
     EXPECT_GE(margins.left(), 15 - 1e-6);
     EXPECT_GE(margins.top(), 15 - 1e-6);

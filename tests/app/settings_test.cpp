@@ -17,7 +17,8 @@ namespace quad {
 // Failures show the settings as fields.
 void PrintTo(const Settings& s, std::ostream* out) {
     *out << "{" << s.begNumber << ", " << s.endNumber << ", " << s.typEquat << ", " << s.typRout << ", vary "
-         << s.vary << ", maximized " << s.maximized << ", " << s.recent.size() << " recent sets";
+         << s.vary << ", maximized " << s.maximized << ", title \"" << s.title << "\", strips "
+         << s.keyStrips << ", " << s.recent.size() << " recent sets";
     if (s.place) {
         *out << ", place " << s.place->left << "," << s.place->top << " " << s.place->width << "x"
              << s.place->height;
@@ -104,6 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{.name = "TagsOutsideTheirRangeKept",
                   .text = "[TypEquat]\nTEquat=2\n[TypRout]\nTRout=-4\n",
                   .expected = {.typEquat = 2, .typRout = -4}},
+        ParseCase{.name = "SheetsSectionRead",
+                  .text = "[Sheets]\nTitle = 8А класс. Самостоятельная работа \nKeyStrips=1\n",
+                  .expected = {.title = "8А класс. Самостоятельная работа", .keyStrips = true}},
+        // A title edited by hand into what no header can show is no title.
+        ParseCase{.name = "TitleWithADirectionMarkReadsAsNone",
+                  .text = "[Sheets]\nTitle=8\xe2\x80\xae\xd0\x90\nKeyStrips=yes\n",
+                  .expected = {}},
+        ParseCase{
+            .name = "TitleOfBytesNotUtf8ReadsAsNone", .text = "[Sheets]\nTitle=\xff\xfe\n", .expected = {}},
         ParseCase{.name = "FirstOccurrenceCounts",
                   .text = "[BegNumber]\nBNumber=3\nBNumber=4\n[Window]\nVary=1\nVary=0\n",
                   .expected = {.begNumber = 3, .vary = true}},
@@ -157,7 +167,9 @@ TEST(SettingsFile, SavedFileReadsBackTheSame) {
                          .typRout = 3,
                          .vary = true,
                          .place = WindowPlace{.left = 20, .top = 40, .width = 700, .height = 580},
-                         .maximized = false};
+                         .maximized = false,
+                         .title = "Контрольная работа; вариант = «ключ»",
+                         .keyStrips = true};
     ASSERT_TRUE(SaveSettings(path, saved, error)) << error;
     EXPECT_EQ(LoadSettings(path), saved);
     // Nothing but the file is left in its folder.

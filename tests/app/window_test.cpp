@@ -154,7 +154,7 @@ TEST_F(WindowTest, RemembersVaryAndWhereTheWindowStood) {
     child<QCheckBox>("CheckBox1")->setChecked(true);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.resize(700, 580);
+    window.resize(700, 640);
     window.move(30, 40);
     QCoreApplication::processEvents();
     const QPoint stood = window.pos();
@@ -162,7 +162,7 @@ TEST_F(WindowTest, RemembersVaryAndWhereTheWindowStood) {
     const Settings saved = LoadSettings(settingsPath().toStdString());
     EXPECT_TRUE(saved.vary);
     ASSERT_TRUE(saved.place.has_value());
-    EXPECT_EQ(*saved.place, (WindowPlace{.left = stood.x(), .top = stood.y(), .width = 700, .height = 580}));
+    EXPECT_EQ(*saved.place, (WindowPlace{.left = stood.x(), .top = stood.y(), .width = 700, .height = 640}));
     EXPECT_FALSE(saved.maximized);
     // The four options of older versions keep their sections and keys.
     EXPECT_EQ(readSettings().rfind("[BegNumber]\nBNumber=1\n[EndNumber]\nENumber=1\n[TypEquat]\nTEquat=7\n"
@@ -172,7 +172,7 @@ TEST_F(WindowTest, RemembersVaryAndWhereTheWindowStood) {
 
     MainWindow& again = open();
     EXPECT_TRUE(child<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_EQ(again.size(), QSize(700, 580));
+    EXPECT_EQ(again.size(), QSize(700, 640));
     again.placeOnScreen();
     EXPECT_EQ(again.pos(), stood);
 }
@@ -182,7 +182,7 @@ TEST_F(WindowTest, PlaceOffEveryScreenOpensCentred) {
     MainWindow& window = open();
     window.placeOnScreen();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window.size(), QSize(700, 580).boundedTo(screen.size()).expandedTo(QSize(620, 545)));
+    EXPECT_EQ(window.size(), QSize(700, 580).boundedTo(screen.size()).expandedTo(QSize(620, 625)));
     EXPECT_EQ(window.pos(), screen.center() - window.rect().center());
 }
 
@@ -190,7 +190,7 @@ TEST_F(WindowTest, PlaceOffEveryScreenOpensCentred) {
 // than its smallest size.
 QSize FirstStartSize() {
     const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
-    return QSize(1200, 900).boundedTo(available * 0.85).expandedTo(QSize(620, 545));
+    return QSize(1200, 900).boundedTo(available * 0.85).expandedTo(QSize(620, 625));
 }
 
 TEST_F(WindowTest, OlderFileWithoutTheWindowSectionStartsUnvariedAtTheFirstStartSize) {
@@ -499,7 +499,7 @@ TEST_F(WindowTest, WindowDoesNotShrinkBelowItsSize) {
     m_window->show();
     m_window->resize(500, 400);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_window->size(), QSize(620, 545));
+    EXPECT_EQ(m_window->size(), QSize(620, 625));
 }
 
 TEST_F(WindowTest, PanesTakeWhatTheWindowGrowsBy) {

@@ -24,8 +24,9 @@ LineBox SoundBox() {
     box.width = 500;
     box.ascent = 120;
     box.descent = 40;
+    static const quad::ShapedText x{.text = QStringLiteral("x")};
     GlyphRun run;
-    run.text = QStringLiteral("x");
+    run.shaped = &x;
     run.rect = QRectF(10, -100, 50, 130);
     box.runs.push_back(run);
     Rule bar;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRawFont>
 #include <algorithm>
 
 #include "pdf_device.h"
@@ -50,7 +51,7 @@ TEST_P(NotationForms, BuiltUpWhereTheNotationSaysSo) {
 TEST_P(NotationForms, NoMarkOfTheLineNotationIsLeft) {
     for (const GlyphRun& run : layout().runs) {
         for (const char* mark : {"KK(", "^", "/", "-"}) {
-            EXPECT_FALSE(run.text.contains(QString::fromUtf8(mark))) << run.text.toStdString();
+            EXPECT_FALSE(run.text().contains(QString::fromUtf8(mark))) << run.text().toStdString();
         }
     }
 }
@@ -59,7 +60,7 @@ TEST_P(NotationForms, SuperscriptsStandAboveTheBaseline) {
     const LineBox box = layout();
     for (const GlyphRun& run : box.runs) {
         if (run.role == GlyphRole::Superscript) {
-            EXPECT_LT(run.baseline.y(), -box.ascent / 4) << run.text.toStdString();
+            EXPECT_LT(run.baseline.y(), -box.ascent / 4) << run.text().toStdString();
             EXPECT_LT(run.rect.height(), box.runs.front().rect.height());
         }
     }
@@ -82,7 +83,7 @@ TEST_P(NotationForms, NumeratorAboveItsBarDenominatorBelow) {
             return spans && (run.role == GlyphRole::Numerator ? run.rect.bottom() <= a.y() - bar.width / 2
                                                               : run.rect.top() >= a.y() + bar.width / 2);
         });
-        EXPECT_TRUE(over) << run.text.toStdString();
+        EXPECT_TRUE(over) << run.text().toStdString();
     }
 }
 
@@ -99,7 +100,7 @@ TEST_P(NotationForms, RadicandUnderItsVinculum) {
             return v.role == RuleRole::Vinculum && a.x() - slack <= run.rect.left() &&
                    run.rect.right() <= b.x() + slack && run.rect.top() >= a.y() + v.width / 2;
         });
-        EXPECT_TRUE(covered) << run.text.toStdString();
+        EXPECT_TRUE(covered) << run.text().toStdString();
     }
     // Every radical's stroke rises to where its vinculum starts.
     for (size_t i = 0; i + 1 < box.rules.size(); ++i) {
@@ -167,10 +168,10 @@ TEST(Typesetter, MinusIsARealMinus) {
     const Typesetter ts(SheetFont(), &device.writer());
     QString all;
     for (const GlyphRun& run : ts.cardLine("1) - 4x^ - 1/2x = 0;").runs) {
-        all += run.text;
+        all += run.text();
     }
     for (const GlyphRun& run : ts.answers("1) -2; -1/6.").runs) {
-        all += run.text;
+        all += run.text();
     }
     EXPECT_EQ(all.count(QChar(u'\u2212')), 4) << all.toStdString();
 }
@@ -182,9 +183,127 @@ TEST(Typesetter, HeaderIsBoldTextAsItStands) {
     const LineBox box = ts.cardLine(header);
     ASSERT_EQ(box.runs.size(), 1u);
     EXPECT_EQ(box.runs[0].role, GlyphRole::Header);
-    EXPECT_EQ(box.runs[0].text.toStdString(), header);
-    EXPECT_TRUE(box.runs[0].font.bold());
+    EXPECT_EQ(box.runs[0].text().toStdString(), header);
+    EXPECT_TRUE(box.runs[0].font().bold());
     EXPECT_TRUE(box.rules.empty());
+}
+
+}  // namespace
+}  // namespace quad
+
+namespace quad {
+namespace {
+
+// Every glyph of a line in order, where it starts and where its advance ends, and whether it is
+// a minus or "±" sign.
+struct PlacedGlyph {
+    qreal left = 0;
+    qreal right = 0;
+    bool minus = false;
+};
+
+std::vector<PlacedGlyph> GlyphsOf(const LineBox& box) {
+    std::vector<PlacedGlyph> glyphs;
+    for (const GlyphRun& run : box.runs) {
+        for (const ShapedText::Glyphs& g : run.shaped->glyphs) {
+            const QRawFont& font = *g.face;
+            const QList<quint32> minus = font.glyphIndexesForString(QString(QChar(u'\u2212')));
+            const QList<quint32> plusMinus = font.glyphIndexesForString(QString(QChar(u'\u00b1')));
+            const QList<quint32>& indexes = g.indexes;
+            const QList<QPointF> advances = font.advancesForGlyphIndexes(indexes);
+            const QList<quint32> space = font.glyphIndexesForString(QStringLiteral(" "));
+            for (qsizetype i = 0; i < indexes.size(); ++i) {
+                // A blank is room between glyphs, not a glyph.
+                if (!space.isEmpty() && indexes[i] == space[0]) {
+                    continue;
+                }
+                const qreal left = run.baseline.x() + g.positions[i].x();
+                const bool sign = (!minus.isEmpty() && indexes[i] == minus[0]) ||
+                                  (!plusMinus.isEmpty() && indexes[i] == plusMinus[0]);
+                glyphs.push_back({left, left + advances[i].x(), sign});
+            }
+        }
+    }
+    std::sort(glyphs.begin(), glyphs.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+    return glyphs;
+}
+
+struct MinusCase {
+    const char* name;
+    std::string line;
+    bool answers = false;
+    // For each minus or "±" in order: whether it is a sign (tight) rather than an operator.
+    std::vector<bool> unary;
+};
+
+class MinusSpacing : public testing::TestWithParam<MinusCase> {};
+
+TEST_P(MinusSpacing, SignTightAgainstItsNumberOperatorBetweenBlanks) {
+    test::PdfDevice device;
+    const Typesetter ts(SheetFont(), &device.writer());
+    const LineBox box = GetParam().answers ? ts.answers(GetParam().line) : ts.cardLine(GetParam().line);
+    const std::vector<PlacedGlyph> glyphs = GlyphsOf(box);
+    const qreal em = ts.font().pointSizeF() * device.writer().resolution() / 72.0;
+    std::vector<bool> unary;
+    for (size_t i = 0; i + 1 < glyphs.size(); ++i) {
+        if (!glyphs[i].minus) {
+            continue;
+        }
+        const qreal after = glyphs[i + 1].left - glyphs[i].right;
+        const bool sign = after < 0.1 * em;
+        unary.push_back(sign);
+        if (!sign) {
+            // An operator stands between blanks as wide on both sides.
+            ASSERT_GT(i, 0u);
+            const qreal before = glyphs[i].left - glyphs[i - 1].right;
+            EXPECT_GT(before, 0.15 * em);
+            EXPECT_GT(after, 0.15 * em);
+        }
+    }
+    EXPECT_EQ(unary, GetParam().unary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MinusSpacing,
+    testing::Values(
+        MinusCase{
+            .name = "LeadingSignThenOperator", .line = "1) - 0,5 + 2x^ - 1 = 0;", .unary = {true, false}},
+        MinusCase{.name = "SignAfterEquals", .line = "2) 29x - 2x^ = - 69;", .unary = {false, true}},
+        MinusCase{
+            .name = "SignBeforeAFraction", .line = "3) 0 = - 15/19x + 1 - 8/19x^;", .unary = {true, false}},
+        MinusCase{.name = "SignOfAMixedNumber", .line = "4) - 2 4/7 = - 1/14x^;", .unary = {true, true}},
+        MinusCase{.name = "AnswerRoots", .line = "-47; -3", .answers = true, .unary = {true, true}},
+        MinusCase{
+            .name = "AnswerCentreOfARoot", .line = "-4 ± KK(22)", .answers = true, .unary = {true, false}},
+        MinusCase{.name = "AnswerSignsOfFractions",
+                  .line = "-1/6; ±2 1/3",
+                  .answers = true,
+                  .unary = {true, true}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Typesetter, VariableItalicDigitsAndSignsUpright) {
+    test::PdfDevice device;
+    const Typesetter ts(SheetFont(), &device.writer());
+    const LineBox box = ts.cardLine("5) 1 2/3x^ - 3x = 0;");
+    int variables = 0;
+    for (const GlyphRun& run : box.runs) {
+        EXPECT_EQ(run.font().italic(), run.text() == QStringLiteral("x")) << run.text().toStdString();
+        variables += run.role == GlyphRole::Variable ? 1 : 0;
+    }
+    EXPECT_EQ(variables, 2);
+}
+
+TEST(Typesetter, FractionNumeralsAtLeastFourFifthsOfTheText) {
+    test::PdfDevice device;
+    const Typesetter ts(SheetFont(), &device.writer());
+    for (const LineBox& box : {ts.cardLine("1) 2/17x^ = 4/17x;"), ts.answers("(3 ± 2 KK(5))/2; -1/6")}) {
+        for (const GlyphRun& run : box.runs) {
+            if (run.role == GlyphRole::Numerator || run.role == GlyphRole::Denominator) {
+                EXPECT_GE(run.font().pointSizeF(), 0.8 * ts.font().pointSizeF() - 1e-9)
+                    << run.text().toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

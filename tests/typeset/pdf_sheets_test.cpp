@@ -5,8 +5,11 @@
 
 #include <QProcess>
 #include <QString>
+#include <algorithm>
 #include <filesystem>
 
+#include "gen/generator_state.h"
+#include "gen/random_source.h"
 #include "io/file_writer.h"
 #include "run_cards.h"
 #include "support/temp_files.h"
@@ -29,11 +32,19 @@ protected:
         return Tool(QStringLiteral("pdftotext"),
                     {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
     }
-    fs::path save(std::span<const Card> cards, PaneKind kind, const char* name) {
+    fs::path save(std::span<const Card> cards, PaneKind kind, const char* name,
+                  const SheetSetup& setup = {}) {
         const fs::path file = folder.path() / name;
         FileError error;
-        EXPECT_TRUE(WriteFile(file.string(), PdfFormat().render(cards, kind), error)) << error.reason;
+        EXPECT_TRUE(WriteFile(file.string(), PdfFormat(setup).render(cards, kind), error)) << error.reason;
         return file;
+    }
+    static QStringList Pages(const QString& text) {
+        QStringList pages = text.split(QLatin1Char('\f'));
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) {
+            pages.removeLast();
+        }
+        return pages;
     }
 
     test::TempFolder folder;
@@ -57,7 +68,7 @@ TEST_F(PdfSheets, HeadersAndAnswersReadBackInOrder) {
     QStringList answerHeaders;
     for (int n = 1; n <= 12; ++n) {
         cardHeaders << QStringLiteral("Вариант %1. (15.12.2026 10:00:00)").arg(n);
-        answerHeaders << QStringLiteral("%1. (15.12.2026 10:00:00)").arg(n);
+        answerHeaders << QStringLiteral("Вариант %1").arg(n);
         for (int k = 1; k <= 8; ++k) {
             answerHeaders << QStringLiteral("%1)").arg(k);
         }
@@ -81,10 +92,11 @@ TEST_F(PdfSheets, CardsOfOneColumnReadBackInOrder) {
     std::vector<Card> cards;
     QStringList wanted;
     for (int32_t n = 1; n <= 9; ++n) {
-        Card& card = cards.emplace_back(Card{.number = n, .stamp = "(" + std::string(50, '0') + ")"});
+        Card& card = cards.emplace_back(Card{.number = n, .stamp = "(t)"});
         wanted << QStringLiteral("Вариант %1.").arg(n);
         for (int32_t k = 1; k <= 8; ++k) {
-            card.equations[static_cast<size_t>(k - 1)] = std::to_string(n * 10 + k) + "x^ - 1/3x = 0";
+            card.equations[static_cast<size_t>(k - 1)] =
+                std::to_string(n * 10 + k) + "x^ - 1/3x = " + std::string(40, '7');
             wanted << QStringLiteral("%1) %2x").arg(k).arg(n * 10 + k);
         }
     }
@@ -116,7 +128,9 @@ TEST_F(PdfSheets, PagesNumberedInTheFooter) {
     ASSERT_GE(pages.size(), 3);
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const QStringList lines = pages[i].trimmed().split(QLatin1Char('\n'));
-        EXPECT_EQ(lines.last().trimmed(), QString::number(i + 1));
+        EXPECT_TRUE(
+            lines.last().trimmed().endsWith(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(pages.size())))
+            << lines.last().toStdString();
     }
 }
 
@@ -126,6 +140,122 @@ TEST_F(PdfSheets, DocumentTitledAfterItsPane) {
         const QString info = Tool(QStringLiteral("pdfinfo"),
                                   {QString::fromStdString(save(run, kind, "titled.pdf").string())});
         EXPECT_TRUE(info.contains(QStringLiteral("Title:           ") + QString::fromUtf8(title))) << info.toStdString();
+    }
+}
+
+// Cards 3..14 of all kinds, real roots, varied records, series 4242, with stamp as their title.
+struct SeriesRun {
+    SheetSetup setup;
+    std::vector<Card> cards;
+};
+
+SeriesRun MakeSeriesRun(const std::string& stamp, KeyLayout key = KeyLayout::Blocks) {
+    SeriesRun made;
+    made.setup.series = 4242;
+    made.setup.run = RunOptions{.first = 3,
+                                .last = 14,
+                                .equationKind = EquationKind::AllKinds,
+                                .rootKind = RootKind::Real,
+                                .varyOrder = true,
+                                .stamp = stamp};
+    made.setup.key = key;
+    GeneratorState st;
+    SeededRandomSource rng(4242);
+    CardList run;
+    RunCards(st, rng, made.setup.run, run);
+    made.cards = std::move(run.cards);
+    return made;
+}
+
+struct FooterCase {
+    const char* name;
+    PaneKind pane;
+    KeyLayout key;
+    // What every page says besides the footer.
+    const char* everyPage;
+};
+
+class SheetFooters : public PdfSheets, public testing::WithParamInterface<FooterCase> {};
+
+TEST_P(SheetFooters, EveryPageSaysHowToMakeTheSetAgain) {
+    const SeriesRun made = MakeSeriesRun("8А класс. Самостоятельная работа", GetParam().key);
+    const QStringList pages = Pages(Text(save(made.cards, GetParam().pane, "footers.pdf", made.setup)));
+    ASSERT_GE(pages.size(), 2);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QString footer = pages[i].trimmed().split(QLatin1Char('\n')).last().simplified();
+        EXPECT_EQ(footer, QStringLiteral("серия 4242 · все виды, вещественные корни, варьировать записи · "
+                                         "карточки 3–14 стр. %1 из %2")
+                              .arg(i + 1)
+                              .arg(pages.size()));
+        EXPECT_TRUE(pages[i].contains(QString::fromUtf8(GetParam().everyPage))) << i;
+    }
+    // Every card's header or block, with the title where the cards carry it.
+    const QString all = pages.join(QString());
+    for (int n = 3; n <= 14; ++n) {
+        const QString header = GetParam().pane == PaneKind::Answers && GetParam().key == KeyLayout::Blocks
+                                   ? QStringLiteral("Вариант %1\n").arg(n)
+                                   : QStringLiteral("Вариант %1. 8А класс. Самостоятельная работа").arg(n);
+        EXPECT_TRUE(all.contains(header)) << header.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetFooters,
+                         testing::Values(FooterCase{.name = "Cards",
+                                                    .pane = PaneKind::Cards,
+                                                    .key = KeyLayout::Blocks,
+                                                    .everyPage = "Вариант"},
+                                         FooterCase{.name = "AnswersInBlocks",
+                                                    .pane = PaneKind::Answers,
+                                                    .key = KeyLayout::Blocks,
+                                                    .everyPage = "Ответы 8А класс. Самостоятельная работа"},
+                                         FooterCase{.name = "AnswersInStrips",
+                                                    .pane = PaneKind::Answers,
+                                                    .key = KeyLayout::Strips,
+                                                    .everyPage = "8) "}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PdfSheets, MetadataSayWhatTheFootersSay) {
+    const SeriesRun made = MakeSeriesRun("8А класс");
+    const QString file =
+        QString::fromStdString(save(made.cards, PaneKind::Cards, "metadata.pdf", made.setup).string());
+    const QString info = Tool(QStringLiteral("pdfinfo"), {file});
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Карточки 3–14. 8А класс\n")))
+        << info.toStdString();
+    const QString xmp = Tool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
+    EXPECT_TRUE(xmp.contains(QStringLiteral(
+        "<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>серия 4242 · все виды, вещественные корни, "
+        "варьировать записи · карточки 3–14</rdf:li>")))
+        << xmp.toStdString();
+    EXPECT_TRUE(
+        xmp.contains(QStringLiteral("<pdf:Keywords>серия 4242; все виды; вещественные корни; варьировать "
+                                    "записи; карточки 3–14</pdf:Keywords>")))
+        << xmp.toStdString();
+}
+
+TEST_F(PdfSheets, ItalicFaceEmbeddedForTheVariable) {
+    const SeriesRun made = MakeSeriesRun("(t)");
+    const QString fonts =
+        Tool(QStringLiteral("pdffonts"),
+             {QString::fromStdString(save(made.cards, PaneKind::Cards, "italic.pdf").string())});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSerif-Italic"))) << fonts.toStdString();
+}
+
+// A title with characters Liberation Serif has no glyphs for: another face draws them, and the
+// text reads back whole.
+TEST_F(PdfSheets, CharactersTheFontLacksDrawnByAnotherFace) {
+    const std::string title = "Проверено ✓ ∛27 = 3 ★";
+    const SeriesRun made = MakeSeriesRun(title);
+    const fs::path file = save(made.cards, PaneKind::Cards, "fallback.pdf", made.setup);
+    EXPECT_TRUE(Text(file).contains(QStringLiteral("Вариант 3. ") + QString::fromStdString(title)));
+    const QString fonts = Tool(QStringLiteral("pdffonts"), {QString::fromStdString(file.string())});
+    const QStringList rows = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& row) {
+        return !row.startsWith(QStringLiteral("LiberationSerif"));
+    })) << fonts.toStdString();
+    for (const QString& row : rows) {
+        const QStringList columns = row.simplified().split(QLatin1Char(' '));
+        ASSERT_GE(columns.size(), 6);
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << row.toStdString();
     }
 }
 

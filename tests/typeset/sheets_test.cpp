@@ -110,7 +110,58 @@ TEST_P(RunSheets, EveryAnswerBlockWholeOnOnePage) {
     EXPECT_EQ(next, static_cast<size_t>(GetParam().count));
 }
 
+TEST_P(RunSheets, LinesOfACardNeverTouch) {
+    // Fractions reach above and below their line: the next line starts below all of it.
+    const Typesetter ts(SheetFont(), &device.writer());
+    const SheetLayout layout = LayoutSheets(cards, PaneKind::Cards, ts, device.body());
+    for (const SheetPage& page : layout.pages) {
+        for (const PlacedBlock& block : page.blocks) {
+            qreal bottom = -1e9;
+            for (const auto& [box, origin] : block.lines) {
+                qreal top = 1e9;
+                qreal lowest = -1e9;
+                for (const GlyphRun& run : box.runs) {
+                    top = std::min(top, origin.y() + run.rect.top());
+                    lowest = std::max(lowest, origin.y() + run.rect.bottom());
+                }
+                EXPECT_GE(top, bottom - 0.5) << "card " << block.block;
+                bottom = lowest;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, RunSheets, testing::ValuesIn(AllRuns()), Name);
+
+// The title in every header, however long, takes the band above the equations: the columns and
+// the pages stay what the equations make them.
+TEST(SheetLayoutCards, TitlesOfAnyLengthKeepTheColumnsAndPages) {
+    test::PdfDevice device;
+    const Typesetter ts(SheetFont(), &device.writer());
+    const std::string words =
+        "Самостоятельная работа по теме квадратные уравнения, 8А класс, вторая четверть; ";
+    std::vector<Card> cards = test::RunCardsOf(EquationKind::AllKinds, RootKind::Real, 24);
+    const auto withStamp = [&](const std::string& stamp) {
+        for (Card& card : cards) {
+            card.stamp = stamp;
+        }
+        return LayoutSheets(cards, PaneKind::Cards, ts, device.body());
+    };
+    const SheetLayout plain = withStamp("");
+    for (const size_t length : {0, 21, 60, 120, 200}) {
+        std::string stamp;
+        while (stamp.size() < 2 * length) {
+            stamp += words;
+        }
+        stamp = QString::fromStdString(stamp).left(static_cast<qsizetype>(length)).toStdString();
+        const SheetLayout layout = withStamp(stamp);
+        EXPECT_EQ(layout.columns, plain.columns) << length;
+        EXPECT_EQ(layout.pages.size(), plain.pages.size()) << length;
+        for (const PlacedBlock& block : layout.pages.front().blocks) {
+            ExpectLinesInside(block);
+        }
+    }
+}
 
 TEST(SheetBlocks, CardsAndAnswersAsTheirPanesNumberThem) {
     Card card{.number = 12, .stamp = "(t)"};
@@ -123,11 +174,11 @@ TEST(SheetBlocks, CardsAndAnswersAsTheirPanesNumberThem) {
     EXPECT_EQ(equations.lines.front(), "1) x^ = 4;");
     EXPECT_EQ(equations.lines.back(), "8) x^ = 4.");
     const SheetBlock answers = SheetBlockOf(card, PaneKind::Answers);
-    EXPECT_EQ(answers.header, "12. (t)");
+    EXPECT_EQ(answers.header, "Вариант 12");
     ASSERT_EQ(answers.lines.size(), 8u);
-    // Both roots of one equation stay in its numbered answer.
-    EXPECT_EQ(answers.lines[2], "3) -1; 3;");
-    EXPECT_EQ(answers.lines.back(), "8) ±2.");
+    // Both roots of one equation stay in its cell; the cell gives the number.
+    EXPECT_EQ(answers.lines[2], "-1; 3");
+    EXPECT_EQ(answers.lines.back(), "±2");
 }
 
 TEST(SheetLayoutCards, TwoColumnsAtTwelvePointOnA4) {
@@ -140,18 +191,52 @@ TEST(SheetLayoutCards, TwoColumnsAtTwelvePointOnA4) {
     EXPECT_EQ(LayoutSheets(cards, PaneKind::Cards, ts, device.body()).columns, 1);
 }
 
-TEST(SheetLayoutAnswers, LongAnswersWrapBetweenNumberedAnswers) {
+// How many numbered cells a row of the answers' table holds, by the widest answer of the run.
+struct CellCase {
+    const char* name;
+    const char* answer;
+    int perRow;
+};
+
+class AnswerCells : public testing::TestWithParam<CellCase> {};
+
+TEST_P(AnswerCells, EightNumberedCellsInRowsAsWideAsTheAnswersAllow) {
     test::PdfDevice device;
     const Typesetter ts(SheetFont(), &device.writer());
-    Card card{.number = 1, .stamp = "(t)"};
+    Card card{.number = 5, .stamp = "(t)"};
     card.equations.fill("x^ = 0");
-    card.answers.fill("(3 ± 2 KK(5))/2; 1 1/3 ± KK(7)/3");
+    card.answers.fill("±2");
+    card.answers[3] = GetParam().answer;
     const SheetLayout layout = LayoutSheets(std::span(&card, 1), PaneKind::Answers, ts, device.body());
+    EXPECT_EQ(layout.columns, GetParam().perRow);
     ASSERT_EQ(layout.pages.size(), 1u);
     const PlacedBlock& block = layout.pages[0].blocks.at(0);
-    EXPECT_GT(block.lines.size(), 2u);
+    // The header, then one line per cell, each inside its cell.
+    ASSERT_EQ(block.lines.size(), 9u);
+    ASSERT_EQ(block.cells.size(), 8u);
+    for (size_t k = 0; k < 8; ++k) {
+        const auto& [box, origin] = block.lines[k + 1];
+        const QRectF& cell = block.cells[k];
+        EXPECT_TRUE(Inside(QRectF(origin.x(), origin.y() - box.ascent, box.width, box.height()), cell)) << k;
+        // Row by row: cell k + 1 is to the right of cell k, or starts the next row.
+        if (k > 0) {
+            const QRectF& before = block.cells[k - 1];
+            EXPECT_TRUE(cell.left() > before.left() || cell.top() >= before.bottom() - 1e-6) << k;
+        }
+    }
+    EXPECT_TRUE(layout.heading.size() >= 1u);
     ExpectLinesInside(block);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, AnswerCells,
+    testing::Values(CellCase{.name = "ShortAnswersEightInARow", .answer = "-47; 0", .perRow = 8},
+                    CellCase{
+                        .name = "RootsByTheFormulaFourInARow", .answer = "-12 1/3 ± 2 KK(17)/3", .perRow = 4},
+                    CellCase{.name = "TwoRadicalRootsTwoInARow",
+                             .answer = "(3 ± 2 KK(5))/2; 1 1/3 ± KK(7)/3; -12 345 678 ± KK(1234567)/3",
+                             .perRow = 2}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace quad

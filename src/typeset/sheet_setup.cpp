@@ -1,0 +1,35 @@
+// What the typeset sheets say about their run besides the cards.
+#include "typeset/sheet_setup.h"
+
+#include "gen/kind_words.h"
+#include "typeset/sheet_texts.h"
+
+namespace quad {
+
+std::vector<std::string> RunFacts(const SheetSetup& setup, int32_t first, int32_t last) {
+    std::vector<std::string> facts;
+    if (setup.series) {
+        facts.push_back(sheet_texts::kSeries + std::string(" ") + std::to_string(*setup.series));
+    }
+    if (std::string options = OptionsInWords(setup.run); !options.empty()) {
+        facts.push_back(std::move(options));
+    }
+    facts.push_back(sheet_texts::kCardRange + std::string(" ") + std::to_string(first) +
+                    (last != first ? sheet_texts::kRangeDash + std::to_string(last) : std::string()));
+    return facts;
+}
+
+std::string RunFactsText(const SheetSetup& setup, int32_t first, int32_t last) {
+    std::string text;
+    for (const std::string& fact : RunFacts(setup, first, last)) {
+        text += (text.empty() ? "" : sheet_texts::kFactSeparator) + fact;
+    }
+    return text;
+}
+
+std::string PageText(size_t page, size_t pages) {
+    return sheet_texts::kPage + std::string(" ") + std::to_string(page) + " " + sheet_texts::kPageOf + " " +
+           std::to_string(pages);
+}
+
+}  // namespace quad

@@ -1,0 +1,16 @@
+// The typeset sheets' own texts, in one place.
+#pragma once
+
+namespace quad::sheet_texts {
+
+// The heading of every page of answers.
+inline constexpr const char* kAnswersHeading = "Ответы";
+inline constexpr const char* kSeries = "серия";
+inline constexpr const char* kCardRange = "карточки";
+inline constexpr const char* kRangeDash = "–";
+inline constexpr const char* kFactSeparator = " · ";
+inline constexpr const char* kPage = "стр.";
+inline constexpr const char* kPageOf = "из";
+inline constexpr const char* kCreator = "quadcards";
+
+}  // namespace quad::sheet_texts
