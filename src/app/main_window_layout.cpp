@@ -268,7 +268,7 @@ QWidget* MainWindow::buildOptionsPanel() {
     auto* seriesLabel = new QLabel(Text(texts::kSeriesField), params);
     seriesLabel->setObjectName(QStringLiteral("SeriesFieldLabel"));
     seriesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    plain(seriesLabel, QRect(4, 99, 46, 18));
+    plain(seriesLabel, QRect(4, 99, 58, 18));
     m_seriesEdit = new QLineEdit(params);
     m_seriesEdit->setObjectName(QStringLiteral("SeriesEdit"));
     // Any text is taken as typed, and one that is not a series is marked as wrong.
@@ -277,7 +277,7 @@ QWidget* MainWindow::buildOptionsPanel() {
     m_seriesEdit->setToolTip(Text(texts::kSeriesHint));
     connect(m_seriesEdit, &QLineEdit::textChanged, this, &MainWindow::updateCardCount);
     m_seriesEdit->setClearButtonEnabled(true);
-    plain(m_seriesEdit, QRect(54, 96, 124, 22));
+    plain(m_seriesEdit, QRect(65, 96, 113, 22));
     seriesLabel->setBuddy(m_seriesEdit);
     // The sets made before, each made again exactly by one click.
     m_recentButton = new QToolButton(params);
@@ -297,13 +297,13 @@ QWidget* MainWindow::buildOptionsPanel() {
     auto* titleLabel = new QLabel(Text(texts::kTitleField), params);
     titleLabel->setObjectName(QStringLiteral("TitleFieldLabel"));
     titleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    plain(titleLabel, QRect(4, 127, 46, 18));
+    plain(titleLabel, QRect(4, 127, 58, 18));
     m_titleEdit = new QLineEdit(params);
     m_titleEdit->setObjectName(QStringLiteral("TitleEdit"));
     m_titleEdit->setPlaceholderText(Text(texts::kTitlePlaceholder));
     m_titleEdit->setToolTip(Text(texts::kTitleHint));
     m_titleEdit->setClearButtonEnabled(true);
-    plain(m_titleEdit, QRect(54, 124, 151, 22));
+    plain(m_titleEdit, QRect(65, 124, 140, 22));
     titleLabel->setBuddy(m_titleEdit);
     m_titleProblem = new QLabel(params);
     m_titleProblem->setObjectName(QStringLiteral("TitleProblem"));
@@ -315,7 +315,7 @@ QWidget* MainWindow::buildOptionsPanel() {
     m_keyStrips = new QCheckBox(Text(texts::kKeyStrips), params);
     m_keyStrips->setObjectName(QStringLiteral("KeyStripsBox"));
     m_keyStrips->setToolTip(Text(texts::kKeyStripsHint));
-    plain(m_keyStrips, QRect(8, 178, 198, 20));
+    plain(m_keyStrips, QRect(5, 178, 203, 20));
 
     const auto radio = [&](QGroupBox* box, QButtonGroup* group, int number, const char* text, int row) {
         auto* button = new QRadioButton(Text(text), box);
