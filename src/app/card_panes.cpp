@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "app/pane_breaks.h"
+
 namespace quad {
 
 QFont PaneFont() {
@@ -49,7 +51,7 @@ namespace {
 // line after it ends the paragraph. A tenth of the paragraphs makes the document several times
 // faster to fill, while its plain text (the export and printing read it) stays the same: both
 // separators read as a line break.
-QChar LineEnd(const std::string& line) { return line.empty() ? QChar(u'\n') : QChar(QChar::LineSeparator); }
+QChar LineEnd(std::string_view line) { return line.empty() ? QChar(u'\n') : QChar(QChar::LineSeparator); }
 
 }  // namespace
 
@@ -67,30 +69,36 @@ void PaneRunSink::setProgress(int64_t value) {
 void PaneRunSink::appendCard(const Card& card) {
     m_kept.push_back(card);
     const auto lines = CardPaneLines(card);
-    // The header shows the stamp as given: only equations have squares.
-    appendCardLine(lines.front(), {});
+    // The header shows the stamp as given, wrapped as words: only equations have squares.
+    appendCardLine(lines.front(), {}, false);
     for (size_t k = 1; k < lines.size(); ++k) {
-        appendCardLine(lines[k], CaretOffsets(lines[k]));
+        appendCardLine(lines[k], CaretOffsets(lines[k]), true);
     }
-    for (const std::string& line : AnswerPaneLines(card)) {
-        appendAnswerLine(line);
+    const auto answers = AnswerPaneLines(card);
+    for (size_t k = 0; k < answers.size(); ++k) {
+        appendAnswerLine(answers[k], k > 0);
     }
 }
 
 namespace {
 
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // Appends a line to a pane's text, each "^" at carets as a "2" whose position goes to raised.
-void AppendRaisedLine(QString& text, std::vector<int>& raised, const std::string& line,
-                      const std::vector<size_t>& carets) {
+// A line of mathematics wraps only between its terms.
+void AppendRaisedLine(QString& text, std::vector<int>& raised, std::string_view given, std::vector<size_t> carets,
+                      bool mathematics) {
+    const std::string glued = mathematics ? GluedLine(given, carets) : std::string();
+    const std::string_view line = mathematics ? std::string_view(glued) : given;
     size_t from = 0;
     for (const size_t caret : carets) {
-        text += QString::fromUtf8(line.data() + from, static_cast<qsizetype>(caret - from));
+        text += FromUtf8(line.substr(from, caret - from));
         raised.push_back(static_cast<int>(text.size()));
         text += QLatin1Char('2');
         from = caret + 1;
     }
-    text += QString::fromUtf8(line.data() + from, static_cast<qsizetype>(line.size() - from));
-    text += LineEnd(line);
+    text += FromUtf8(line.substr(from));
+    text += LineEnd(given);
 }
 
 // Gives a pane its text with the "2"s at positions raised.
@@ -111,8 +119,8 @@ void SetPaneTextRaised(QTextDocument& document, const QString& text, const std::
 
 }  // namespace
 
-void PaneRunSink::appendCardLine(const std::string& line, const std::vector<size_t>& carets) {
-    AppendRaisedLine(m_cards, m_raised, line, carets);
+void PaneRunSink::appendCardLine(const std::string& line, std::vector<size_t> carets, bool mathematics) {
+    AppendRaisedLine(m_cards, m_raised, line, std::move(carets), mathematics);
 }
 
 void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& lines) {
@@ -120,14 +128,15 @@ void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& 
     std::vector<int> raised;
     for (const std::string& line : lines) {
         // A header shows its stamp as given.
-        AppendRaisedLine(text, raised, line,
-                         line.find(kVariantWord) == std::string::npos ? CaretOffsets(line) : std::vector<size_t>{});
+        const bool header = line.find(kVariantWord) != std::string::npos;
+        AppendRaisedLine(text, raised, line, header ? std::vector<size_t>{} : CaretOffsets(line), !header);
     }
     SetPaneTextRaised(document, text, raised);
 }
 
-void PaneRunSink::appendAnswerLine(const std::string& line) {
-    m_answers += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+void PaneRunSink::appendAnswerLine(const std::string& line, bool mathematics) {
+    std::vector<size_t> none;
+    m_answers += FromUtf8(mathematics ? std::string_view(GluedLine(line, none)) : std::string_view(line));
     m_answers += LineEnd(line);
 }
 

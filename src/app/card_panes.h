@@ -56,8 +56,9 @@ public:
     std::vector<Card> takeCards() { return std::move(m_kept); }
 
 private:
-    void appendCardLine(const std::string& line, const std::vector<size_t>& carets);
-    void appendAnswerLine(const std::string& line);
+    // Headers wrap as words, lines of mathematics only between terms.
+    void appendCardLine(const std::string& line, std::vector<size_t> carets, bool mathematics);
+    void appendAnswerLine(const std::string& line, bool mathematics);
 
     QProgressBar& m_gauge;
     QString m_cards;

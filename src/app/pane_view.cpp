@@ -57,7 +57,7 @@ QString CopiedText(const QTextCursor& selection) {
             }
             // The lines of a card are kept apart by line separators.
             piece.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
-            text += piece;
+            text += NotationText(std::move(piece));
         }
         const int lineBreak = block.position() + block.length() - 1;
         if (lineBreak >= begin && lineBreak < end && block.next().isValid()) {
@@ -65,6 +65,13 @@ QString CopiedText(const QTextCursor& selection) {
         }
     }
     return text;
+}
+
+QString NotationText(QString shown) {
+    shown.remove(QChar(0x2060));
+    shown.remove(QChar(0x200B));
+    shown.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    return shown;
 }
 
 }  // namespace quad

@@ -28,4 +28,8 @@ protected:
 // The selected text as plain text, each raised "2" as "²" (U+00B2) and each line break as "\n".
 QString CopiedText(const QTextCursor& selection);
 
+// A pane's text as the notation writes it: without the characters that only steer where the
+// shown lines wrap (no-break spaces are blanks again).
+QString NotationText(QString shown);
+
 }  // namespace quad

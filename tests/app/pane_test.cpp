@@ -33,7 +33,7 @@ QStringList ShownLines(QPlainTextEdit& pane) {
     QTextBlock block = pane.cursorForPosition(QPoint(1, 1)).block();
     const QTextBlock last = pane.cursorForPosition(QPoint(1, bottom)).block();
     for (; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
-        lines << block.text().split(QChar(QChar::LineSeparator));
+        lines << NotationText(block.text()).split(QChar(QChar::LineSeparator));
     }
     return lines;
 }
@@ -158,7 +158,7 @@ TEST_F(WindowTest, CopyingFromTheCardsPaneGivesSuperscriptTwos) {
     }
     EXPECT_TRUE(copied.contains(QStringLiteral("x²")));
     EXPECT_FALSE(copied.contains(QStringLiteral("x2")));
-    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(copied, NotationText(expected));
 }
 
 // F1 opens the description in a window of its own, which stays as it is after a run.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/card_panes.h"
+#include "app/pane_view.h"
 #include "window_fixture.h"
 
 namespace quad::testing {
@@ -27,6 +28,16 @@ std::vector<int> RaisedPositions(const QTextDocument& document) {
                 }
             }
         }
+    }
+    return positions;
+}
+
+// Positions in the shown text as positions in the notation's, where the characters that only
+// steer the wrapping are not.
+std::vector<int> InNotation(const QTextDocument& document, std::vector<int> positions) {
+    const QString shown = document.toPlainText();
+    for (int& position : positions) {
+        position = static_cast<int>(NotationText(shown.left(position)).size());
     }
     return positions;
 }
@@ -75,7 +86,7 @@ TEST_P(SeededRunTest, PaneTextIsTheCommandLineTextWithRaisedTwos) {
 
     // Every former "^", and nothing else, is a raised 2.
     const QTextDocument& cards = *child<QPlainTextEdit>("RichEdit1")->document();
-    EXPECT_EQ(RaisedPositions(cards), CaretPositions(cli.cards));
+    EXPECT_EQ(InNotation(cards, RaisedPositions(cards)), CaretPositions(cli.cards));
     EXPECT_TRUE(RaisedPositions(*child<QPlainTextEdit>("RichEdit2")->document()).empty());
 }
 
@@ -101,14 +112,19 @@ TEST(PaneRunSink, CaretsBecomeRaisedSmallerTwosInBoldItalicText) {
     QTextDocument answers;
     sink.fill(cards, answers);
 
-    EXPECT_EQ(cards.toPlainText(),
+    EXPECT_EQ(NotationText(cards.toPlainText()),
               QStringLiteral(
                   "Вариант 1. (s^)\n1) ±x2-5x2=0;\n2) x;\n3) x;\n4) x;\n5) x;\n6) x;\n7) x;\n8) x.\n\n"));
-    EXPECT_EQ(answers.toPlainText(),
+    EXPECT_EQ(NotationText(answers.toPlainText()),
               QStringLiteral("1. (s^)\n1) x^; 2) 0; 3) 0; 4) 0; 5) 0; 6) 0; 7) 0; 8) 0.\n\n"));
-    const int lineStart = static_cast<int>(cards.toPlainText().indexOf(QLatin1Char('\n'))) + 1;
-    EXPECT_EQ(RaisedPositions(cards), (std::vector<int>{lineStart + 5, lineStart + 9}));
-    for (const int raised : {lineStart + 5, lineStart + 9}) {
+    // The shown line has joiners that keep it from wrapping inside its terms: the raised 2s are
+    // the two "2"s of its text.
+    const QString shown = cards.toPlainText();
+    const int lineStart = static_cast<int>(shown.indexOf(QLatin1Char('\n'))) + 1;
+    const int firstTwo = static_cast<int>(shown.indexOf(QLatin1Char('2'), lineStart));
+    const int secondTwo = static_cast<int>(shown.indexOf(QLatin1Char('2'), firstTwo + 1));
+    EXPECT_EQ(RaisedPositions(cards), (std::vector<int>{firstTwo, secondTwo}));
+    for (const int raised : {firstTwo, secondTwo}) {
         QTextCursor cursor(&cards);
         cursor.setPosition(raised + 1);  // the format of the character before the cursor
         const QTextCharFormat format = cursor.charFormat();
@@ -119,7 +135,7 @@ TEST(PaneRunSink, CaretsBecomeRaisedSmallerTwosInBoldItalicText) {
     }
     // Everything else is the pane's font, bold italic, on the baseline.
     QTextCursor cursor(&cards);
-    cursor.setPosition(lineStart + 5);
+    cursor.setPosition(firstTwo);  // the "x" before it
     EXPECT_EQ(cursor.charFormat().fontPointSize(), 12.0);
     EXPECT_EQ(cursor.charFormat().baselineOffset(), 0.0);
     EXPECT_TRUE(cursor.charFormat().font().bold());

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/pane_view.h"
 
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -64,8 +65,9 @@ protected:
         return widget;
     }
     QAbstractButton* button(const char* name) { return child<QAbstractButton>(name); }
-    QString cardsText() { return child<QPlainTextEdit>("RichEdit1")->toPlainText(); }
-    QString answersText() { return child<QPlainTextEdit>("RichEdit2")->toPlainText(); }
+    // The panes' texts as the notation writes them.
+    QString cardsText() { return NotationText(child<QPlainTextEdit>("RichEdit1")->toPlainText()); }
+    QString answersText() { return NotationText(child<QPlainTextEdit>("RichEdit2")->toPlainText()); }
     // Selects an option button the way a click does.
     void choose(const char* name);
     void setRange(int first, int last);

@@ -410,7 +410,7 @@ TEST_F(WindowTest, SolutionsTabShowsTheWorkOfTheShownCards) {
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Ответы"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Решения"));
     tabs->setCurrentWidget(solutions);
-    const QString text = solutions->toPlainText();
+    const QString text = NotationText(solutions->toPlainText());
     EXPECT_TRUE(text.startsWith(QStringLiteral("Вариант 2. (01.02.2026 10:15:30)\n\n1) "))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Ответ: ")), 16);
     // A new run with the tab shown fills it at once; an option click empties it.

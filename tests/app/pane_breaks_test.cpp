@@ -1,0 +1,140 @@
+// The panes wrap lines of mathematics only between terms, whatever the pane's width.
+#include <gtest/gtest.h>
+
+#include <QPlainTextDocumentLayout>
+#include <QProgressBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/card_panes.h"
+#include "app/pane_breaks.h"
+#include "app/pane_view.h"
+#include "solve/solution_text.h"
+#include "support/every_kind_of_run.h"
+
+namespace quad::testing {
+namespace {
+
+// The line as the notation writes it, with "|" at each place Qt's own line breaker may wrap
+// the shown line: the breaker the panes' layout uses.
+std::string WrapPlaces(const std::string& line) {
+    std::vector<size_t> carets;
+    const QString shown = QString::fromStdString(GluedLine(line, carets));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, shown);
+    QString marked;
+    qsizetype from = 0;
+    while (finder.toNextBoundary() != -1 && finder.position() < shown.size()) {
+        marked += shown.mid(from, finder.position() - from) + QLatin1Char('|');
+        from = finder.position();
+    }
+    marked += shown.mid(from);
+    return NotationText(marked).toStdString();
+}
+
+TEST(PaneBreaks, LinesWrapOnlyBetweenTerms) {
+    const struct {
+        const char* name;
+        const char* line;
+        const char* places;
+    } cases[] = {
+        {.name = "fractions, mixed numbers and a leading minus stay whole",
+         .line = "2) 0 = - x^ + 2 2/3x + 10 2/9;",
+         .places = "2) 0 |= - x^ |+ 2 2/3x |+ 10 2/9;"},
+        {.name = "a number before a relation",
+         .line = "8) 0 = 20 - 9,8x^.",
+         .places = "8) 0 |= 20 |- 9,8x^."},
+        {.name = "answers wrap before their numbers only",
+         .line = "1) корней нет; 2) -2; 1/23; 3) -3 ± KK(5)/3; 4) 0,5; 8) ±1 3/7.",
+         .places = "1) корней нет; |2) -2; 1/23; |3) -3 ± KK(5)/3; |4) 0,5; |8) ±1 3/7."},
+        {.name = "a root with its coefficient and a fraction of a bracket",
+         .line = "2) 1 1/3 ± 2 KK(3); 8) (-15 ± KK(5))/22.",
+         .places = "2) 1 1/3 ± 2 KK(3); |8) (-15 ± KK(5))/22."},
+        {.name = "a worked step: brackets and products",
+         .line = "D = b² - 4ac = 45^ - 4 · 23 · (-2) = 2025 + 184",
+         .places = "D |= b² |- 4ac |= 45^ |- 4 |· 23 |· (-2) |= 2025 |+ 184"},
+        {.name = "words of a step wrap as words",
+         .line = "Умножим обе части на 2: - 9x^ - 54x = 0",
+         .places = "Умножим |обе |части |на |2: |- 9x^ |- 54x |= 0"},
+        {.name = "a lone term", .line = "7) 5/13", .places = "7) 5/13"},
+        {.name = "nothing", .line = "", .places = ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WrapPlaces(c.line), c.places) << c.name;
+    }
+}
+
+TEST(PaneBreaks, CaretsFollowTheirSquares) {
+    const std::string line = "1) - x^ + 3 1/2x^ = 0;";
+    std::vector<size_t> carets{line.find('^'), line.rfind('^')};
+    const std::string shown = GluedLine(line, carets);
+    ASSERT_EQ(carets.size(), 2U);
+    // Joiners and two-byte no-break spaces come before the second square.
+    EXPECT_GT(carets[1], line.rfind('^'));
+    for (const size_t caret : carets) {
+        EXPECT_EQ(shown.at(caret), '^');
+    }
+}
+
+// Runs of every kind, wrapped in panes narrower than their lines: each shown line ends at a
+// blank of the notation, so no number, fraction or root is split.
+TEST(PaneBreaks, NarrowPanesSplitNoTerm) {
+    QTextDocument cards;
+    QTextDocument answers;
+    QTextDocument solutions;
+    for (QTextDocument* document : {&cards, &answers, &solutions}) {
+        document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    }
+    std::vector<Card> all;
+    for (test::KindOfRun& run : test::EveryKindOfRun(3, 11, "(s)")) {
+        all.insert(all.end(), run.cards.begin(), run.cards.end());
+    }
+    QProgressBar gauge;
+    PaneRunSink sink(gauge);
+    std::vector<std::string> solutionLines;
+    for (Card& card : all) {
+        sink.appendCard(card);
+        for (std::string& line : solve::SolutionLines(card)) {
+            solutionLines.push_back(std::move(line));
+        }
+    }
+    sink.fill(cards, answers);
+    FillSolutionsPane(solutions, solutionLines);
+
+    // Each pane as narrow as its longest term allows: the cards' lines are short.
+    const std::pair<QTextDocument*, int> panes[] = {{&cards, 150}, {&answers, 250}, {&solutions, 250}};
+    for (const auto& [document, width] : panes) {
+        PaneView pane;
+        pane.setDocument(document);
+        pane.resize(width, 400);
+        pane.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+        int wrapped = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            document->documentLayout()->blockBoundingRect(block);
+            const QTextLayout* layout = block.layout();
+            const QString text = block.text();
+            for (int k = 0; k + 1 < layout->lineCount(); ++k) {
+                const QTextLine line = layout->lineAt(k);
+                const qsizetype end = line.textStart() + line.textLength();
+                if (text[end - 1] == QChar(QChar::LineSeparator)) {
+                    continue;  // the end of a line of the notation
+                }
+                ++wrapped;
+                const QString shown = text.mid(line.textStart(), line.textLength());
+                EXPECT_TRUE(NotationText(shown).endsWith(QLatin1Char(' ')))
+                    << "wrapped after «" << NotationText(shown).toStdString() << "»";
+            }
+        }
+        EXPECT_GT(wrapped, 20);
+        pane.setDocument(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace quad::testing
