@@ -50,7 +50,7 @@ bool PaintPane(QPainter& painter, QPrinter& printer, std::span<const Card> cards
     if (newPage && !layout.pages.empty() && !printer.newPage()) {
         return false;
     }
-    return PaintSheets(painter, printer, layout);
+    return PaintSheets(painter, printer, layout, typesetter);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class Typesetter::Shaper {
 public:
     explicit Shaper(QPaintDevice* device) : m_device(device) {}
 
-    const QFontMetricsF& metrics(const QFont& font) { return face(font).metrics; }
+    const FontMeasures& metrics(const QFont& font) { return face(font).metrics; }
 
     const ShapedText& shape(const QFont& font, const QString& text) {
         Face& f = face(font);
@@ -52,25 +52,8 @@ public:
         if (found != f.shapes.constEnd()) {
             return **found;
         }
-        QTextLayout layout(text, font, m_device);
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        ShapedText& shaped = m_texts.emplace_back();
-        shaped.text = text;
-        shaped.font = font;
-        shaped.width = f.metrics.horizontalAdvance(text);
-        // Glyph positions are given from the layout's top; they are kept from the baseline.
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            ShapedText::Glyphs glyphs;
-            glyphs.face = rawFace(run.rawFont());
-            glyphs.indexes = run.glyphIndexes();
-            glyphs.positions = run.positions();
-            for (QPointF& p : glyphs.positions) {
-                p.ry() -= line.ascent();
-            }
-            shaped.glyphs.push_back(std::move(glyphs));
-        }
+        ShapedText* composed = text.size() > 2 ? compose(font, text) : nullptr;
+        ShapedText& shaped = composed != nullptr ? *composed : m_texts.emplace_back(ShapeWhole(font, text, m_device, m_rawFaces));
         f.shapes.insert(text, &shaped);
         return shaped;
     }
@@ -78,7 +61,7 @@ public:
 private:
     struct Face {
         QFont font;
-        QFontMetricsF metrics;
+        FontMeasures metrics;
         QHash<QString, const ShapedText*> shapes;
     };
     Face& face(const QFont& font) {
@@ -87,17 +70,42 @@ private:
                 return f;
             }
         }
-        m_faces.push_back(Face{font, QFontMetricsF(font, m_device), {}});
+        m_faces.push_back(Face{font, FontMeasures(QFontMetricsF(font, m_device)), {}});
         return m_faces.back();
     }
-    // One object for each face that draws glyphs, so that runs of one face are found as one.
-    const QRawFont* rawFace(const QRawFont& raw) {
-        for (const QRawFont& known : m_rawFaces) {
-            if (known == raw) {
-                return &known;
+    // A text of digits and signs put together from its characters' glyphs and the kerning of
+    // each pair of them, each shaped once: the faces set them one glyph a character, kerned in
+    // pairs, with no ligatures or wider context (a test holds the sheets' face to that). Null for
+    // any other text, which is shaped whole.
+    ShapedText* compose(const QFont& font, const QString& text) {
+        static const QString composable = QStringLiteral(u"0123456789 ,.;()+=\u2212\u00b1");
+        ShapedText::Glyphs glyphs;
+        qreal x = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (!composable.contains(c)) {
+                return nullptr;
             }
+            const ShapedText& one = shape(font, QString(c));
+            if (i > 0) {
+                const ShapedText& pair = shape(font, text.mid(i - 1, 2));
+                x += pair.width - one.width - shape(font, QString(text[i - 1])).width;
+            }
+            if (one.glyphs.size() != 1 || one.glyphs[0].indexes.size() != 1 ||
+                (glyphs.face != nullptr && glyphs.face != one.glyphs[0].face)) {
+                return nullptr;
+            }
+            glyphs.face = one.glyphs[0].face;
+            glyphs.indexes.append(one.glyphs[0].indexes[0]);
+            glyphs.positions.append(one.glyphs[0].positions[0] + QPointF(x, 0));
+            x += one.width;
         }
-        return &m_rawFaces.emplace_back(raw);
+        ShapedText& shaped = m_texts.emplace_back();
+        shaped.text = text;
+        shaped.font = font;
+        shaped.width = x;
+        shaped.glyphs.push_back(std::move(glyphs));
+        return &shaped;
     }
 
     QPaintDevice* m_device;
@@ -105,6 +113,44 @@ private:
     std::deque<ShapedText> m_texts;
     std::deque<QRawFont> m_rawFaces;
 };
+
+FontMeasures::FontMeasures(const QFontMetricsF& fm)
+    : ascent(fm.ascent()),
+      descent(fm.descent()),
+      leading(fm.leading()),
+      lineSpacing(fm.lineSpacing()),
+      height(fm.height()),
+      xHeight(fm.xHeight()),
+      capHeight(fm.capHeight()),
+      lineWidth(fm.lineWidth()),
+      strikeOutPos(fm.strikeOutPos()),
+      averageCharWidth(fm.averageCharWidth()) {}
+
+ShapedText ShapeWhole(const QFont& font, const QString& text, QPaintDevice* device, std::deque<QRawFont>& faces) {
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedText shaped;
+    shaped.text = text;
+    shaped.font = font;
+    shaped.width = QFontMetricsF(font, device).horizontalAdvance(text);
+    // Glyph positions are given from the layout's top; they are kept from the baseline.
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        ShapedText::Glyphs glyphs;
+        // One object for each face that draws glyphs, so that runs of one face are found as one.
+        const QRawFont raw = run.rawFont();
+        auto known = std::find(faces.begin(), faces.end(), raw);
+        glyphs.face = known != faces.end() ? &*known : &faces.emplace_back(raw);
+        glyphs.indexes = run.glyphIndexes();
+        glyphs.positions = run.positions();
+        for (QPointF& p : glyphs.positions) {
+            p.ry() -= line.ascent();
+        }
+        shaped.glyphs.push_back(std::move(glyphs));
+    }
+    return shaped;
+}
 
 namespace {
 
@@ -136,11 +182,11 @@ public:
         if (s.isEmpty()) {
             return;
         }
-        const QFontMetricsF& fm = m_shaper.metrics(font);
+        const FontMeasures& fm = m_shaper.metrics(font);
         const ShapedText& shaped = m_shaper.shape(font, s);
         const qreal w = shaped.width;
-        const qreal ascent = tight ? fm.capHeight() : fm.ascent();
-        const qreal descent = tight ? 0.1 * fm.xHeight() : fm.descent();
+        const qreal ascent = tight ? fm.capHeight : fm.ascent;
+        const qreal descent = tight ? 0.1 * fm.xHeight : fm.descent;
         box.runs.push_back(GlyphRun{.role = role,
                                     .shaped = &shaped,
                                     .baseline = QPointF(box.width, shift),
@@ -202,20 +248,20 @@ public:
     }
 
     void raisedTwo(LineBox& box) const {
-        const QFontMetricsF& fm = m_shaper.metrics(m_fonts.regular);
+        const FontMeasures& fm = m_shaper.metrics(m_fonts.regular);
         // The italic x leans over its right edge: the exponent starts a little further on.
-        box.width += 0.06 * fm.xHeight();
-        text(box, QStringLiteral("2"), m_fonts.superscript, GlyphRole::Superscript, -0.42 * fm.ascent());
+        box.width += 0.06 * fm.xHeight;
+        text(box, QStringLiteral("2"), m_fonts.superscript, GlyphRole::Superscript, -0.42 * fm.ascent);
     }
 
     // √radicand in font: a hook, a stroke up to the top and a vinculum over the radicand.
     void root(LineBox& box, const QString& radicand, bool small) {
         const QFont& font = small ? m_fonts.small : m_fonts.regular;
-        const QFontMetricsF& fm = m_shaper.metrics(font);
+        const FontMeasures& fm = m_shaper.metrics(font);
         LineBox inner;
         math(inner, radicand, small, GlyphRole::Radicand, true);
-        const qreal s = fm.xHeight();
-        const qreal t = std::max<qreal>(fm.lineWidth(), 1);
+        const qreal s = fm.xHeight;
+        const qreal t = std::max<qreal>(fm.lineWidth, 1);
         const qreal pad = 0.12 * s;
         const qreal top = -inner.ascent - 2 * t;
         const qreal x = box.width;
@@ -224,7 +270,7 @@ public:
         sign.role = RuleRole::RadicalSign;
         sign.width = t;
         sign.points << QPointF(x + 0.05 * s, -0.45 * s) << QPointF(x + 0.25 * s, -0.58 * s)
-                    << QPointF(x + 0.55 * s, fm.descent() * 0.6) << QPointF(x + signWidth, top);
+                    << QPointF(x + 0.55 * s, fm.descent * 0.6) << QPointF(x + signWidth, top);
         Rule vinculum;
         vinculum.role = RuleRole::Vinculum;
         vinculum.width = t;
@@ -234,20 +280,20 @@ public:
         place(box, inner, signWidth + pad, 0, GlyphRole::Radicand);
         box.width += signWidth + inner.width + 2 * pad;
         box.ascent = std::max(box.ascent, -top + t);
-        box.descent = std::max(box.descent, fm.descent());
+        box.descent = std::max(box.descent, fm.descent);
         m_operand = true;
     }
 
     // numerator over denominator, centred on the bar at the height of the minus sign.
     void fraction(LineBox& box, const LineBox& numerator, const LineBox& denominator) {
-        const QFontMetricsF& fm = m_shaper.metrics(m_fonts.regular);
-        const qreal t = std::max<qreal>(fm.lineWidth(), 1);
-        const qreal pad = 0.08 * fm.xHeight();
-        const qreal gap = 0.15 * fm.xHeight() + t / 2;
-        const qreal bar = -fm.strikeOutPos();
+        const FontMeasures& fm = m_shaper.metrics(m_fonts.regular);
+        const qreal t = std::max<qreal>(fm.lineWidth, 1);
+        const qreal pad = 0.08 * fm.xHeight;
+        const qreal gap = 0.15 * fm.xHeight + t / 2;
+        const qreal bar = -fm.strikeOutPos;
         const qreal w = std::max(numerator.width, denominator.width) + 2 * pad;
         // A little room on either side, so that the bar never runs into a neighbouring x.
-        const qreal margin = 0.08 * fm.xHeight();
+        const qreal margin = 0.08 * fm.xHeight;
         box.width += margin;
         const qreal x = box.width;
         Rule rule;
@@ -292,7 +338,7 @@ public:
                         s[s.size() - 2].isDigit()) {
                         s.chop(1);
                         math(box, s, false, GlyphRole::Text);
-                        box.width += 0.1 * m_shaper.metrics(m_fonts.regular).xHeight();
+                        box.width += 0.1 * m_shaper.metrics(m_fonts.regular).xHeight;
                     } else {
                         math(box, s, false, GlyphRole::Text);
                     }
@@ -354,7 +400,13 @@ Typesetter::Typesetter(const QFont& font, QPaintDevice* device)
     m_fonts.superscript = Scaled(font, 0.7);
 }
 
-qreal Typesetter::lineSpacing() const { return m_shaper->metrics(m_fonts.regular).lineSpacing(); }
+const FontMeasures& Typesetter::measures() const { return m_shaper->metrics(m_fonts.regular); }
+
+const ShapedText& Typesetter::shape(const QFont& font, const QString& text) const {
+    return m_shaper->shape(font, text);
+}
+
+qreal Typesetter::lineSpacing() const { return m_shaper->metrics(m_fonts.regular).lineSpacing; }
 
 qreal Typesetter::spaceWidth() const { return m_shaper->shape(m_fonts.regular, QStringLiteral(" ")).width; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QList>
 #include <QPointF>
@@ -9,6 +10,7 @@
 #include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,21 @@ class QPainter;
 class QPaintDevice;
 
 namespace quad {
+
+// A font's metrics on a device, read once: the font engine works each of them out anew.
+struct FontMeasures {
+    explicit FontMeasures(const QFontMetricsF& fm);
+    qreal ascent = 0;
+    qreal descent = 0;
+    qreal leading = 0;
+    qreal lineSpacing = 0;
+    qreal height = 0;
+    qreal xHeight = 0;
+    qreal capHeight = 0;
+    qreal lineWidth = 0;
+    qreal strikeOutPos = 0;
+    qreal averageCharWidth = 0;
+};
 
 // What a run of glyphs is within its line, for drawing and for checking the layout.
 enum class GlyphRole { Text, Header, Superscript, Numerator, Denominator, Radicand, Variable };
@@ -86,7 +103,11 @@ public:
     LineBox text(std::string_view text, bool bold, qreal scale = 1) const;
 
     const QFont& font() const { return m_fonts.regular; }
+    // The metrics of the text's font.
+    const FontMeasures& measures() const;
     QPaintDevice* device() const { return m_device; }
+    // text shaped in font, once for every line that shows it.
+    const ShapedText& shape(const QFont& font, const QString& text) const;
     // The distance between the baselines of two lines.
     qreal lineSpacing() const;
     // The width of a blank.
@@ -111,6 +132,10 @@ private:
     // Metrics and shaped texts, kept across lines: the same few texts recur on every card.
     std::shared_ptr<Shaper> m_shaper;
 };
+
+// text shaped whole in font on device, the faces that draw it kept in faces (one object for
+// each face, so that runs of one face are found as one).
+ShapedText ShapeWhole(const QFont& font, const QString& text, QPaintDevice* device, std::deque<QRawFont>& faces);
 
 // Draws lines, each at its origin moved by offset: the glyphs of each face in one run, so that
 // a page costs the output a few runs rather than one for every piece of every line.

@@ -13,6 +13,7 @@
 #include "export/export_texts.h"
 #include "export/word_export.h"
 #include "text/markup_text.h"
+#include "typeset/pdf_document.h"
 #include "typeset/sheet_texts.h"
 #include "typeset/sheets.h"
 
@@ -33,11 +34,7 @@ std::string PdfFormat::render(std::span<const Card> cards, PaneKind pane, const 
         writer.setCreator(QString::fromUtf8(sheet_texts::kCreator));
         // Qt writes no subject or keywords into the document's information: they go into its XMP.
         writer.setDocumentXmpMetadata(QByteArray::fromStdString(XmpPacket(metadata)));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            throw DocumentError("не удалось начать документ PDF");
-        }
-        // Laying out and painting each take about half the time: the blocks, then the pages.
+        // Laying out and writing the pages each take about half the time: the blocks, then the pages.
         const auto whole = static_cast<int64_t>(2 * cards.size());
         const Typesetter typesetter(SheetFont(), &writer);
         const SheetLayout layout =
@@ -48,12 +45,21 @@ std::string PdfFormat::render(std::span<const Card> cards, PaneKind pane, const 
                              }
                          });
         const size_t pages = layout.pages.size();
-        const bool painted = PaintSheets(painter, writer, layout, [&](size_t done) {
+        const auto pageProgress = [&](size_t done) {
             if (progress) {
                 progress(static_cast<int64_t>(cards.size() + cards.size() * done / std::max<size_t>(pages, 1)),
                          whole);
             }
-        });
+        };
+        if (std::optional<std::string> written = WriteSheetsPdf(layout, metadata, typesetter, writer, pageProgress)) {
+            return std::move(*written);
+        }
+        // A face of ours cannot embed (one without TrueType outlines): Qt's writer paints it.
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            throw DocumentError("не удалось начать документ PDF");
+        }
+        const bool painted = PaintSheets(painter, writer, layout, typesetter, pageProgress);
         if (!painter.end() || !painted) {
             throw DocumentError("не удалось построить документ PDF");
         }

@@ -33,11 +33,11 @@ struct Extent {
     qreal descent = 0;
 };
 
-Extent LineExtent(const LineBox& box, const QFontMetricsF& fm) {
-    const qreal clearance = 0.1 * fm.xHeight();
-    const qreal ascent = box.ascent > fm.ascent() - clearance ? box.ascent + clearance : fm.ascent();
-    const qreal descent = box.descent > fm.descent() - clearance ? box.descent + clearance : fm.descent();
-    return {ascent, descent + fm.leading()};
+Extent LineExtent(const LineBox& box, const FontMeasures& fm) {
+    const qreal clearance = 0.1 * fm.xHeight;
+    const qreal ascent = box.ascent > fm.ascent - clearance ? box.ascent + clearance : fm.ascent;
+    const qreal descent = box.descent > fm.descent - clearance ? box.descent + clearance : fm.descent;
+    return {ascent, descent + fm.leading};
 }
 
 // item appended to line at the pen, after a gap.
@@ -116,7 +116,7 @@ std::vector<LineBox> WrappedTitle(const Typesetter& ts, const std::string& lead,
 }
 
 // Lines stacked from y down at x: their baseline origins; returns the y below the last.
-qreal Stack(Lines& lines, size_t from, const QFontMetricsF& fm, qreal x, qreal y) {
+qreal Stack(Lines& lines, size_t from, const FontMeasures& fm, qreal x, qreal y) {
     for (size_t i = from; i < lines.size(); ++i) {
         const Extent e = LineExtent(lines[i].first, fm);
         lines[i].second = QPointF(x, y + e.ascent);
@@ -156,7 +156,7 @@ struct Grid {
 // equation, each whole on one page.
 void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typesetter& ts, qreal pad,
                      const std::function<void(size_t)>& progress) {
-    const QFontMetricsF fm(ts.font(), ts.device());
+    const FontMeasures& fm = ts.measures();
     std::vector<SheetBlock> blocks;
     for (size_t c = 0; c < cards.size(); ++c) {
         for (SheetBlock& block : SolutionBlocksOf(cards[c])) {
@@ -253,22 +253,22 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
     if (!cards.empty()) {
         layout.facts = RunFactsText(setup, cards.front().number, cards.back().number);
     }
-    const QFontMetricsF fm(ts.font(), ts.device());
+    const FontMeasures& fm = ts.measures();
     const bool inGrid = kind == PaneKind::Cards || (kind == PaneKind::Answers && setup.key == KeyLayout::Strips);
     layout.framed = inGrid;
     // Neighbouring cards share their cut lines; answer blocks stand apart by their padding.
-    const qreal pad = (inGrid ? 0.35 : 0.25) * fm.lineSpacing();
-    const qreal footer = 1.5 * fm.lineSpacing();
+    const qreal pad = (inGrid ? 0.35 : 0.25) * fm.lineSpacing;
+    const qreal footer = 1.5 * fm.lineSpacing;
     qreal top = body.top();
     if (kind == PaneKind::Answers && !inGrid) {
         // "Ответы" and the run's title, at the head of every page.
         const std::string title = cards.empty() ? std::string() : cards.front().stamp;
         std::vector<LineBox> heading =
-            WrappedTitle(ts, sheet_texts::kAnswersHeading, title, body.width(), 2 * fm.lineSpacing());
+            WrappedTitle(ts, sheet_texts::kAnswersHeading, title, body.width(), 2 * fm.lineSpacing);
         for (LineBox& line : heading) {
             layout.heading.emplace_back(std::move(line), QPointF());
         }
-        top = Stack(layout.heading, 0, fm, body.left(), body.top()) + 0.5 * fm.lineSpacing();
+        top = Stack(layout.heading, 0, fm, body.left(), body.top()) + 0.5 * fm.lineSpacing;
     }
     const qreal usable = std::max<qreal>(body.bottom() - footer - top, 1);
     layout.content = QRectF(body.left(), top, body.width(), usable);
@@ -354,7 +354,7 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
 
     // The answers in blocks: "Вариант N" over a table of numbered cells, as many to a row as
     // the widest answer of the run allows, the same for every block.
-    const qreal cellPad = 0.25 * fm.xHeight();
+    const qreal cellPad = 0.25 * fm.xHeight;
     std::vector<std::array<LineBox, kCardLines>> cells(cards.size());
     qreal widestCell = 0;
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -409,22 +409,50 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
     return layout;
 }
 
-bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout,
-                 const std::function<void(size_t)>& progress) {
-    const QFont footerFont = [&] {
-        QFont f = SheetFont();
-        f.setPointSizeF(9);
-        return f;
-    }();
-    const QFontMetricsF footerMetrics(footerFont, &device);
+SheetPens::SheetPens(const QPaintDevice& device) {
     const qreal hairline = std::max<qreal>(1, device.logicalDpiX() / 300.0);
-    QPen cut(QColor(0x80, 0x80, 0x80));
+    cut = QPen(QColor(0x80, 0x80, 0x80));
     cut.setStyle(Qt::DashLine);
     cut.setWidthF(hairline);
-    QPen cellPen(QColor(0xa0, 0xa0, 0xa0));
-    cellPen.setWidthF(hairline);
+    cell = QPen(QColor(0xa0, 0xa0, 0xa0));
+    cell.setWidthF(hairline);
+}
+
+// The footer is set at 9 points of the sheets' 12.
+constexpr qreal kFooterScale = 0.75;
+
+SheetFooter::SheetFooter(const SheetLayout& layout, const Typesetter& typesetter)
+    : m_layout(layout), m_typesetter(typesetter) {
+    QFont font = typesetter.font();
+    font.setPointSizeF(font.pointSizeF() * kFooterScale);
+    const FontMeasures fm(QFontMetricsF(font, typesetter.device()));
+    facts = typesetter.text(layout.facts, false, kFooterScale);
+    baseline = layout.body.bottom() - fm.descent;
+    m_ascent = fm.ascent;
+    m_height = fm.height;
+    m_charWidth = fm.averageCharWidth;
+}
+
+LineBox SheetFooter::number(size_t page) const {
+    return m_typesetter.text(PageText(page + 1, m_layout.pages.size()), false, kFooterScale);
+}
+
+QRectF SheetFooter::factsRect(qreal numberWidth) const {
+    return QRectF(m_layout.body.left(), baseline - m_ascent, m_layout.body.width() - numberWidth - m_charWidth * 2,
+                  m_height);
+}
+
+bool SheetOverflows(const PlacedBlock& block) {
+    return std::any_of(block.lines.begin(), block.lines.end(), [&](const auto& line) {
+        return line.second.x() + line.first.width > block.frame.width();
+    });
+}
+
+bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout, const Typesetter& typesetter,
+                 const std::function<void(size_t)>& progress) {
+    const SheetPens pens(device);
+    const SheetFooter footer(layout, typesetter);
     const QPen ink(Qt::black);
-    const QString facts = QString::fromStdString(layout.facts);
     for (size_t page = 0; page < layout.pages.size(); ++page) {
         if (page > 0 && !device.newPage()) {
             return false;
@@ -433,21 +461,18 @@ bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout
         DrawLines(painter, layout.heading, QPointF());
         for (const PlacedBlock& block : layout.pages[page].blocks) {
             if (layout.framed) {
-                painter.setPen(cut);
+                painter.setPen(pens.cut);
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(block.frame);
             } else if (!block.cells.empty()) {
-                painter.setPen(cellPen);
+                painter.setPen(pens.cell);
                 painter.setBrush(Qt::NoBrush);
                 for (const QRectF& cell : block.cells) {
                     painter.drawRect(cell.translated(block.frame.topLeft()));
                 }
             }
             painter.setPen(ink);
-            // A line wider than its frame (a word of a title longer than the frame) is cut there.
-            const bool overflows = std::any_of(block.lines.begin(), block.lines.end(), [&](const auto& line) {
-                return line.second.x() + line.first.width > block.frame.width();
-            });
+            const bool overflows = SheetOverflows(block);
             if (overflows) {
                 painter.save();
                 painter.setClipRect(block.frame);
@@ -458,15 +483,13 @@ bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout
             }
         }
         painter.setPen(ink);
-        painter.setFont(footerFont);
-        const qreal baseline = layout.body.bottom() - footerMetrics.descent();
-        const QString number = QString::fromStdString(PageText(page + 1, layout.pages.size()));
-        const qreal numberWidth = footerMetrics.horizontalAdvance(number);
-        painter.drawText(QPointF(layout.body.right() - numberWidth, baseline), number);
-        painter.drawText(QRectF(layout.body.left(), baseline - footerMetrics.ascent(),
-                                layout.body.width() - numberWidth - footerMetrics.averageCharWidth() * 2,
-                                footerMetrics.height()),
-                         Qt::AlignLeft | Qt::TextSingleLine, facts);
+        const LineBox number = footer.number(page);
+        const QRectF factsRect = footer.factsRect(number.width);
+        painter.save();
+        painter.setClipRect(factsRect);
+        DrawLines(painter, {{footer.facts, QPointF(factsRect.left(), footer.baseline)}}, QPointF());
+        painter.restore();
+        DrawLines(painter, {{number, QPointF(layout.body.right() - number.width, footer.baseline)}}, QPointF());
         if (progress) {
             progress(page + 1);
         }

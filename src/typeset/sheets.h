@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPen>
 #include <QRectF>
 #include <functional>
 #include <span>
@@ -73,10 +74,43 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
                          const QRectF& body, const SheetSetup& setup = {},
                          const std::function<void(size_t)>& progress = {});
 
-// Paints the layout on device, starting a new page for every page after the first, with
+// The pens of the sheets' strokes on device: the cut lines around the cards, the borders of the
+// answers' cells.
+struct SheetPens {
+    explicit SheetPens(const QPaintDevice& device);
+    QPen cut;
+    QPen cell;
+};
+
+// The footer of every page: the run's facts from the left, cut short of the page number at the
+// right, on one baseline at the foot of the body.
+class SheetFooter {
+public:
+    SheetFooter(const SheetLayout& layout, const Typesetter& typesetter);
+    // "стр. N из M" of the page numbered from 0.
+    LineBox number(size_t page) const;
+    // Where the facts may go beside a page number of width.
+    QRectF factsRect(qreal numberWidth) const;
+
+    LineBox facts;
+    qreal baseline = 0;
+
+private:
+    const SheetLayout& m_layout;
+    const Typesetter& m_typesetter;
+    qreal m_ascent = 0;
+    qreal m_height = 0;
+    qreal m_charWidth = 0;
+};
+
+// Whether a line of block reaches past its frame (a word of a title longer than the frame),
+// so that the block is cut at its frame.
+bool SheetOverflows(const PlacedBlock& block);
+
+// Paints the layout (laid out by typesetter) on device, starting a new page for every page after the first, with
 // cut lines around the cards and the run's facts and the page number in every footer. progress
 // receives the number of pages painted. Returns false when the device refused a new page.
-bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout,
+bool PaintSheets(QPainter& painter, QPagedPaintDevice& device, const SheetLayout& layout, const Typesetter& typesetter,
                  const std::function<void(size_t)>& progress = {});
 
 }  // namespace quad

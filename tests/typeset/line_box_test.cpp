@@ -5,8 +5,10 @@
 
 #include <QRawFont>
 #include <algorithm>
+#include <deque>
 
 #include "pdf_device.h"
+#include "run_cards.h"
 #include "typeset/sheets.h"
 
 namespace quad {
@@ -304,6 +306,45 @@ TEST(Typesetter, FractionNumeralsAtLeastFourFifthsOfTheText) {
             }
         }
     }
+}
+
+// Texts of digits and signs are put together from their characters' glyphs: every text of a
+// run's cards, answers and headers must come out as the whole text shaped at once would.
+TEST(Typesetter, TextsPutTogetherAsShapedWhole) {
+    test::PdfDevice device;
+    const Typesetter ts(SheetFont(), &device.writer());
+    std::vector<LineBox> boxes;
+    for (const Card& card : test::RunCardsOf(EquationKind::AllKinds, RootKind::Real, 150)) {
+        for (const std::string& line : SheetBlockOf(card, PaneKind::Cards).lines) {
+            boxes.push_back(ts.cardLine(line));
+        }
+        for (const std::string& answer : card.answers) {
+            boxes.push_back(ts.answers(answer));
+        }
+        boxes.push_back(ts.text(std::to_string(card.number) + ".", true));
+    }
+    for (const char* text : {"(3 ± 5) = 10,25; 11", "±7; −1,5", "1) 2) 3) 4) 5) 6) 7) 8)", "1110 = 1; 7,7"}) {
+        boxes.push_back(ts.text(text, false));
+        boxes.push_back(ts.text(text, false, 0.75));
+    }
+    std::deque<QRawFont> faces;
+    size_t texts = 0;
+    for (const LineBox& box : boxes) {
+        for (const GlyphRun& run : box.runs) {
+            const ShapedText& kept = *run.shaped;
+            const ShapedText whole = ShapeWhole(kept.font, kept.text, &device.writer(), faces);
+            const std::string text = kept.text.toStdString();
+            EXPECT_DOUBLE_EQ(kept.width, whole.width) << text;
+            ASSERT_EQ(kept.glyphs.size(), whole.glyphs.size()) << text;
+            for (size_t g = 0; g < whole.glyphs.size(); ++g) {
+                EXPECT_TRUE(*kept.glyphs[g].face == *whole.glyphs[g].face) << text;
+                EXPECT_EQ(kept.glyphs[g].indexes, whole.glyphs[g].indexes) << text;
+                EXPECT_EQ(kept.glyphs[g].positions, whole.glyphs[g].positions) << text;
+            }
+            ++texts;
+        }
+    }
+    EXPECT_GT(texts, 1000U);
 }
 
 }  // namespace
