@@ -45,6 +45,7 @@ public:
     explicit Shaper(QPaintDevice* device) : m_device(device) {}
 
     const FontMeasures& metrics(const QFont& font) { return face(font).metrics; }
+    const std::deque<ShapedText>& texts() const { return m_texts; }
 
     const ShapedText& shape(const QFont& font, const QString& text) {
         Face& f = face(font);
@@ -401,6 +402,8 @@ Typesetter::Typesetter(const QFont& font, QPaintDevice* device)
 }
 
 const FontMeasures& Typesetter::measures() const { return m_shaper->metrics(m_fonts.regular); }
+
+const std::deque<ShapedText>& Typesetter::shapedTexts() const { return m_shaper->texts(); }
 
 const ShapedText& Typesetter::shape(const QFont& font, const QString& text) const {
     return m_shaper->shape(font, text);

@@ -108,6 +108,8 @@ public:
     QPaintDevice* device() const { return m_device; }
     // text shaped in font, once for every line that shows it.
     const ShapedText& shape(const QFont& font, const QString& text) const;
+    // Every text shaped so far, in the order first shaped.
+    const std::deque<ShapedText>& shapedTexts() const;
     // The distance between the baselines of two lines.
     qreal lineSpacing() const;
     // The width of a blank.

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <unordered_set>
 
 #include "typeset/font_subset.h"
 #include "typeset/pdf_sheets.h"
@@ -29,6 +28,22 @@ namespace {
 // unit is far below what paper shows), no trailing zeros.
 void Num(std::string& out, double v, int decimals = 1) {
     char buf[32];
+    if (decimals == 1) {
+        // The common case, in integers: several times quicker than a general conversion.
+        long long tenths = std::llround(v * 10);
+        if (tenths < 0) {
+            out += '-';
+            tenths = -tenths;
+        }
+        const auto [whole, ignored] = std::to_chars(buf, buf + sizeof buf, tenths / 10);
+        out.append(buf, whole);
+        if (tenths % 10 != 0) {
+            out += '.';
+            out += static_cast<char>('0' + tenths % 10);
+        }
+        out += ' ';
+        return;
+    }
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     char* last = end;
     if (ec == std::errc()) {
@@ -88,6 +103,8 @@ struct Font {
     FaceFacts facts;
     std::set<uint32_t> glyphs;
     std::map<uint32_t, char32_t> text;
+    // The characters looked up in the face so far.
+    std::set<char32_t> mapped;
     // Each glyph's width in thousandths of the size, as the document gives it.
     int width(uint32_t glyph) const {
         const uint16_t advance = glyph < facts.advances.size() ? facts.advances[glyph] : 0;
@@ -97,41 +114,34 @@ struct Font {
 
 class Writer {
 public:
-    // Finds every face and glyph of the sheets; false when a face cannot be embedded.
-    bool collect(const std::vector<std::pair<LineBox, QPointF>>& lines) {
-        for (const auto& line : lines) {
-            if (!collect(line.first)) {
-                return false;
-            }
-        }
-        return true;
-    }
-    bool collect(const LineBox& box) {
-        for (const GlyphRun& run : box.runs) {
-            if (!m_shaped.insert(run.shaped).second) {
-                continue;
-            }
-            const std::vector<char32_t> chars = [&] {
-                std::vector<char32_t> out;
-                for (const char32_t c : run.text().toUcs4()) {
-                    out.push_back(c);
-                }
-                return out;
-            }();
-            for (const ShapedText::Glyphs& glyphs : run.shaped->glyphs) {
+    // The glyphs of one face, as a text object's operators: where its last line of glyphs
+    // started, whether that is still open and where its pen stands.
+    struct Batch {
+        const QRawFont* face;
+        std::string ops;
+        QPointF line;
+        bool open = false;
+        qreal pen = 0;
+    };
+
+    // Finds every face and glyph of the texts; false when a face cannot be embedded.
+    bool collect(const std::deque<ShapedText>& texts) {
+        for (const ShapedText& shaped : texts) {
+            const std::u32string chars = shaped.text.toStdU32String();
+            for (const ShapedText::Glyphs& glyphs : shaped.glyphs) {
                 const int index = indexOf(glyphs.face);
                 if (index < 0) {
                     return false;
                 }
-                Font* font = m_fonts[static_cast<size_t>(index)].get();
-                for (const quint32 g : glyphs.indexes) {
-                    font->glyphs.insert(g);
-                }
+                Font& font = *m_fonts[static_cast<size_t>(index)];
+                font.glyphs.insert(glyphs.indexes.begin(), glyphs.indexes.end());
                 // What each glyph reads as: the character the face maps to it.
                 for (const char32_t c : chars) {
-                    const QList<quint32> mapped = glyphs.face->glyphIndexesForString(QString::fromUcs4(&c, 1));
-                    if (mapped.size() == 1 && mapped[0] != 0) {
-                        font->text.emplace(mapped[0], c);
+                    if (font.mapped.insert(c).second) {
+                        const QList<quint32> mapped = glyphs.face->glyphIndexesForString(QString::fromUcs4(&c, 1));
+                        if (mapped.size() == 1 && mapped[0] != 0) {
+                            font.text.emplace(mapped[0], c);
+                        }
                     }
                 }
             }
@@ -142,10 +152,6 @@ public:
     // The glyphs of lines, each at its origin moved by offset: each face's in one text object,
     // then the strokes.
     void lines(std::string& out, const std::vector<std::pair<LineBox, QPointF>>& lines, QPointF offset) {
-        struct Batch {
-            const QRawFont* face;
-            std::string ops;
-        };
         std::vector<Batch> batches;
         for (const auto& [box, origin] : lines) {
             for (const GlyphRun& run : box.runs) {
@@ -154,9 +160,9 @@ public:
                     auto batch = std::find_if(batches.begin(), batches.end(),
                                               [&](const Batch& b) { return b.face == glyphs.face; });
                     if (batch == batches.end()) {
-                        batch = batches.insert(batches.end(), Batch{glyphs.face, {}});
+                        batch = batches.insert(batches.end(), Batch{glyphs.face, {}, {}, false, 0});
                     }
-                    show(batch->ops, *fontOf(glyphs.face), glyphs.face->pixelSize(), glyphs, at);
+                    show(*batch, *fontOf(glyphs.face), glyphs.face->pixelSize(), glyphs, at);
                 }
             }
         }
@@ -167,7 +173,7 @@ public:
             Num(out, batch.face->pixelSize());
             out += "Tf\n";
             out += batch.ops;
-            out += "ET\n";
+            out += batch.open ? ")] TJ\nET\n" : "ET\n";
         }
         bool stroking = false;
         qreal width = -1;
@@ -280,47 +286,64 @@ private:
             if (!facts) {
                 return -1;
             }
-            m_fonts.push_back(std::make_unique<Font>(Font{*face, std::move(*facts), {}, {}}));
+            m_fonts.push_back(std::make_unique<Font>(Font{*face, std::move(*facts), {}, {}, {}}));
             m_keys.push_back(key);
         }
         m_faces.emplace_back(face, index);
         return index;
     }
 
-    // The glyphs at their positions from at: one text matrix, the widths of the font, and a
-    // correction wherever the shaped position differs from them.
-    static void show(std::string& ops, const Font& font, qreal size, const ShapedText::Glyphs& glyphs, QPointF at) {
-        bool open = false;
-        qreal penX = 0;
-        qreal lineY = 0;
+    // The glyphs at their positions from at, in the text object of their face: the glyphs of one
+    // baseline in one string, set by the widths of the font and moved wherever the shaped
+    // position differs; a new baseline placed from the last one's start. Two bytes a glyph.
+    static void show(Batch& batch, const Font& font, qreal size, const ShapedText::Glyphs& glyphs, QPointF at) {
+        std::string& ops = batch.ops;
         for (qsizetype i = 0; i < glyphs.indexes.size(); ++i) {
             const QPointF p = at + glyphs.positions[i];
-            if (open && std::abs(p.y() - lineY) > 0.01) {
-                ops += "] TJ\n";
-                open = false;
+            if (batch.open && std::abs(p.y() - batch.line.y()) > 0.01) {
+                ops += ")] TJ\n";
+                batch.open = false;
             }
-            if (!open) {
-                ops += "1 0 0 -1 ";
-                Num(ops, p.x());
-                Num(ops, p.y());
-                ops += "Tm [<";
-                open = true;
-                penX = p.x();
-                lineY = p.y();
+            if (!batch.open) {
+                if (batch.ops.empty()) {
+                    ops += "1 0 0 -1 ";
+                    Num(ops, p.x());
+                    Num(ops, p.y());
+                    ops += "Tm [(";
+                } else {
+                    // Text space runs upwards: a step down the page is a negative one.
+                    Num(ops, p.x() - batch.line.x());
+                    Num(ops, batch.line.y() - p.y());
+                    ops += "Td [(";
+                }
+                batch.open = true;
+                batch.line = p;
+                batch.pen = p.x();
             } else {
-                const double shift = std::round((penX - p.x()) * 1000.0 / size);
+                const double shift = std::round((batch.pen - p.x()) * 1000.0 / size);
                 if (shift != 0) {
-                    ops += "> ";
+                    ops += ") ";
                     Num(ops, shift);
-                    ops += "<";
-                    penX -= shift * size / 1000.0;
+                    ops += "(";
+                    batch.pen -= shift * size / 1000.0;
                 }
             }
-            Hex4(ops, glyphs.indexes[i]);
-            penX += font.width(glyphs.indexes[i]) * size / 1000.0;
+            Glyph(ops, glyphs.indexes[i]);
+            batch.pen += font.width(glyphs.indexes[i]) * size / 1000.0;
         }
-        if (open) {
-            ops += ">] TJ\n";
+    }
+
+    // A glyph number in a string of bytes, escaped where a string would read it otherwise.
+    static void Glyph(std::string& ops, uint32_t glyph) {
+        for (const auto byte : {static_cast<char>((glyph >> 8) & 0xff), static_cast<char>(glyph & 0xff)}) {
+            if (byte == '(' || byte == ')' || byte == '\\') {
+                ops += '\\';
+                ops += byte;
+            } else if (byte == '\r') {
+                ops += "\\r";
+            } else {
+                ops += byte;
+            }
         }
     }
 
@@ -356,7 +379,6 @@ private:
     std::vector<std::unique_ptr<Font>> m_fonts;
     std::vector<QString> m_keys;
     std::vector<std::pair<const QRawFont*, int>> m_faces;
-    std::unordered_set<const ShapedText*> m_shaped;
 };
 
 void Rect(std::string& out, const QRectF& r, const char* op) {
@@ -392,15 +414,11 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
     const SheetFooter footer(layout, typesetter);
     std::vector<LineBox> numbers;
     numbers.reserve(layout.pages.size());
-    bool embeddable = writer.collect(layout.heading) && writer.collect(footer.facts);
-    for (size_t page = 0; page < layout.pages.size() && embeddable; ++page) {
+    for (size_t page = 0; page < layout.pages.size(); ++page) {
         numbers.push_back(footer.number(page));
-        embeddable = writer.collect(numbers.back());
-        for (const PlacedBlock& block : layout.pages[page].blocks) {
-            embeddable = embeddable && writer.collect(block.lines);
-        }
     }
-    if (!embeddable) {
+    // Every text the sheets show went through the typesetter: its store holds them all.
+    if (!writer.collect(typesetter.shapedTexts())) {
         return std::nullopt;
     }
 
