@@ -64,6 +64,10 @@ private:
         QFont font;
         FontMeasures metrics;
         QHash<QString, const ShapedText*> shapes;
+        // Each character shaped alone, and the kerning of each pair of characters that meet
+        // where texts are put together, by the characters' codes.
+        QHash<char16_t, const ShapedText*> chars;
+        QHash<quint32, qreal> kerning;
     };
     Face& face(const QFont& font) {
         for (Face& f : m_faces) {
@@ -71,35 +75,48 @@ private:
                 return f;
             }
         }
-        m_faces.push_back(Face{font, FontMeasures(QFontMetricsF(font, m_device)), {}});
+        m_faces.push_back(Face{font, FontMeasures(QFontMetricsF(font, m_device)), {}, {}, {}});
         return m_faces.back();
     }
-    // A text of digits and signs put together from its characters' glyphs and the kerning of
-    // each pair of them, each shaped once: the faces set them one glyph a character, kerned in
-    // pairs, with no ligatures or wider context (a test holds the sheets' face to that). Null for
-    // any other text, which is shaped whole.
+    // A text put together from the shapes of its words and of each digit, sign and blank, kerned
+    // in pairs where they meet, each shaped once: the numbers change from card to card and page
+    // to page, the words recur. The faces set these one after another, kerned in pairs, with no
+    // ligature or wider context across a word's ends (a test holds the sheets' face to that).
+    // Null for a text of one word, or of a script or marks where that does not hold: shaped whole.
     ShapedText* compose(const QFont& font, const QString& text) {
-        static const QString composable = QStringLiteral(u"0123456789 ,.;()+=\u2212\u00b1");
+        for (const QChar c : text) {
+            // Latin, Greek and Cyrillic letters and the common signs; no marks.
+            if ((c.unicode() >= 0x0590 && !Composable(c)) || c.isMark()) {
+                return nullptr;
+            }
+        }
+        Face& f = face(font);
         ShapedText::Glyphs glyphs;
         qreal x = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (!composable.contains(c)) {
+        for (qsizetype i = 0; i < text.size();) {
+            qsizetype end = i + 1;
+            if (!Composable(text[i])) {
+                while (end < text.size() && !Composable(text[end])) {
+                    ++end;
+                }
+            }
+            if (i == 0 && end == text.size()) {
                 return nullptr;
             }
-            const ShapedText& one = shape(font, QString(c));
+            const ShapedText& unit = end == i + 1 ? single(f, text[i]) : shape(font, text.mid(i, end - i));
+            if (unit.glyphs.size() != 1 || (glyphs.face != nullptr && glyphs.face != unit.glyphs[0].face)) {
+                return nullptr;
+            }
             if (i > 0) {
-                const ShapedText& pair = shape(font, text.mid(i - 1, 2));
-                x += pair.width - one.width - shape(font, QString(text[i - 1])).width;
+                x += kerning(f, text[i - 1], text[i]);
             }
-            if (one.glyphs.size() != 1 || one.glyphs[0].indexes.size() != 1 ||
-                (glyphs.face != nullptr && glyphs.face != one.glyphs[0].face)) {
-                return nullptr;
+            glyphs.face = unit.glyphs[0].face;
+            glyphs.indexes.append(unit.glyphs[0].indexes);
+            for (const QPointF& p : unit.glyphs[0].positions) {
+                glyphs.positions.append(p + QPointF(x, 0));
             }
-            glyphs.face = one.glyphs[0].face;
-            glyphs.indexes.append(one.glyphs[0].indexes[0]);
-            glyphs.positions.append(one.glyphs[0].positions[0] + QPointF(x, 0));
-            x += one.width;
+            x += unit.width;
+            i = end;
         }
         ShapedText& shaped = m_texts.emplace_back();
         shaped.text = text;
@@ -107,6 +124,33 @@ private:
         shaped.width = x;
         shaped.glyphs.push_back(std::move(glyphs));
         return &shaped;
+    }
+
+    // The digits, signs and blanks of the notation, which texts are put together from.
+    static bool Composable(QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || u == u' ' || u == u',' || u == u'.' || u == u';' || u == u'(' ||
+               u == u')' || u == u'+' || u == u'=' || u == kMinus || u == kPlusMinusSign;
+    }
+    const ShapedText& single(Face& f, QChar c) {
+        const auto found = f.chars.constFind(c.unicode());
+        if (found != f.chars.constEnd()) {
+            return **found;
+        }
+        const ShapedText& shaped = shape(f.font, QString(c));
+        f.chars.insert(c.unicode(), &shaped);
+        return shaped;
+    }
+    qreal kerning(Face& f, QChar a, QChar b) {
+        const quint32 key = (static_cast<quint32>(a.unicode()) << 16) | b.unicode();
+        const auto found = f.kerning.constFind(key);
+        if (found != f.kerning.constEnd()) {
+            return *found;
+        }
+        const QChar pair[2] = {a, b};
+        const qreal k = shape(f.font, QString(pair, 2)).width - single(f, a).width - single(f, b).width;
+        f.kerning.insert(key, k);
+        return k;
     }
 
     QPaintDevice* m_device;

@@ -308,8 +308,8 @@ TEST(Typesetter, FractionNumeralsAtLeastFourFifthsOfTheText) {
     }
 }
 
-// Texts of digits and signs are put together from their characters' glyphs: every text of a
-// run's cards, answers and headers must come out as the whole text shaped at once would.
+// Texts are put together from the shapes of their words, digits and signs: every text of a
+// run's cards, answers, headers and footers must come out as the whole text shaped at once would.
 TEST(Typesetter, TextsPutTogetherAsShapedWhole) {
     test::PdfDevice device;
     const Typesetter ts(SheetFont(), &device.writer());
@@ -322,8 +322,12 @@ TEST(Typesetter, TextsPutTogetherAsShapedWhole) {
             boxes.push_back(ts.answers(answer));
         }
         boxes.push_back(ts.text(std::to_string(card.number) + ".", true));
+        boxes.push_back(ts.text(SheetBlockOf(card, PaneKind::Answers).header, true));
+        boxes.push_back(ts.text("стр. " + std::to_string(card.number) + " из 150", false, 0.75));
     }
-    for (const char* text : {"(3 ± 5) = 10,25; 11", "±7; −1,5", "1) 2) 3) 4) 5) 6) 7) 8)", "1110 = 1; 7,7"}) {
+    for (const char* text : {"(3 ± 5) = 10,25; 11", "±7; −1,5", "1) 2) 3) 4) 5) 6) 7) 8)", "1110 = 1; 7,7",
+                             "корней нет", "8А класс. Самостоятельная работа", "Ответ: x = 1; Ax (AV) Te",
+                             "Проверено ✓ ∛27 = 3 ★", "fi ffl 1st, WAVE 11 Yo"}) {
         boxes.push_back(ts.text(text, false));
         boxes.push_back(ts.text(text, false, 0.75));
     }
