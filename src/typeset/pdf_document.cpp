@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -118,6 +119,10 @@ public:
     // started, whether that is still open and where its pen stands.
     struct Batch {
         const QRawFont* face;
+        const Font* font;
+        qreal size;
+        // The operators that open its text object and select its font at its size.
+        std::string select;
         std::string ops;
         QPointF line;
         bool open = false;
@@ -152,26 +157,28 @@ public:
     // The glyphs of lines, each at its origin moved by offset: each face's in one text object,
     // then the strokes.
     void lines(std::string& out, const std::vector<std::pair<LineBox, QPointF>>& lines, QPointF offset) {
-        std::vector<Batch> batches;
+        // The batches are kept from call to call, emptied, with the room their texts took.
+        for (Batch& batch : m_batches) {
+            batch.ops.clear();
+            batch.open = false;
+        }
+        Batch* last = nullptr;
         for (const auto& [box, origin] : lines) {
             for (const GlyphRun& run : box.runs) {
                 const QPointF at = offset + origin + run.baseline;
                 for (const ShapedText::Glyphs& glyphs : run.shaped->glyphs) {
-                    auto batch = std::find_if(batches.begin(), batches.end(),
-                                              [&](const Batch& b) { return b.face == glyphs.face; });
-                    if (batch == batches.end()) {
-                        batch = batches.insert(batches.end(), Batch{glyphs.face, {}, {}, false, 0});
+                    if (last == nullptr || last->face != glyphs.face) {
+                        last = &batchOf(glyphs.face);
                     }
-                    show(*batch, *fontOf(glyphs.face), glyphs.face->pixelSize(), glyphs, at);
+                    show(*last, glyphs, at);
                 }
             }
         }
-        for (const Batch& batch : batches) {
-            out += "BT /F";
-            out += std::to_string(indexOf(batch.face));
-            out += ' ';
-            Num(out, batch.face->pixelSize());
-            out += "Tf\n";
+        for (Batch& batch : m_batches) {
+            if (batch.ops.empty()) {
+                continue;
+            }
+            out += batch.select;
             out += batch.ops;
             out += batch.open ? ")] TJ\nET\n" : "ET\n";
         }
@@ -268,8 +275,19 @@ public:
     }
 
 private:
-    // The font of a face, found among the few known by the face's object first.
-    Font* fontOf(const QRawFont* face) { return m_fonts[static_cast<size_t>(indexOf(face))].get(); }
+    Batch& batchOf(const QRawFont* face) {
+        for (Batch& batch : m_batches) {
+            if (batch.face == face) {
+                return batch;
+            }
+        }
+        const int index = indexOf(face);
+        Batch batch{face, m_fonts[static_cast<size_t>(index)].get(), face->pixelSize(), "BT /F", {}, {}, false, 0};
+        batch.select += std::to_string(index) + " ";
+        Num(batch.select, batch.size);
+        batch.select += "Tf\n";
+        return m_batches.emplace_back(std::move(batch));
+    }
     int indexOf(const QRawFont* face) {
         for (const auto& [known, index] : m_faces) {
             if (known == face) {
@@ -296,8 +314,10 @@ private:
     // The glyphs at their positions from at, in the text object of their face: the glyphs of one
     // baseline in one string, set by the widths of the font and moved wherever the shaped
     // position differs; a new baseline placed from the last one's start. Two bytes a glyph.
-    static void show(Batch& batch, const Font& font, qreal size, const ShapedText::Glyphs& glyphs, QPointF at) {
+    static void show(Batch& batch, const ShapedText::Glyphs& glyphs, QPointF at) {
         std::string& ops = batch.ops;
+        const Font& font = *batch.font;
+        const qreal size = batch.size;
         for (qsizetype i = 0; i < glyphs.indexes.size(); ++i) {
             const QPointF p = at + glyphs.positions[i];
             if (batch.open && std::abs(p.y() - batch.line.y()) > 0.01) {
@@ -379,6 +399,7 @@ private:
     std::vector<std::unique_ptr<Font>> m_fonts;
     std::vector<QString> m_keys;
     std::vector<std::pair<const QRawFont*, int>> m_faces;
+    std::deque<Batch> m_batches;
 };
 
 void Rect(std::string& out, const QRectF& r, const char* op) {
