@@ -140,7 +140,8 @@ std::optional<QByteArray> SubsetProgram(const QRawFont& face, std::set<uint32_t>
     }
     const uint16_t glyphCount = U16(maxp, 4);
     const std::vector<uint32_t> offsets = GlyphOffsets(head, loca, glyphCount);
-    if (offsets.back() > static_cast<uint32_t>(glyf.size())) {
+    if (std::any_of(offsets.begin(), offsets.end(),
+                    [&](uint32_t offset) { return offset > static_cast<uint32_t>(glyf.size()); })) {
         return std::nullopt;
     }
     // The notdef glyph always, and the parts of every composite glyph kept.

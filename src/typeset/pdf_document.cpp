@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <set>
@@ -106,6 +107,8 @@ struct Font {
     std::map<uint32_t, char32_t> text;
     // The characters looked up in the face so far.
     std::set<char32_t> mapped;
+    // The face's program cut down to the glyphs.
+    QByteArray program;
     // Each glyph's width in thousandths of the size, as the document gives it.
     int width(uint32_t glyph) const {
         const uint16_t advance = glyph < facts.advances.size() ? facts.advances[glyph] : 0;
@@ -129,7 +132,8 @@ public:
         qreal pen = 0;
     };
 
-    // Finds every face and glyph of the texts; false when a face cannot be embedded.
+    // Finds every face and glyph of the texts and cuts the faces down to them; false when a face
+    // cannot be embedded.
     bool collect(const std::deque<ShapedText>& texts) {
         for (const ShapedText& shaped : texts) {
             const std::u32string chars = shaped.text.toStdU32String();
@@ -150,6 +154,13 @@ public:
                     }
                 }
             }
+        }
+        for (const std::unique_ptr<Font>& font : m_fonts) {
+            std::optional<QByteArray> program = SubsetProgram(font->face, font->glyphs);
+            if (!program) {
+                return false;
+            }
+            font->program = std::move(*program);
         }
         return true;
     }
@@ -246,8 +257,7 @@ public:
             Num(descriptor, font.facts.capHeight);
             descriptor += "/StemV 80 /FontFile2 " + r(type0 + 3) + " >>";
             objects.push_back(std::move(descriptor));
-            const std::optional<QByteArray> program = SubsetProgram(font.face, font.glyphs);
-            const QByteArray raw = program.value_or(QByteArray());
+            const QByteArray& raw = font.program;
             objects.push_back(Stream("/Length1 " + std::to_string(raw.size()),
                                      std::string_view(raw.constData(), static_cast<size_t>(raw.size())), 6));
             objects.push_back(Stream("", toUnicode(font), 6));
@@ -304,7 +314,7 @@ private:
             if (!facts) {
                 return -1;
             }
-            m_fonts.push_back(std::make_unique<Font>(Font{*face, std::move(*facts), {}, {}, {}}));
+            m_fonts.push_back(std::make_unique<Font>(Font{*face, std::move(*facts), {}, {}, {}, {}}));
             m_keys.push_back(key);
         }
         m_faces.emplace_back(face, index);
@@ -456,9 +466,9 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
         out += body;
         out += "\nendobj\n";
     };
-    const QPageLayout page = device.pageLayout();
-    const QRectF full = page.fullRectPoints();
-    const QRect paint = page.paintRectPixels(device.logicalDpiX());
+    const QPageLayout pageLayout = device.pageLayout();
+    const QRectF full = pageLayout.fullRectPoints();
+    const QRect paint = pageLayout.paintRectPixels(device.logicalDpiX());
     const double scale = 72.0 / device.logicalDpiX();
     std::string base;
     Num(base, scale, 6);
@@ -474,8 +484,18 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
 
     const SheetPens pens(device);
     std::string kids;
-    std::string content;
     int number = 6;
+    size_t pages = 0;
+    const auto page = [&](const std::string& content) {
+        // Page contents are many and alike: packed quickly.
+        object(number, Writer::Stream("", content, 1));
+        object(number + 1, "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox + " /Resources 5 0 R /Contents " +
+                               std::to_string(number) + " 0 R >>");
+        kids += std::to_string(number + 1) + " 0 R ";
+        number += 2;
+        ++pages;
+    };
+    std::string content;
     for (size_t p = 0; p < layout.pages.size(); ++p) {
         content = base;
         writer.lines(content, layout.heading, QPointF());
@@ -509,14 +529,14 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
         content += "Q\n";
         writer.lines(content, {{numbers[p], QPointF(layout.body.right() - numbers[p].width, footer.baseline)}},
                      QPointF());
-        object(number, Writer::Stream("", content, 1));
-        object(number + 1, "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox + " /Resources 5 0 R /Contents " +
-                                std::to_string(number) + " 0 R >>");
-        kids += std::to_string(number + 1) + " 0 R ";
-        number += 2;
+        page(content);
         if (progress) {
             progress(p + 1);
         }
+    }
+    // A document has a page at least, as Qt's writer makes it: a blank one when there is nothing.
+    if (layout.pages.empty()) {
+        page(base);
     }
     std::string resources;
     for (std::string& font : writer.fontObjects(number, resources)) {
@@ -524,7 +544,7 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
     }
     object(5, resources);
     object(1, "<< /Type /Catalog /Pages 2 0 R /Metadata 4 0 R >>");
-    object(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(layout.pages.size()) + " >>");
+    object(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
     const std::string creator = TextString(sheet_texts::kCreator);
     object(3, "<< /Title " + TextString(metadata.title) + " /Creator " + creator + " /Producer " + creator +
                   " /CreationDate (D:" +

@@ -143,6 +143,12 @@ TEST_F(PdfSheets, DocumentTitledAfterItsPane) {
     }
 }
 
+TEST_F(PdfSheets, NoCardsMakeADocumentOfOneBlankPage) {
+    const QString info =
+        Tool(QStringLiteral("pdfinfo"), {QString::fromStdString(save({}, PaneKind::Cards, "empty.pdf").string())});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1\n"))) << info.toStdString();
+}
+
 // Cards 3..14 of all kinds, real roots, varied records, series 4242, with stamp as their title.
 struct SeriesRun {
     SheetSetup setup;
