@@ -230,6 +230,61 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& reaso
     return text;
 }
 
+// The run as the command line needs it: every card checked as it is made and written into
+// the texts asked for as it goes, each text reserved once for the whole run; the cards
+// themselves kept (moved, never copied) only for documents.
+class CheckedRun final : public RunSink {
+public:
+    struct Wanted {
+        bool cards = false;
+        bool answers = false;
+        bool solutions = false;
+        bool keepCards = false;
+    };
+    explicit CheckedRun(Wanted wanted) : m_wanted(wanted) {}
+
+    void setProgressMaximum(int64_t) override {}
+    void setProgress(int64_t) override {}
+    void startRun(const RunOptions& options) override {
+        if (m_wanted.cards) {
+            cardsText.reserve(CardsTextReserve(options));
+        }
+        if (m_wanted.answers) {
+            answersText.reserve(AnswersTextReserve(options));
+        }
+        if (m_wanted.keepCards) {
+            cards.reserve(static_cast<size_t>(CardCount(options)));
+        }
+    }
+    void appendCard(const Card& card) override {
+        solve::CheckCard(card, report);
+        if (m_wanted.cards) {
+            AppendCardText(cardsText, card);
+        }
+        if (m_wanted.answers) {
+            AppendAnswersText(answersText, card);
+        }
+        if (m_wanted.solutions) {
+            solve::AppendSolutionsText(solutionsText, card);
+        }
+    }
+    void takeCard(Card&& card) override {
+        appendCard(card);
+        if (m_wanted.keepCards) {
+            cards.push_back(std::move(card));
+        }
+    }
+
+    solve::CheckReport report;
+    std::string cardsText;
+    std::string answersText;
+    std::string solutionsText;
+    std::vector<Card> cards;
+
+private:
+    Wanted m_wanted;
+};
+
 // --check: the two texts read back, each equation solved and compared with its answer.
 int CheckFiles(const std::string& cardsPath, const std::string& answersPath, std::ostream& out, std::ostream& err) {
     std::string reason;
@@ -354,11 +409,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const uint64_t series = o.seed ? *o.seed : NewSeries();
     SeededRandomSource rng(series);
     GeneratorState st;
-    CardList run;
-    RunCards(st, rng, o.run, run);
     // Every answer is checked against the solution of its printed equation before anything
     // leaves the program.
-    const solve::CheckReport report = solve::CheckAnswers(run.cards);
+    const bool toStandardOutput = !o.saveDir;
+    CheckedRun run({.cards = !o.cardsPath.empty() || toStandardOutput,
+                    .answers = !o.answersPath.empty() || toStandardOutput,
+                    .solutions = !o.solutionsPath.empty(),
+                    .keepCards = o.saveDir.has_value()});
+    RunCards(st, rng, o.run, run);
+    const solve::CheckReport& report = run.report;
     if (!report.mismatches.empty()) {
         for (const solve::Mismatch& mismatch : report.mismatches) {
             err << "quadcards-cli: " << OneLine(solve::MismatchText(mismatch)) << '\n';
@@ -368,9 +427,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     // Every file of the run is made first; then they go in place together, in the batch's order.
-    const std::string cardsText = CardsText(run.cards);
-    const std::string answersText = AnswersText(run.cards);
-    const std::string solutionsText = o.solutionsPath.empty() ? std::string() : solve::SolutionsText(run.cards);
+    std::string& cardsText = run.cardsText;
+    std::string& answersText = run.answersText;
+    std::string& solutionsText = run.solutionsText;
     const RtfFormat rtf;
     const PdfFormat pdf(SheetSetup{.series = series, .run = o.run, .key = o.key});
     // Another run writing into the same folder is waited for, and said so; and what a killed run
@@ -387,7 +446,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const Destination& d : destinations) {
         std::string bytes;
         if (!d.document()) {
-            bytes = d.pane == PaneKind::Cards ? cardsText : d.pane == PaneKind::Answers ? answersText : solutionsText;
+            // A text named by a file goes to that file alone, never to standard output too.
+            bytes = std::move(d.pane == PaneKind::Cards     ? cardsText
+                              : d.pane == PaneKind::Answers ? answersText
+                                                            : solutionsText);
         } else {
             try {
                 bytes = (d.format == export_texts::kPdfSuffix ? static_cast<const DocumentFormat&>(pdf) : rtf)

@@ -8,6 +8,39 @@ namespace quad {
 
 static_assert(kCardLines == kSlots, "a card prints every slot once");
 
+namespace {
+
+// Bytes of a line's number, marks and line end around its equation or answer, and the most that
+// an equation or an answer of any kind takes on average over a long run (the longest near 25
+// and 16), with room to spare.
+constexpr size_t kLineFrame = 5;
+constexpr size_t kEquationRoom = 32;
+constexpr size_t kAnswerRoom = 24;
+// "Вариант 9999. " and its line end; "9999. ", the answer line's end and the empty lines.
+constexpr size_t kCardHeaderRoom = 24;
+constexpr size_t kAnswerHeaderRoom = 12;
+
+}  // namespace
+
+size_t CardsTextReserve(const RunOptions& options) {
+    const size_t perCard = kCardHeaderRoom + options.stamp.size() + kCardLines * (kLineFrame + kEquationRoom);
+    return static_cast<size_t>(CardCount(options)) * perCard;
+}
+
+size_t AnswersTextReserve(const RunOptions& options) {
+    const size_t perCard = kAnswerHeaderRoom + options.stamp.size() + kCardLines * (kLineFrame + kAnswerRoom);
+    return static_cast<size_t>(CardCount(options)) * perCard;
+}
+
+void TextPanes::startRun(const RunOptions& options) {
+    cards.reserve(cards.size() + CardsTextReserve(options));
+    answers.reserve(answers.size() + AnswersTextReserve(options));
+}
+
+void CardList::startRun(const RunOptions& options) {
+    cards.reserve(cards.size() + static_cast<size_t>(CardCount(options)));
+}
+
 void TextPanes::appendCard(const Card& card) {
     AppendCardText(cards, card);
     AppendAnswersText(answers, card);
@@ -55,7 +88,7 @@ void ClearVariant(CardSlots& card) {
 
 namespace {
 
-// made keeps the run's stamp and lends its strings' room from card to card.
+// made lends its strings' room from card to card, unless a sink took them.
 void WriteCard(GeneratorState& st, RandomSource& rng, const RunOptions& options, Card& made, RunSink& sink) {
     AlternationCounters& counters = st.counters;
     CardSlots& card = st.card;
@@ -80,13 +113,14 @@ void WriteCard(GeneratorState& st, RandomSource& rng, const RunOptions& options,
     ComposeVariant(st.choices, counters, card, rng);
 
     made.number = N;
+    made.stamp = options.stamp;
     for (card.lineNo = 1; card.lineNo <= kSlots; ++card.lineNo) {
         const size_t s = card.slotOrder[static_cast<size_t>(card.lineNo)];
         const auto at = static_cast<size_t>(card.lineNo - 1);
         made.equations[at] = card.slotEquations[s];
         made.answers[at] = card.slotAnswers[s];
     }
-    sink.appendCard(made);
+    sink.takeCard(std::move(made));
     for (int32_t lineNo = 1; lineNo <= kSlots; ++lineNo) {
         sink.setProgress(static_cast<int64_t>(N - options.first) * kSlots + lineNo);
     }
@@ -102,8 +136,7 @@ void RunCards(GeneratorState& st, RandomSource& rng, const RunOptions& options, 
     if (options.equationKind) {
         st.choices.equationKind = options.equationKind;
     }
-    const int64_t cards =
-        options.last >= options.first ? static_cast<int64_t>(options.last) - options.first + 1 : 0;
+    const int64_t cards = CardCount(options);
     sink.setProgress(0);
     sink.setProgressMaximum(kSlots * cards);
 
@@ -111,8 +144,8 @@ void RunCards(GeneratorState& st, RandomSource& rng, const RunOptions& options, 
     if (options.last < options.first) {
         return;
     }
+    sink.startRun(options);
     Card card;
-    card.stamp = options.stamp;
     for (st.card.cardNumber = options.first;; ++st.card.cardNumber) {
         WriteCard(st, rng, options, card, sink);
         if (st.card.cardNumber == options.last) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gen/generator_state.h"
@@ -35,11 +36,17 @@ public:
     virtual ~RunSink() = default;
     virtual void setProgressMaximum(int64_t maximum) = 0;
     virtual void setProgress(int64_t value) = 0;
+    // Before the first card, the run's options: what a sink keeps is reserved once for the
+    // run's CardCount rather than grown card by card.
+    virtual void startRun(const RunOptions& /*options*/) {}
     // Card number begins: the counters stand as the card's header sees them, before the card's
     // own updates and draws.
     virtual void startCard(int32_t /*number*/) {}
     // A whole card, once it is made; its progress follows.
     virtual void appendCard(const Card& card) = 0;
+    // The same card offered to be kept: a sink that keeps cards moves it away rather than
+    // copying it; the run fills every field of it again for the next card.
+    virtual void takeCard(Card&& card) { appendCard(card); }
 };
 
 // Collects both panes as text, one "\n"-terminated line per pane line, "^" kept.
@@ -47,6 +54,7 @@ class TextPanes final : public RunSink {
 public:
     void setProgressMaximum(int64_t maximum) override { progressMaximum = maximum; }
     void setProgress(int64_t value) override { progress = value; }
+    void startRun(const RunOptions& options) override;
     void appendCard(const Card& card) override;
 
     std::string cards;
@@ -60,10 +68,22 @@ class CardList final : public RunSink {
 public:
     void setProgressMaximum(int64_t) override {}
     void setProgress(int64_t) override {}
+    void startRun(const RunOptions& options) override;
     void appendCard(const Card& card) override { cards.push_back(card); }
+    void takeCard(Card&& card) override { cards.push_back(std::move(card)); }
 
     std::vector<Card> cards;
 };
+
+// How many cards a run of these options makes: none for a range that ends before it starts.
+inline int64_t CardCount(const RunOptions& options) {
+    return options.last >= options.first ? static_cast<int64_t>(options.last) - options.first + 1 : 0;
+}
+// Room for a run's cards text and answers text, reserved before the first card: more than the
+// texts of any kind need on average, so that a long run never moves its text to grow it; a page
+// of room never written is never touched.
+size_t CardsTextReserve(const RunOptions& options);
+size_t AnswersTextReserve(const RunOptions& options);
 
 // Seeds altZeroEq ... altMixed and decimalMode, drawing in their fixed order.
 void SeedCounters(AlternationCounters& counters, RandomSource& rng);

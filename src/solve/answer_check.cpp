@@ -8,19 +8,23 @@ namespace quad::solve {
 CheckReport CheckAnswers(std::span<const Card> cards) {
     CheckReport report;
     for (const Card& card : cards) {
-        for (size_t k = 0; k < card.equations.size(); ++k) {
-            const SolveResult result = SolveEquation(card.equations[k], Steps::AnswerOnly, card.answers[k]);
-            ++report.total;
-            if (result.agrees) {
-                ++report.agreed;
-                continue;
-            }
-            const std::string solved = result.solution ? result.solution->answer : result.problem;
-            report.mismatches.push_back({card.number, static_cast<int32_t>(k + 1), card.equations[k],
-                                         card.answers[k], solved, !result.solution});
-        }
+        CheckCard(card, report);
     }
     return report;
+}
+
+void CheckCard(const Card& card, CheckReport& report) {
+    for (size_t k = 0; k < card.equations.size(); ++k) {
+        const SolveResult result = SolveEquation(card.equations[k], Steps::AnswerOnly, card.answers[k]);
+        ++report.total;
+        if (result.agrees) {
+            ++report.agreed;
+            continue;
+        }
+        const std::string solved = result.solution ? result.solution->answer : result.problem;
+        report.mismatches.push_back({card.number, static_cast<int32_t>(k + 1), card.equations[k], card.answers[k],
+                                     solved, !result.solution});
+    }
 }
 
 std::string CheckedText(const CheckReport& report) {

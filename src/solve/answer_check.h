@@ -33,6 +33,8 @@ struct CheckReport {
 // Every answer of the cards: agreed when it states exactly the roots of the solution, in its
 // order (the smaller root first).
 CheckReport CheckAnswers(std::span<const Card> cards);
+// The same check of one card, added to report: a run checks each card as it is made.
+void CheckCard(const Card& card, CheckReport& report);
 
 // "Ответы проверены: 240 из 240".
 std::string CheckedText(const CheckReport& report);
