@@ -66,8 +66,24 @@ void PaneRunSink::setProgress(int64_t value) {
     m_gauge.setValue(static_cast<int>(value));
 }
 
+void PaneRunSink::startRun(const RunOptions& options) {
+    // The texts are reserved in UTF-16 units, no more than the bytes of their UTF-8.
+    m_cards.reserve(m_cards.size() + static_cast<qsizetype>(CardsTextReserve(options)));
+    m_answers.reserve(m_answers.size() + static_cast<qsizetype>(AnswersTextReserve(options)));
+    m_kept.reserve(m_kept.size() + static_cast<size_t>(CardCount(options)));
+}
+
 void PaneRunSink::appendCard(const Card& card) {
     m_kept.push_back(card);
+    appendLines(card);
+}
+
+void PaneRunSink::takeCard(Card&& card) {
+    appendLines(card);
+    m_kept.push_back(std::move(card));
+}
+
+void PaneRunSink::appendLines(const Card& card) {
     const auto lines = CardPaneLines(card);
     // The header shows the stamp as given, wrapped as words: only equations have squares.
     appendCardLine(lines.front(), {}, false);

@@ -47,7 +47,9 @@ public:
 
     void setProgressMaximum(int64_t maximum) override;
     void setProgress(int64_t value) override;
+    void startRun(const RunOptions& options) override;
     void appendCard(const Card& card) override;
+    void takeCard(Card&& card) override;
 
     // Replaces the text of both documents with the run's text. Documents that no view shows
     // yet fill several times faster: a shown one is laid out again at every change.
@@ -59,6 +61,8 @@ private:
     // Headers wrap as words, lines of mathematics only between terms.
     void appendCardLine(const std::string& line, std::vector<size_t> carets, bool mathematics);
     void appendAnswerLine(const std::string& line, bool mathematics);
+    // Both panes' lines of a card.
+    void appendLines(const Card& card);
 
     QProgressBar& m_gauge;
     QString m_cards;

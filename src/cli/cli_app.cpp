@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "cli/pdf_module.h"
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
@@ -26,7 +27,6 @@
 #include "solve/solution_text.h"
 #include "text/integer_text.h"
 #include "text/utf8_text.h"
-#include "typeset/pdf_sheets.h"
 
 namespace quad {
 
@@ -431,7 +431,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string& answersText = run.answersText;
     std::string& solutionsText = run.solutionsText;
     const RtfFormat rtf;
-    const PdfFormat pdf(SheetSetup{.series = series, .run = o.run, .key = o.key});
+    // Loaded only when a PDF is asked for: a run without one never loads the typesetter.
+    std::unique_ptr<DocumentFormat> pdf;
     // Another run writing into the same folder is waited for, and said so; and what a killed run
     // left there is put right and said so, each on one line of its own.
     FileBatch batch(FileWriter().waitForOthers(!o.noWait).tellUser([&err](const std::string& line) {
@@ -452,7 +453,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                                                             : solutionsText);
         } else {
             try {
-                bytes = (d.format == export_texts::kPdfSuffix ? static_cast<const DocumentFormat&>(pdf) : rtf)
+                if (d.format == export_texts::kPdfSuffix && !pdf) {
+                    pdf = MakePdfFormat(SheetSetup{.series = series, .run = o.run, .key = o.key});
+                }
+                bytes = (d.format == export_texts::kPdfSuffix ? *pdf : static_cast<const DocumentFormat&>(rtf))
                             .render(run.cards, d.pane);
             } catch (const DocumentError& e) {
                 return failed(d, d.path, e.what());
