@@ -33,6 +33,7 @@ expected_files() {
     cat <<LIST
 bin/quadcards 755
 bin/quadcards-cli 755
+lib/quadcards/quadcards-pdf.so 644
 share/applications/$app_id.desktop 644
 share/doc/quadcards/changelog.gz 644
 share/doc/quadcards/copyright 644
@@ -85,6 +86,16 @@ install)
         fail "the installation holds other files than expected"
     [ "$("$prefix/bin/quadcards-cli" --version)" = "quadcards-cli $version" ] ||
         fail "the installed quadcards-cli does not show version $version"
+    # A text run never loads Qt; a PDF loads the typesetter's module from the package's folder.
+    if ldd "$prefix/bin/quadcards-cli" | grep -q 'libQt'; then
+        fail "the installed quadcards-cli links Qt"
+    fi
+    mkdir "$work/sheets"
+    QT_QPA_PLATFORM=offscreen "$prefix/bin/quadcards-cli" --seed 1 --stamp "(t)" --save-dir "$work/sheets" \
+        --format pdf >"$work/sheets.log" 2>&1 || { cat "$work/sheets.log" >&2; fail "the installed quadcards-cli makes no PDF"; }
+    for sheet in "$work"/sheets/*.pdf; do
+        [ "$(head -c 5 "$sheet")" = "%PDF-" ] || fail "the installed quadcards-cli wrote no PDF into $sheet"
+    done
     ;;
 desktop)
     need cmake desktop-file-validate
