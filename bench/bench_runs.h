@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "gen/card_run.h"
+#include "gen/random_source.h"
 
 namespace quad::bench {
 
@@ -18,6 +19,21 @@ inline double ThreadSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The bare cost of `draws` draws through the same interface and wrapper the generators use,
+// with bounds of the sizes their draws have (a coin, a digit, a numerator, a large number).
+inline double BareDrawSeconds(int64_t draws, uint64_t seed) {
+    SeededRandomSource source(seed);
+    static constexpr int32_t kHighs[4] = {1, 9, 25, 100};
+    int64_t sum = 0;
+    const double start = ThreadSeconds();
+    for (int64_t i = 0; i < draws; ++i) {
+        sum += u(source, 0, kHighs[i & 3]);
+    }
+    const double seconds = ThreadSeconds() - start;
+    benchmark::DoNotOptimize(sum);
+    return seconds;
 }
 
 inline RunOptions Options(const benchmark::State& state) {

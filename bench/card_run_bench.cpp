@@ -14,6 +14,7 @@
 namespace {
 
 using quad::bench::AllCombinations;
+using quad::bench::BareDrawSeconds;
 using quad::bench::kCards;
 using quad::bench::Options;
 using quad::bench::ThreadSeconds;
@@ -66,21 +67,6 @@ private:
     int64_t m_max = 0;
     int64_t m_total = 0;
 };
-
-// The bare cost of `draws` draws through the same interface and wrapper the generators use,
-// with bounds of the sizes their draws have (a coin, a digit, a numerator, a large number).
-double BareDrawSeconds(int64_t draws, uint64_t seed) {
-    quad::SeededRandomSource source(seed);
-    static constexpr int32_t kHighs[4] = {1, 9, 25, 100};
-    int64_t sum = 0;
-    const double start = ThreadSeconds();
-    for (int64_t i = 0; i < draws; ++i) {
-        sum += quad::u(source, 0, kHighs[i & 3]);
-    }
-    const double seconds = ThreadSeconds() - start;
-    benchmark::DoNotOptimize(sum);
-    return seconds;
-}
 
 // Arguments: equation kind 1..4, root kind 1..3, varied records 0 or 1. Every iteration runs
 // the same seed, so one counted run gives the draws of all; the reported time is the run's,

@@ -65,20 +65,6 @@ private:
     quad::RandomSource& m_inner;
 };
 
-// As many draws as the run makes, through the same interface, bounded as the generators' are.
-double BareDrawSeconds(int64_t draws) {
-    quad::SeededRandomSource source(9);
-    static constexpr int32_t kHighs[4] = {1, 9, 25, 100};
-    int64_t sum = 0;
-    const double start = ThreadSeconds();
-    for (int64_t i = 0; i < draws; ++i) {
-        sum += quad::u(source, 0, kHighs[i & 3]);
-    }
-    const double seconds = ThreadSeconds() - start;
-    benchmark::DoNotOptimize(sum);
-    return seconds;
-}
-
 // The texts' bytes written from memory as the run writes them: line by line into a fresh
 // buffer of their size, then to the empty device.
 double WriteFloorSeconds(const std::vector<std::string_view>& lines, size_t bytes, int device) {
@@ -135,7 +121,7 @@ void BM_CliTexts(benchmark::State& state) {
         }
         state.SetIterationTime(seconds);
         runSeconds += seconds;
-        drawSeconds += BareDrawSeconds(draws);
+        drawSeconds += quad::bench::BareDrawSeconds(draws, 9);
         writeSeconds += WriteFloorSeconds(lines, bytes, device);
     }
     ::close(device);
