@@ -33,7 +33,7 @@ expected_files() {
     cat <<LIST
 bin/quadcards 755
 bin/quadcards-cli 755
-lib/quadcards/quadcards-pdf.so 644
+lib/quadcards/modules/quadcards-pdf.so 644
 share/applications/$app_id.desktop 644
 share/doc/quadcards/changelog.gz 644
 share/doc/quadcards/copyright 644
