@@ -67,7 +67,8 @@ void PaneRunSink::setProgress(int64_t value) {
 }
 
 void PaneRunSink::startRun(const RunOptions& options) {
-    // The texts are reserved in UTF-16 units, no more than the bytes of their UTF-8.
+    // The texts are reserved in UTF-16 units from the notation's bytes: a line's UTF-16 is no
+    // longer than its UTF-8, and the joiners the panes add fit in the room to spare.
     m_cards.reserve(m_cards.size() + static_cast<qsizetype>(CardsTextReserve(options)));
     m_answers.reserve(m_answers.size() + static_cast<qsizetype>(AnswersTextReserve(options)));
     m_kept.reserve(m_kept.size() + static_cast<size_t>(CardCount(options)));
