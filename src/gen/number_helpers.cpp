@@ -1,7 +1,9 @@
 // Arithmetic and number-text helpers shared by all equation generators.
 #include "gen/number_helpers.h"
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -107,8 +109,93 @@ std::string MixedFractionText(int64_t p, int64_t q) {
     return text;
 }
 
+namespace {
+
+// num/den with den = 2^a * 5^b written out from whole numbers: num * 10^k / den is whole for
+// k = max(a, b), and k is the number of places after the comma. False when the decimal has more
+// than DecimalText's 15 significant digits or reaches its exponent form, which only the
+// rounding of the quotient writes. Within them the text is DecimalText's of the quotient, since
+// a decimal of at most 15 significant digits survives the trip through a double; printf's
+// rounding of a double costs more than the rest of an answer.
+bool ExactDecimalText(int64_t num, int64_t den, std::string& text) {
+    constexpr int kMostPlaces = 18;
+    const int twos = std::countr_zero(static_cast<uint64_t>(den));
+    int64_t rest = den >> twos;
+    int fives = 0;
+    while (rest % 5 == 0) {
+        rest /= 5;
+        ++fives;
+    }
+    const int places = std::max(twos, fives);
+    if (rest != 1 || places > kMostPlaces || num == INT64_MIN) {
+        return false;
+    }
+    if (num == 0) {
+        text = "0";
+        return true;
+    }
+    // The scale 2^(k - a) * 5^(k - b) below 10^18, and the scaled magnitude kept exact.
+    uint64_t scale = 1;
+    for (int i = twos; i < places; ++i) {
+        scale *= 2;
+    }
+    for (int i = fives; i < places; ++i) {
+        scale *= 5;
+    }
+    const uint64_t magnitude = static_cast<uint64_t>(num < 0 ? -num : num);
+    if (magnitude > UINT64_MAX / scale) {
+        return false;
+    }
+    uint64_t whole = magnitude * scale;
+    // The digits, least significant first, without the zeros that end the decimal.
+    char digits[24];
+    int count = 0;
+    int dropped = 0;
+    while (whole != 0 && whole % 10 == 0 && dropped < places) {
+        whole /= 10;
+        ++dropped;
+    }
+    const int shownPlaces = places - dropped;
+    for (uint64_t w = whole; w != 0; w /= 10) {
+        digits[count++] = static_cast<char>('0' + w % 10);
+    }
+    int significant = count;
+    for (int i = 0; i < count && digits[i] == '0'; ++i) {
+        --significant;
+    }
+    // The power of ten of the first digit: DecimalText writes 10^15 and beyond as an exponent.
+    if (significant > 15 || count - shownPlaces > 15) {
+        return false;
+    }
+    text.clear();
+    if (num < 0) {
+        text += '-';
+    }
+    if (count <= shownPlaces) {
+        text += "0,";
+        text.append(static_cast<size_t>(shownPlaces - count), '0');
+        for (int i = count; i-- > 0;) {
+            text += digits[i];
+        }
+        return true;
+    }
+    for (int i = count; i-- > 0;) {
+        text += digits[i];
+        if (i == shownPlaces && i != 0) {
+            text += ',';
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string RationalText(int64_t num, int64_t den) {
     if (IsFiniteDecimalDen(den)) {
+        std::string text;
+        if (ExactDecimalText(num, den, text)) {
+            return text;
+        }
         return DecimalText(static_cast<double>(static_cast<long double>(num) / static_cast<long double>(den)));
     }
     return MixedFractionText(num, den);

@@ -268,10 +268,11 @@ void ExtractSquare(EquationParts& eq, int32_t n);
 // A coin first: 0 gives u(lo..hi), 1 gives u(11..100).
 inline int32_t RandomSmallOrLarge(RandomSource& rng, int32_t lo, int32_t hi) {
     // Both ranges picked without a branch: the coin is random, so a branch on it would be
-    // mispredicted every other time, which costs as much as a draw.
-    const bool small = u(rng, 0, 1) == 0;
-    const int32_t from = small ? lo : 11;
-    const int32_t to = small ? hi : 100;
+    // mispredicted every other time, which costs more than the draws. Arithmetic rather than
+    // a choice: the compiler made a choice between constants into a branch.
+    const int32_t large = u(rng, 0, 1);
+    const int32_t from = lo + large * (11 - lo);
+    const int32_t to = hi + large * (100 - hi);
     return u(rng, from, to);
 }
 

@@ -202,6 +202,95 @@ TEST(RandomSource, SeededSourceIsRepeatableAndStaysInRange) {
     EXPECT_EQ(a.RandomBelow(1), 0);
 }
 
+// Answers that are terminating decimals are written from whole numbers; they must read exactly
+// as the rounded quotient has always read, or the cards of a series would change.
+TEST(NumberHelpers, RationalTextWritesDecimalsAsTheRoundedQuotientDoes) {
+    const auto quotientText = [](int64_t num, int64_t den) {
+        return DecimalText(static_cast<double>(static_cast<long double>(num) / static_cast<long double>(den)));
+    };
+    std::vector<int64_t> dens;
+    for (int64_t two = 1; two <= (int64_t{1} << 40); two *= 2) {
+        for (int64_t five = 1; five <= 95367431640625 && two <= INT64_MAX / five; five *= 5) {
+            dens.push_back(two * five);
+        }
+    }
+    std::vector<int64_t> nums = {0, 1, -1, 7, -13, 125, 1000, -99999, 123456789012345, -999999999999999,
+                                 1000000000000000, 1234567890123456, INT64_MAX, INT64_MIN + 1};
+    for (int64_t n = -400; n <= 400; n += 3) {
+        nums.push_back(n);
+    }
+    for (const int64_t den : dens) {
+        for (const int64_t num : nums) {
+            ASSERT_EQ(RationalText(num, den), quotientText(num, den)) << num << "/" << den;
+        }
+    }
+    EXPECT_EQ(RationalText(-3, 8), "-0,375");
+    EXPECT_EQ(RationalText(1, 80000), "0,0000125");
+    EXPECT_EQ(RationalText(4500, 4), "1125");
+    EXPECT_EQ(RationalText(7, 3), "2 1/3");
+}
+
+// The source as its definition reads, written out plainly: whatever the program's source does
+// to draw faster, its draws must be these, in this order, whatever the bounds and rejections,
+// or every set made from a series number would change.
+class SteppedPcg {
+public:
+    explicit SteppedPcg(uint64_t seed) {
+        m_state = SplitMix(seed);
+        m_increment = SplitMix(seed) | 1U;
+    }
+    int32_t below(uint32_t range) {
+        const uint32_t threshold = static_cast<uint32_t>(-range) % range;
+        uint64_t product = static_cast<uint64_t>(next()) * range;
+        while (static_cast<uint32_t>(product) < threshold) {
+            product = static_cast<uint64_t>(next()) * range;
+        }
+        return static_cast<int32_t>(product >> 32);
+    }
+
+private:
+    static uint64_t SplitMix(uint64_t& x) {
+        x += 0x9E3779B97F4A7C15ULL;
+        uint64_t z = x;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    uint32_t next() {
+        const uint64_t old = m_state;
+        m_state = old * 6364136223846793005ULL + m_increment;
+        const auto xorshifted = static_cast<uint32_t>(((old >> 18U) ^ old) >> 27U);
+        const auto rotation = static_cast<uint32_t>(old >> 59U);
+        return (xorshifted >> rotation) | (xorshifted << ((32U - rotation) & 31U));
+    }
+    uint64_t m_state;
+    uint64_t m_increment;
+};
+
+TEST(RandomSource, SeededSourceDrawsAsItsPlainDefinitionDoes) {
+    // Small bounds as the generators use them, and bounds that reject often (3 * 2^29 rejects a
+    // quarter of its outputs), so that redraws fall among ordinary draws.
+    const std::vector<int32_t> bounds = {1, 2, 25, 7, 90, 100, 1000003, 1610612736, 2147483647, 25, 10};
+    for (const uint64_t seed : {uint64_t{0}, uint64_t{9}, uint64_t{42}, ~uint64_t{0}}) {
+        SeededRandomSource source(seed);
+        SteppedPcg stepped(seed);
+        for (int i = 0; i < 20000; ++i) {
+            const int32_t bound = bounds[static_cast<size_t>(i) % bounds.size()];
+            ASSERT_EQ(source.below(bound), stepped.below(static_cast<uint32_t>(bound)))
+                << "seed " << seed << ", draw " << i;
+        }
+        // A copy goes on as the original does.
+        SeededRandomSource copy = source;
+        for (int i = 0; i < 100; ++i) {
+            const int32_t expected = stepped.below(1610612736);
+            ASSERT_EQ(copy.RandomBelow(1610612736), expected) << "seed " << seed << ", draw " << i;
+            ASSERT_EQ(source.below(1610612736), expected) << "seed " << seed << ", draw " << i;
+        }
+    }
+    SeededRandomSource source(1);
+    EXPECT_THROW(source.below(0), std::invalid_argument);
+}
+
 TEST(RandomSource, ScriptedSourceFailsLoudlyWhenOutOfDrawsOrRange) {
     ScriptedRandom rng{3};
     EXPECT_THROW(rng.RandomBelow(3), std::logic_error);
