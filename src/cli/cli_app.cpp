@@ -247,10 +247,10 @@ public:
     void setProgress(int64_t) override {}
     void startRun(const RunOptions& options) override {
         if (m_wanted.cards) {
-            cardsText.reserve(CardsTextReserve(options));
+            ReserveText(cardsText, CardsTextReserve(options));
         }
         if (m_wanted.answers) {
-            answersText.reserve(AnswersTextReserve(options));
+            ReserveText(answersText, AnswersTextReserve(options));
         }
         if (m_wanted.keepCards) {
             cards.reserve(static_cast<size_t>(CardCount(options)));

@@ -1,6 +1,12 @@
 // The card run: seeds the counters, then writes every card of a range and its answers.
 #include "gen/card_run.h"
 
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "gen/compose_variant.h"
 #include "gen/notation.h"
 
@@ -32,9 +38,34 @@ size_t AnswersTextReserve(const RunOptions& options) {
     return static_cast<size_t>(CardCount(options)) * perCard;
 }
 
+void ReserveText(std::string& text, size_t bytes) {
+    text.reserve(text.size() + bytes);
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && defined(MADV_POPULATE_WRITE)
+    constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+    constexpr uintptr_t kSmallPage = uintptr_t{4} << 10;
+    const auto begin = reinterpret_cast<uintptr_t>(text.data());
+    const uintptr_t end = begin + text.capacity();
+    if (text.capacity() < kLargePage) {
+        return;
+    }
+    const uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    const uintptr_t last = end & ~(kLargePage - 1);
+    // Both only advice: where it is refused the text fills its pages as it reaches them.
+    if (last > first) {
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+    // The pages made ready at once, without a fault each as the text reaches them.
+    const uintptr_t from = (begin + kSmallPage - 1) & ~(kSmallPage - 1);
+    const uintptr_t to = end & ~(kSmallPage - 1);
+    if (to > from) {
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    }
+#endif
+}
+
 void TextPanes::startRun(const RunOptions& options) {
-    cards.reserve(cards.size() + CardsTextReserve(options));
-    answers.reserve(answers.size() + AnswersTextReserve(options));
+    ReserveText(cards, CardsTextReserve(options));
+    ReserveText(answers, AnswersTextReserve(options));
 }
 
 void CardList::startRun(const RunOptions& options) {

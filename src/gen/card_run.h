@@ -84,6 +84,10 @@ inline int64_t CardCount(const RunOptions& options) {
 // of room never written is never touched.
 size_t CardsTextReserve(const RunOptions& options);
 size_t AnswersTextReserve(const RunOptions& options);
+// Reserves room for bytes more in text. A long run's texts take megabytes, and the machine's
+// small pages would each cost a fault as the text first reaches them: room that large is asked
+// for in large pages where the system has them.
+void ReserveText(std::string& text, size_t bytes);
 
 // Seeds altZeroEq ... altMixed and decimalMode, drawing in their fixed order.
 void SeedCounters(AlternationCounters& counters, RandomSource& rng);

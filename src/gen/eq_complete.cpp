@@ -208,19 +208,24 @@ std::string DoubleRationalRoot(AlternationCounters& counters, const CardSlots& c
 
 // Which draws of a, b and c the formula roots keep, before their divisor is drawn: the
 // discriminant b^2 - 4ac is positive, b and c are not 0, b is prime to 2a, and the radical k√s
-// of the discriminant has k prime to 2a and 1 < s < 20; bit 1 when k = 1, bit 2 when k > 1.
-constexpr uint8_t kSquareFreeRadical = 1;
-constexpr uint8_t kRadicalWithFactor = 2;
+// of the discriminant has k prime to 2a and 1 < s < 20; one table for k = 1 and one for k > 1.
+// A row of a table is a bit per c for one a and b, so that a table is small enough to stay in
+// the processor's nearest cache: hundreds of draws go back for each that stays.
 constexpr int32_t kSmallestA = 2;
 constexpr int32_t kLargestA = 26;
 constexpr int32_t kLargestDifference = 24;
 constexpr size_t kDifferences = 2 * kLargestDifference + 1;
-using FormulaTable =
-    std::array<std::array<std::array<uint8_t, kDifferences>, kDifferences>, kLargestA - kSmallestA + 1>;
+static_assert(kDifferences <= 64, "a row of c must fit one word");
+using FormulaTable = std::array<std::array<uint64_t, kDifferences>, kLargestA - kSmallestA + 1>;
 
-const FormulaTable& FormulaFits() {
-    static const FormulaTable table = [] {
-        FormulaTable fits{};
+struct FormulaTables {
+    FormulaTable squareFree{};
+    FormulaTable withFactor{};
+};
+
+const FormulaTables& FormulaFits() {
+    static const FormulaTables tables = [] {
+        FormulaTables fits;
         for (int32_t a = kSmallestA; a <= kLargestA; ++a) {
             for (int32_t b = -kLargestDifference; b <= kLargestDifference; ++b) {
                 for (int32_t c = -kLargestDifference; c <= kLargestDifference; ++c) {
@@ -232,15 +237,15 @@ const FormulaTable& FormulaFits() {
                     if (Gcd(2 * a, split.out) != 1 || split.in <= 1 || split.in >= 20) {
                         continue;
                     }
-                    fits[static_cast<size_t>(a - kSmallestA)][static_cast<size_t>(b + kLargestDifference)]
-                        [static_cast<size_t>(c + kLargestDifference)] =
-                            split.out == 1 ? kSquareFreeRadical : kRadicalWithFactor;
+                    FormulaTable& table = split.out == 1 ? fits.squareFree : fits.withFactor;
+                    table[static_cast<size_t>(a - kSmallestA)][static_cast<size_t>(b + kLargestDifference)] |=
+                        uint64_t{1} << static_cast<unsigned>(c + kLargestDifference);
                 }
             }
         }
         return fits;
     }();
-    return table;
+    return tables;
 }
 
 // The roots (-b ± k√s)/(2a) of a, b, c drawn directly; the answer keeps the drawn a and b,
@@ -248,8 +253,7 @@ const FormulaTable& FormulaFits() {
 std::string FormulaRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                          EquationParts& eq, bool squareFreeDiscriminant) {
     std::string answer;
-    const FormulaTable& fits = FormulaFits();
-    const uint8_t wanted = squareFreeDiscriminant ? kSquareFreeRadical : kRadicalWithFactor;
+    const FormulaTable& fits = squareFreeDiscriminant ? FormulaFits().squareFree : FormulaFits().withFactor;
     for (;;) {
         eq.aDen = 1;
         eq.bDen = 1;
@@ -258,12 +262,15 @@ std::string FormulaRoots(AlternationCounters& counters, const CardSlots& card, R
         // Nearly every draw goes back, so the loop is a look-up and one branch the processor
         // predicts.
         do {
-            a = u(rng, kSmallestA, kLargestA);
-            b = DrawDifference(rng);
-            c = DrawDifference(rng);
-        } while ((fits[static_cast<size_t>(a - kSmallestA)][static_cast<size_t>(b + kLargestDifference)]
-                      [static_cast<size_t>(c + kLargestDifference)] &
-                  wanted) == 0);
+            // a = u(2..26), then b and c as DrawDifference draws them: five draws below 25.
+            int32_t draws[5];
+            DrawEachBelow(rng, kLargestA - kSmallestA + 1, draws);
+            a = kSmallestA + draws[0];
+            b = draws[1] - draws[2];
+            c = draws[3] - draws[4];
+        } while (((fits[static_cast<size_t>(a - kSmallestA)][static_cast<size_t>(b + kLargestDifference)] >>
+                   static_cast<unsigned>(c + kLargestDifference)) &
+                  1U) == 0);
         const int32_t discriminant = b * b - 4 * a * c;
         const SquareSplit split = SplitSquare(discriminant);
         const int32_t k = split.out;

@@ -21,6 +21,11 @@ uint64_t SplitMix(uint64_t& x) {
 SeededRandomSource::SeededRandomSource(uint64_t seed) : RandomSource(true) {
     m_state = SplitMix(seed);
     m_increment = SplitMix(seed) | 1U;  // the stream must be odd
+    uint64_t sum = 0;
+    for (int j = 0; j <= kMostAtOnce; ++j) {
+        m_jumpAdd[j] = m_increment * sum;
+        sum += kPowers[j];
+    }
 }
 
 int32_t SeededRandomSource::redraw(uint64_t product, uint32_t range) {

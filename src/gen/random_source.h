@@ -50,13 +50,62 @@ public:
         return static_cast<int32_t>(product >> 32);
     }
 
+    // The next draws below n, count of them (at most kMostAtOnce), each what below(n) would give
+    // in turn. Their states are jumps from the present one, independent of one another, so the
+    // processor works them out side by side where one step after another waits on each
+    // multiplication; for a retry loop that draws several numbers per attempt.
+    static constexpr int kMostAtOnce = 8;
+    template <int count>
+    void belowEach(int32_t n, int32_t (&out)[count]) {
+        static_assert(count >= 1 && count <= kMostAtOnce);
+        if (n < 1) {
+            RefuseBound();
+        }
+        const auto range = static_cast<uint32_t>(n);
+        const uint64_t first = m_state;
+        uint32_t rejectable = 0;
+        for (int j = 0; j < count; ++j) {
+            const uint64_t product = static_cast<uint64_t>(Output(first * kPowers[j] + m_jumpAdd[j])) * range;
+            rejectable |= static_cast<uint32_t>(static_cast<uint32_t>(product) < range);
+            out[j] = static_cast<int32_t>(product >> 32);
+        }
+        m_state = first * kPowers[count] + m_jumpAdd[count];
+        if (rejectable != 0) [[unlikely]] {
+            // A low half that may have to be drawn again shifts every later draw: one at a time.
+            m_state = first;
+            for (int j = 0; j < count; ++j) {
+                out[j] = below(n);
+            }
+        }
+    }
+
 private:
+    static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
+    // The multiplier's powers 0 to kMostAtOnce: j steps take a state s to s * M^j + the jump's
+    // constant part.
+    static constexpr auto kPowers = [] {
+        struct Powers {
+            uint64_t p[kMostAtOnce + 1];
+            constexpr uint64_t operator[](int j) const { return p[j]; }
+        } powers{};
+        uint64_t power = 1;
+        for (uint64_t& p : powers.p) {
+            p = power;
+            power *= kMultiplier;
+        }
+        return powers;
+    }();
+
+    static uint32_t Output(uint64_t state) {
+        const auto xorshifted = static_cast<uint32_t>(((state >> 18U) ^ state) >> 27U);
+        const auto rotation = static_cast<uint32_t>(state >> 59U);
+        return (xorshifted >> rotation) | (xorshifted << ((32U - rotation) & 31U));
+    }
+
     uint32_t next() {
         const uint64_t old = m_state;
-        m_state = old * 6364136223846793005ULL + m_increment;
-        const auto xorshifted = static_cast<uint32_t>(((old >> 18U) ^ old) >> 27U);
-        const auto rotation = static_cast<uint32_t>(old >> 59U);
-        return (xorshifted >> rotation) | (xorshifted << ((32U - rotation) & 31U));
+        m_state = old * kMultiplier + m_increment;
+        return Output(old);
     }
     // The rare low half that may need rejecting, out of line.
     int32_t redraw(uint64_t product, uint32_t range);
@@ -64,7 +113,21 @@ private:
 
     uint64_t m_state = 0;
     uint64_t m_increment = 0;
+    // The increment times M^(j-1) + ... + M + 1: the constant part of a jump of j steps.
+    uint64_t m_jumpAdd[kMostAtOnce + 1] = {};
 };
+
+// u(0..n-1) count times in a row, at once when the source allows.
+template <int count>
+void DrawEachBelow(RandomSource& rng, int32_t n, int32_t (&out)[count]) {
+    if (rng.seeded()) {
+        static_cast<SeededRandomSource&>(rng).belowEach(n, out);
+        return;
+    }
+    for (int32_t& draw : out) {
+        draw = rng.RandomBelow(n);
+    }
+}
 
 // u(a..b): a + RandomBelow(b - a + 1), a uniform integer from a to b inclusive. Inline: the
 // retry loops make tens of millions of draws, and a call per draw on top of the source's own

@@ -287,8 +287,31 @@ TEST(RandomSource, SeededSourceDrawsAsItsPlainDefinitionDoes) {
             ASSERT_EQ(source.below(1610612736), expected) << "seed " << seed << ", draw " << i;
         }
     }
+    // Several draws at once are the same draws as one after another.
+    for (const uint64_t seed : {uint64_t{3}, uint64_t{9}}) {
+        SeededRandomSource source(seed);
+        SteppedPcg stepped(seed);
+        for (int i = 0; i < 5000; ++i) {
+            const int32_t bound = bounds[static_cast<size_t>(i) % bounds.size()];
+            int32_t five[5];
+            int32_t eight[8];
+            int32_t one[1];
+            source.belowEach(bound, five);
+            source.belowEach(bound, eight);
+            DrawEachBelow(source, bound, one);
+            std::vector<int32_t> got(five, five + 5);
+            got.insert(got.end(), eight, eight + 8);
+            got.push_back(one[0]);
+            for (size_t j = 0; j < got.size(); ++j) {
+                ASSERT_EQ(got[j], stepped.below(static_cast<uint32_t>(bound)))
+                    << "seed " << seed << ", round " << i << ", draw " << j;
+            }
+        }
+    }
     SeededRandomSource source(1);
     EXPECT_THROW(source.below(0), std::invalid_argument);
+    int32_t two[2];
+    EXPECT_THROW(source.belowEach(0, two), std::invalid_argument);
 }
 
 TEST(RandomSource, ScriptedSourceFailsLoudlyWhenOutOfDrawsOrRange) {
