@@ -6,7 +6,7 @@
 # dialogs and menus, and what `cpack -G DEB` needs to find the package's dependencies); ./test
 # adds its own.
 QUADCARDS_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
-    libbenchmark-dev qt6-base-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n dpkg-dev file)
+    libbenchmark-dev qt6-base-dev libdeflate-dev fonts-liberation2 fonts-dejavu-core qt6-translations-l10n dpkg-dev file)
 
 # What the web page is built with: Debian's Emscripten (which runs its tools with Node).
 QUADCARDS_WEB_PACKAGES=(emscripten nodejs)

@@ -18,6 +18,8 @@
 #include <map>
 #include <set>
 
+#include <libdeflate.h>
+
 #include "typeset/font_subset.h"
 #include "typeset/pdf_sheets.h"
 #include "typeset/sheet_texts.h"
@@ -96,6 +98,47 @@ std::string Name(const QByteArray& name) {
             out.push_back(kDigits[u & 15]);
         }
     }
+    return out;
+}
+
+// Packs streams in the zlib format that FlateDecode reads, at a level of libdeflate's: at its
+// fastest about twice as quick as zlib's fastest, and smaller. Made once for many streams.
+class Packer {
+public:
+    explicit Packer(int level) : m_compressor(libdeflate_alloc_compressor(level)) {
+        if (m_compressor == nullptr) {
+            throw std::bad_alloc();
+        }
+    }
+    ~Packer() { libdeflate_free_compressor(m_compressor); }
+    Packer(const Packer&) = delete;
+    Packer& operator=(const Packer&) = delete;
+
+    // data packed; valid until the next call.
+    std::string_view pack(std::string_view data) {
+        m_out.resize(libdeflate_zlib_compress_bound(m_compressor, data.size()));
+        // The bound always leaves room enough.
+        const size_t size = libdeflate_zlib_compress(m_compressor, data.data(), data.size(), m_out.data(), m_out.size());
+        return std::string_view(m_out.data(), size);
+    }
+
+private:
+    libdeflate_compressor* m_compressor;
+    std::string m_out;
+};
+
+// A stream object of data, packed by packer where one is given.
+std::string Stream(const std::string& entries, std::string_view data, Packer* packer) {
+    std::string out = "<< " + entries;
+    if (packer == nullptr) {
+        out += " /Length " + std::to_string(data.size()) + " >>\nstream\n";
+        out += data;
+    } else {
+        const std::string_view packed = packer->pack(data);
+        out += " /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n";
+        out += packed;
+    }
+    out += "\nendstream";
     return out;
 }
 
@@ -223,6 +266,8 @@ public:
     // The fonts' objects from number first on, and the resources that name them.
     std::vector<std::string> fontObjects(int first, std::string& resources) const {
         std::vector<std::string> objects;
+        // The faces are few and read once: packed well.
+        Packer packer(6);
         resources = "<< /Font <<";
         for (size_t k = 0; k < m_fonts.size(); ++k) {
             const Font& font = *m_fonts[k];
@@ -259,29 +304,11 @@ public:
             objects.push_back(std::move(descriptor));
             const QByteArray& raw = font.program;
             objects.push_back(Stream("/Length1 " + std::to_string(raw.size()),
-                                     std::string_view(raw.constData(), static_cast<size_t>(raw.size())), 6));
-            objects.push_back(Stream("", toUnicode(font), 6));
+                                     std::string_view(raw.constData(), static_cast<size_t>(raw.size())), &packer));
+            objects.push_back(Stream("", toUnicode(font), &packer));
         }
         resources += " >> >>";
         return objects;
-    }
-
-    // A stream object of data, compressed at level (0: as it is).
-    static std::string Stream(const std::string& entries, std::string_view data, int level) {
-        std::string out = "<< " + entries;
-        if (level == 0) {
-            out += " /Length " + std::to_string(data.size()) + " >>\nstream\n";
-            out += data;
-        } else {
-            const QByteArray packed =
-                qCompress(reinterpret_cast<const uchar*>(data.data()), static_cast<qsizetype>(data.size()), level);
-            // qCompress puts the unpacked size before zlib's stream.
-            const qsizetype size = std::max<qsizetype>(packed.size() - 4, 0);
-            out += " /Filter /FlateDecode /Length " + std::to_string(size) + " >>\nstream\n";
-            out.append(packed.constData() + (packed.size() - size), static_cast<size_t>(size));
-        }
-        out += "\nendstream";
-        return out;
     }
 
 private:
@@ -486,9 +513,10 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
     std::string kids;
     int number = 6;
     size_t pages = 0;
+    // Page contents are many and alike: packed quickly.
+    Packer packer(1);
     const auto page = [&](const std::string& content) {
-        // Page contents are many and alike: packed quickly.
-        object(number, Writer::Stream("", content, 1));
+        object(number, Stream("", content, &packer));
         object(number + 1, "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox + " /Resources 5 0 R /Contents " +
                                std::to_string(number) + " 0 R >>");
         kids += std::to_string(number + 1) + " 0 R ";
@@ -550,7 +578,7 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
                   " /CreationDate (D:" +
                   QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() +
                   "Z) >>");
-    object(4, Writer::Stream("/Type /Metadata /Subtype /XML", XmpPacket(metadata), 0));
+    object(4, Stream("/Type /Metadata /Subtype /XML", XmpPacket(metadata), nullptr));
 
     const size_t xref = out.size();
     out += "xref\n0 " + std::to_string(offsets.size()) + "\n0000000000 65535 f \n";
