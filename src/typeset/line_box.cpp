@@ -47,6 +47,17 @@ public:
     const FontMeasures& metrics(const QFont& font) { return face(font).metrics; }
     const std::deque<ShapedText>& texts() const { return m_texts; }
 
+    // An empty box to build a line in: its room kept from line to line, so that a line is built
+    // without growing its vectors again and again.
+    LineBox& scratch() {
+        m_scratch.runs.clear();
+        m_scratch.rules.clear();
+        m_scratch.width = 0;
+        m_scratch.ascent = 0;
+        m_scratch.descent = 0;
+        return m_scratch;
+    }
+
     const ShapedText& shape(const QFont& font, const QString& text) {
         Face& f = face(font);
         const auto found = f.shapes.constFind(text);
@@ -154,6 +165,7 @@ private:
     }
 
     QPaintDevice* m_device;
+    LineBox m_scratch;
     std::deque<Face> m_faces;
     std::deque<ShapedText> m_texts;
     std::deque<QRawFont> m_rawFaces;
@@ -457,9 +469,17 @@ qreal Typesetter::lineSpacing() const { return m_shaper->metrics(m_fonts.regular
 
 qreal Typesetter::spaceWidth() const { return m_shaper->shape(m_fonts.regular, QStringLiteral(" ")).width; }
 
-LineBox Typesetter::newBox() const {
+LineBox Typesetter::kept(const LineBox& built) const {
+    // Exactly the room the line takes: a sheet holds a great many of them.
     LineBox box;
+    box.runs.reserve(built.runs.size());
+    box.runs.assign(built.runs.begin(), built.runs.end());
+    box.rules.reserve(built.rules.size());
+    box.rules.assign(built.rules.begin(), built.rules.end());
     box.store = m_shaper;
+    box.width = built.width;
+    box.ascent = built.ascent;
+    box.descent = built.descent;
     return box;
 }
 
@@ -468,33 +488,33 @@ LineBox Typesetter::cardLine(std::string_view line) const {
     if (read.header) {
         return text(line, true);
     }
-    LineBox box = newBox();
+    LineBox& box = m_shaper->scratch();
     Builder(m_fonts, *m_shaper).pieces(box, read.pieces);
-    return box;
+    return kept(box);
 }
 
 LineBox Typesetter::answers(std::string_view answers) const {
-    LineBox box = newBox();
+    LineBox& box = m_shaper->scratch();
     Builder(m_fonts, *m_shaper).pieces(box, ReadAnswerNotation(answers));
-    return box;
+    return kept(box);
 }
 
 LineBox Typesetter::solutionLine(std::string_view line) const {
     if (line.find(kVariantWord) != std::string_view::npos) {
         return text(line, true);
     }
-    LineBox box = newBox();
+    LineBox& box = m_shaper->scratch();
     Builder(m_fonts, *m_shaper).pieces(box, ReadSolutionNotation(line));
-    return box;
+    return kept(box);
 }
 
 LineBox Typesetter::text(std::string_view text, bool bold, qreal scale) const {
-    LineBox box = newBox();
+    LineBox& box = m_shaper->scratch();
     const QFont& font = bold ? m_fonts.bold : m_fonts.regular;
     Builder(m_fonts, *m_shaper)
         .text(box, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
               scale == 1 ? font : Scaled(font, scale), bold ? GlyphRole::Header : GlyphRole::Text);
-    return box;
+    return kept(box);
 }
 
 namespace {

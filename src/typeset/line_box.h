@@ -116,8 +116,6 @@ public:
     qreal spaceWidth() const;
 
     class Shaper;
-    // An empty box that keeps the typesetter's shaped texts alive.
-    LineBox newBox() const;
     // The faces a line is set in: the text's, and the smaller ones of squares and fractions.
     struct Fonts {
         QFont regular;
@@ -129,6 +127,10 @@ public:
     };
 
 private:
+    // A copy of a line built in the shaper's room, as small as it can be, keeping the shaped
+    // texts alive.
+    LineBox kept(const LineBox& built) const;
+
     Fonts m_fonts;
     QPaintDevice* m_device;
     // Metrics and shaped texts, kept across lines: the same few texts recur on every card.

@@ -169,6 +169,8 @@ public:
         qreal size;
         // The operators that open its text object and select its font at its size.
         std::string select;
+        // How far each glyph moves the pen, by glyph number: looked up for every glyph shown.
+        std::vector<double> advances;
         std::string ops;
         QPointF line;
         bool open = false;
@@ -319,7 +321,11 @@ private:
             }
         }
         const int index = indexOf(face);
-        Batch batch{face, m_fonts[static_cast<size_t>(index)].get(), face->pixelSize(), "BT /F", {}, {}, false, 0};
+        Batch batch{face, m_fonts[static_cast<size_t>(index)].get(), face->pixelSize(), "BT /F", {}, {}, {}, false, 0};
+        batch.advances.resize(batch.font->facts.advances.size());
+        for (size_t g = 0; g < batch.advances.size(); ++g) {
+            batch.advances[g] = batch.font->width(static_cast<uint32_t>(g)) * batch.size / 1000.0;
+        }
         batch.select += std::to_string(index) + " ";
         Num(batch.select, batch.size);
         batch.select += "Tf\n";
@@ -353,7 +359,6 @@ private:
     // position differs; a new baseline placed from the last one's start. Two bytes a glyph.
     static void show(Batch& batch, const ShapedText::Glyphs& glyphs, QPointF at) {
         std::string& ops = batch.ops;
-        const Font& font = *batch.font;
         const qreal size = batch.size;
         for (qsizetype i = 0; i < glyphs.indexes.size(); ++i) {
             const QPointF p = at + glyphs.positions[i];
@@ -385,8 +390,9 @@ private:
                     batch.pen -= shift * size / 1000.0;
                 }
             }
-            Glyph(ops, glyphs.indexes[i]);
-            batch.pen += font.width(glyphs.indexes[i]) * size / 1000.0;
+            const uint32_t glyph = glyphs.indexes[i];
+            Glyph(ops, glyph);
+            batch.pen += glyph < batch.advances.size() ? batch.advances[glyph] : 0.0;
         }
     }
 

@@ -46,6 +46,7 @@ void Append(LineBox& line, const LineBox& item, qreal gap) {
         line.store = item.store;
     }
     const qreal dx = line.width + gap;
+    line.runs.reserve(line.runs.size() + item.runs.size());
     for (GlyphRun run : item.runs) {
         run.baseline.rx() += dx;
         run.rect.translate(dx, 0);
@@ -130,7 +131,9 @@ void PlaceHeader(Lines& lines, const Typesetter& ts, const Card& card, qreal pad
     const qreal band = kHeaderBandLines * ts.lineSpacing();
     const std::string lead = std::string(kVariantWord) + " " + std::to_string(card.number) + ".";
     qreal y = pad;
-    for (LineBox& line : WrappedTitle(ts, lead, card.stamp, innerWidth, band)) {
+    std::vector<LineBox> header = WrappedTitle(ts, lead, card.stamp, innerWidth, band);
+    lines.reserve(lines.size() + header.size() + kCardLines);
+    for (LineBox& line : header) {
         const qreal ascent = line.ascent;
         const qreal step = line.height();
         lines.emplace_back(std::move(line), QPointF(pad, y + ascent));
@@ -293,6 +296,8 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
             p.block = i;
             Lines equations;
             Lines answers;
+            equations.reserve(kCardLines);
+            answers.reserve(kCardLines);
             if (kind == PaneKind::Cards || strips) {
                 for (const std::string& line : SheetBlockOf(cards[i], PaneKind::Cards).lines) {
                     equations.emplace_back(ts.cardLine(line), QPointF());
@@ -376,6 +381,8 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
     for (size_t i = 0; i < cards.size(); ++i) {
         PlacedBlock& p = placed[i];
         p.block = i;
+        p.lines.reserve(1 + kCardLines);
+        p.cells.reserve(kCardLines);
         p.lines.emplace_back(ts.text(SheetBlockOf(cards[i], PaneKind::Answers).header, true), QPointF());
         qreal y = Stack(p.lines, 0, fm, pad, pad);
         for (size_t k = 0; k < cells[i].size(); k += perRow) {
