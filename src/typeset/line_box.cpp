@@ -7,7 +7,10 @@
 #include <QPen>
 #include <QRawFont>
 #include <QTextLayout>
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <deque>
 
 #include "gen/notation.h"
@@ -81,6 +84,13 @@ private:
         QHash<quint32, qreal> kerning;
     };
     Face& face(const QFont& font) {
+        // The typesetter's own fonts are found as copies of themselves, without comparing every
+        // attribute of every font.
+        for (Face& f : m_faces) {
+            if (f.font.isCopyOf(font)) {
+                return f;
+            }
+        }
         for (Face& f : m_faces) {
             if (f.font == font) {
                 return f;
@@ -103,6 +113,8 @@ private:
         }
         Face& f = face(font);
         ShapedText::Glyphs glyphs;
+        glyphs.indexes.reserve(text.size());
+        glyphs.positions.reserve(text.size());
         qreal x = 0;
         for (qsizetype i = 0; i < text.size();) {
             qsizetype end = i + 1;
@@ -164,12 +176,47 @@ private:
         return k;
     }
 
+public:
+    const std::shared_ptr<RunArena>& arena() const { return m_arena; }
+
+private:
     QPaintDevice* m_device;
     LineBox m_scratch;
+    std::shared_ptr<RunArena> m_arena = std::make_shared<RunArena>();
     std::deque<Face> m_faces;
     std::deque<ShapedText> m_texts;
     std::deque<QRawFont> m_rawFaces;
 };
+
+RunArena::~RunArena() {
+    for (const Piece& piece : m_pieces) {
+        munmap(piece.at, piece.size);
+    }
+}
+
+void* RunArena::take(size_t bytes) {
+    constexpr size_t kAlign = alignof(std::max_align_t);
+    bytes = (bytes + kAlign - 1) / kAlign * kAlign;
+    if (bytes > m_left) {
+        // Pieces twice as large each time, up to a few megabytes, mapped in whole at once: a
+        // page touched for the first time costs the system more than filling it.
+        constexpr size_t kFirst = size_t{64} << 10;
+        constexpr size_t kLargest = size_t{4} << 20;
+        size_t size = m_pieces.empty() ? kFirst : std::min(m_pieces.back().size * 2, kLargest);
+        size = std::max(size, (bytes + kFirst - 1) / kFirst * kFirst);
+        void* at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (at == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        m_pieces.push_back(Piece{at, size});
+        m_next = static_cast<char*>(at);
+        m_left = size;
+    }
+    void* at = m_next;
+    m_next += bytes;
+    m_left -= bytes;
+    return at;
+}
 
 FontMeasures::FontMeasures(const QFontMetricsF& fm)
     : ascent(fm.ascent()),
@@ -260,9 +307,10 @@ public:
         const QFont& upright = small ? m_fonts.small : m_fonts.regular;
         const QFont& italic = small ? m_fonts.smallItalic : m_fonts.italic;
         QString run;
+        run.reserve(s.size());
         const auto flush = [&] {
             text(box, run, upright, role, 0, tight);
-            run.clear();
+            run.resize(0);
         };
         for (qsizetype i = 0; i < s.size(); ++i) {
             const QChar c = s[i];
@@ -469,9 +517,12 @@ qreal Typesetter::lineSpacing() const { return m_shaper->metrics(m_fonts.regular
 
 qreal Typesetter::spaceWidth() const { return m_shaper->shape(m_fonts.regular, QStringLiteral(" ")).width; }
 
-LineBox Typesetter::kept(const LineBox& built) const {
+LineBox Typesetter::kept(const LineBox& built, bool inArena) const {
     // Exactly the room the line takes: a sheet holds a great many of them.
     LineBox box;
+    if (inArena) {
+        box.runs = GlyphRuns(RunAllocator<GlyphRun>(m_shaper->arena()));
+    }
     box.runs.reserve(built.runs.size());
     box.runs.assign(built.runs.begin(), built.runs.end());
     box.rules.reserve(built.rules.size());
@@ -490,7 +541,8 @@ LineBox Typesetter::cardLine(std::string_view line) const {
     }
     LineBox& box = m_shaper->scratch();
     Builder(m_fonts, *m_shaper).pieces(box, read.pieces);
-    return kept(box);
+    // The cards' equations are most of what a sheet holds, and they go on it whole.
+    return kept(box, true);
 }
 
 LineBox Typesetter::answers(std::string_view answers) const {

@@ -75,8 +75,63 @@ struct Rule {
     qreal width = 1;
 };
 
+// Room for the runs of a great many lines, taken from the system in large pieces and given back
+// all at once when the last line kept in it goes: allocating each line's runs on its own, and
+// the system's mapping in each page of them on first touch, cost more than laying lines out.
+class RunArena {
+public:
+    RunArena() = default;
+    ~RunArena();
+    RunArena(const RunArena&) = delete;
+    RunArena& operator=(const RunArena&) = delete;
+    // bytes of room, aligned for any run; never given back alone.
+    void* take(size_t bytes);
+
+private:
+    struct Piece {
+        void* at;
+        size_t size;
+    };
+    std::vector<Piece> m_pieces;
+    char* m_next = nullptr;
+    size_t m_left = 0;
+};
+
+// Allocates in an arena where it has one (and keeps the arena alive), else as std::allocator; a
+// copy of a container takes no arena.
+template <class T>
+struct RunAllocator {
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::true_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
+    RunAllocator() = default;
+    explicit RunAllocator(std::shared_ptr<RunArena> a) : arena(std::move(a)) {}
+    template <class U>
+    RunAllocator(const RunAllocator<U>& other) : arena(other.arena) {}
+
+    T* allocate(size_t n) {
+        return arena ? static_cast<T*>(arena->take(n * sizeof(T))) : std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n) {
+        if (!arena) {
+            std::allocator<T>().deallocate(p, n);
+        }
+    }
+    RunAllocator select_on_container_copy_construction() const { return {}; }
+    template <class U>
+    bool operator==(const RunAllocator<U>& other) const {
+        return arena == other.arena;
+    }
+
+    std::shared_ptr<RunArena> arena;
+};
+
+using GlyphRuns = std::vector<GlyphRun, RunAllocator<GlyphRun>>;
+
 struct LineBox {
-    std::vector<GlyphRun> runs;
+    GlyphRuns runs;
     // The typesetter's store of shaped texts, which the runs point into: kept as long as the box.
     std::shared_ptr<const void> store;
     std::vector<Rule> rules;
@@ -128,8 +183,8 @@ public:
 
 private:
     // A copy of a line built in the shaper's room, as small as it can be, keeping the shaped
-    // texts alive.
-    LineBox kept(const LineBox& built) const;
+    // texts alive; its runs in the shaper's arena where inArena.
+    LineBox kept(const LineBox& built, bool inArena = false) const;
 
     Fonts m_fonts;
     QPaintDevice* m_device;

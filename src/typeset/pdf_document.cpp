@@ -148,8 +148,9 @@ struct Font {
     FaceFacts facts;
     std::set<uint32_t> glyphs;
     std::map<uint32_t, char32_t> text;
-    // The characters looked up in the face so far.
-    std::set<char32_t> mapped;
+    // The glyphs and the characters met so far, by number: a great many texts show the same few.
+    std::vector<bool> shown;
+    std::vector<bool> seen;
     // The face's program cut down to the glyphs.
     QByteArray program;
     // Each glyph's width in thousandths of the size, as the document gives it.
@@ -188,10 +189,22 @@ public:
                     return false;
                 }
                 Font& font = *m_fonts[static_cast<size_t>(index)];
-                font.glyphs.insert(glyphs.indexes.begin(), glyphs.indexes.end());
+                for (const quint32 g : glyphs.indexes) {
+                    if (g >= font.shown.size()) {
+                        font.shown.resize(g + 1);
+                    }
+                    if (!font.shown[g]) {
+                        font.shown[g] = true;
+                        font.glyphs.insert(g);
+                    }
+                }
                 // What each glyph reads as: the character the face maps to it.
                 for (const char32_t c : chars) {
-                    if (font.mapped.insert(c).second) {
+                    if (c >= font.seen.size()) {
+                        font.seen.resize(c + 1);
+                    }
+                    if (!font.seen[c]) {
+                        font.seen[c] = true;
                         const QList<quint32> mapped = glyphs.face->glyphIndexesForString(QString::fromUcs4(&c, 1));
                         if (mapped.size() == 1 && mapped[0] != 0) {
                             font.text.emplace(mapped[0], c);
@@ -347,7 +360,7 @@ private:
             if (!facts) {
                 return -1;
             }
-            m_fonts.push_back(std::make_unique<Font>(Font{*face, std::move(*facts), {}, {}, {}, {}}));
+            m_fonts.push_back(std::make_unique<Font>(Font{*face, std::move(*facts), {}, {}, {}, {}, {}}));
             m_keys.push_back(key);
         }
         m_faces.emplace_back(face, index);
@@ -490,13 +503,15 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
     // resources; then each page's contents and page, then the fonts.
     std::string out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
     std::vector<size_t> offsets(6, 0);
-    const auto object = [&](int number, const std::string& body) {
+    const auto object = [&](int number, std::initializer_list<std::string_view> body) {
         if (offsets.size() <= static_cast<size_t>(number)) {
             offsets.resize(static_cast<size_t>(number) + 1, 0);
         }
         offsets[static_cast<size_t>(number)] = out.size();
         out += std::to_string(number) + " 0 obj\n";
-        out += body;
+        for (const std::string_view part : body) {
+            out += part;
+        }
         out += "\nendobj\n";
     };
     const QPageLayout pageLayout = device.pageLayout();
@@ -522,9 +537,16 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
     // Page contents are many and alike: packed quickly.
     Packer packer(1);
     const auto page = [&](const std::string& content) {
-        object(number, Stream("", content, &packer));
-        object(number + 1, "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox + " /Resources 5 0 R /Contents " +
-                               std::to_string(number) + " 0 R >>");
+        const std::string_view packed = packer.pack(content);
+        if (pages == 0) {
+            // The pages pack to about the same size: room for them all at once, rather than the
+            // document copied again and again as it grows.
+            out.reserve(out.size() + (packed.size() + 256) * std::max<size_t>(layout.pages.size(), 1) * 3 / 2);
+        }
+        object(number,
+               {"<< /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n", packed, "\nendstream"});
+        object(number + 1, {"<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox + " /Resources 5 0 R /Contents " +
+                            std::to_string(number) + " 0 R >>"});
         kids += std::to_string(number + 1) + " 0 R ";
         number += 2;
         ++pages;
@@ -574,17 +596,16 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
     }
     std::string resources;
     for (std::string& font : writer.fontObjects(number, resources)) {
-        object(number++, font);
+        object(number++, {font});
     }
-    object(5, resources);
-    object(1, "<< /Type /Catalog /Pages 2 0 R /Metadata 4 0 R >>");
-    object(2, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
+    object(5, {resources});
+    object(1, {"<< /Type /Catalog /Pages 2 0 R /Metadata 4 0 R >>"});
+    object(2, {"<< /Type /Pages /Kids [", kids, "] /Count " + std::to_string(pages) + " >>"});
     const std::string creator = TextString(sheet_texts::kCreator);
-    object(3, "<< /Title " + TextString(metadata.title) + " /Creator " + creator + " /Producer " + creator +
-                  " /CreationDate (D:" +
-                  QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() +
-                  "Z) >>");
-    object(4, Stream("/Type /Metadata /Subtype /XML", XmpPacket(metadata), nullptr));
+    object(3, {"<< /Title " + TextString(metadata.title) + " /Creator " + creator + " /Producer " + creator +
+               " /CreationDate (D:" +
+               QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + "Z) >>"});
+    object(4, {Stream("/Type /Metadata /Subtype /XML", XmpPacket(metadata), nullptr)});
 
     const size_t xref = out.size();
     out += "xref\n0 " + std::to_string(offsets.size()) + "\n0000000000 65535 f \n";

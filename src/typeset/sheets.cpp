@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "solve/solution_text.h"
 #include "typeset/sheet_texts.h"
@@ -116,9 +117,10 @@ std::vector<LineBox> WrappedTitle(const Typesetter& ts, const std::string& lead,
     return lines;
 }
 
-// Lines stacked from y down at x: their baseline origins; returns the y below the last.
-qreal Stack(Lines& lines, size_t from, const FontMeasures& fm, qreal x, qreal y) {
-    for (size_t i = from; i < lines.size(); ++i) {
+// Lines from from (up to to) stacked from y down at x: their baseline origins; returns the y
+// below the last.
+qreal Stack(Lines& lines, size_t from, const FontMeasures& fm, qreal x, qreal y, size_t to = SIZE_MAX) {
+    for (size_t i = from; i < std::min(to, lines.size()); ++i) {
         const Extent e = LineExtent(lines[i].first, fm);
         lines[i].second = QPointF(x, y + e.ascent);
         y += e.ascent + e.descent;
@@ -131,9 +133,7 @@ void PlaceHeader(Lines& lines, const Typesetter& ts, const Card& card, qreal pad
     const qreal band = kHeaderBandLines * ts.lineSpacing();
     const std::string lead = std::string(kVariantWord) + " " + std::to_string(card.number) + ".";
     qreal y = pad;
-    std::vector<LineBox> header = WrappedTitle(ts, lead, card.stamp, innerWidth, band);
-    lines.reserve(lines.size() + header.size() + kCardLines);
-    for (LineBox& line : header) {
+    for (LineBox& line : WrappedTitle(ts, lead, card.stamp, innerWidth, band)) {
         const qreal ascent = line.ascent;
         const qreal step = line.height();
         lines.emplace_back(std::move(line), QPointF(pad, y + ascent));
@@ -296,8 +296,8 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
             p.block = i;
             Lines equations;
             Lines answers;
-            equations.reserve(kCardLines);
-            answers.reserve(kCardLines);
+            // The lines kept go on the page under a header of a band's lines: room for them all.
+            (kind == PaneKind::Cards ? equations : answers).reserve(kCardLines + kHeaderBandLines);
             if (kind == PaneKind::Cards || strips) {
                 for (const std::string& line : SheetBlockOf(cards[i], PaneKind::Cards).lines) {
                     equations.emplace_back(ts.cardLine(line), QPointF());
@@ -330,14 +330,12 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
         const qreal below = pad + kHeaderBandLines * ts.lineSpacing();
         for (size_t i = 0; i < placed.size(); ++i) {
             PlacedBlock& p = placed[i];
-            Lines lines;
-            PlaceHeader(lines, ts, cards[i], pad, innerWidth);
-            const size_t from = lines.size();
-            for (auto& line : p.lines) {
-                lines.push_back(std::move(line));
-            }
-            Stack(lines, from, fm, pad, below);
-            p.lines = std::move(lines);
+            // The header's lines go first: set after the lines below it, then turned to the front.
+            const size_t count = p.lines.size();
+            PlaceHeader(p.lines, ts, cards[i], pad, innerWidth);
+            const size_t from = p.lines.size() - count;
+            std::rotate(p.lines.begin(), p.lines.begin() + static_cast<std::ptrdiff_t>(count), p.lines.end());
+            Stack(p.lines, from, fm, pad, below);
             if (i % grid.perPage == 0) {
                 layout.pages.emplace_back();
             }
@@ -360,12 +358,16 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
     // The answers in blocks: "Вариант N" over a table of numbered cells, as many to a row as
     // the widest answer of the run allows, the same for every block.
     const qreal cellPad = 0.25 * fm.xHeight;
-    std::vector<std::array<LineBox, kCardLines>> cells(cards.size());
+    // Each block's lines: its header first (set once the cells' width is known, as are the
+    // cells' places), then its cells.
     qreal widestCell = 0;
     for (size_t i = 0; i < cards.size(); ++i) {
+        PlacedBlock& p = placed[i];
+        p.lines.reserve(1 + kCardLines);
+        p.lines.emplace_back();
         for (size_t k = 0; k < static_cast<size_t>(kCardLines); ++k) {
-            cells[i][k] = NumberedAnswer(ts, k + 1, cards[i].answers[k]);
-            widestCell = std::max(widestCell, cells[i][k].width);
+            p.lines.emplace_back(NumberedAnswer(ts, k + 1, cards[i].answers[k]), QPointF());
+            widestCell = std::max(widestCell, p.lines.back().first.width);
         }
     }
     const qreal inner = body.width() - 2 * pad;
@@ -381,22 +383,21 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
     for (size_t i = 0; i < cards.size(); ++i) {
         PlacedBlock& p = placed[i];
         p.block = i;
-        p.lines.reserve(1 + kCardLines);
         p.cells.reserve(kCardLines);
-        p.lines.emplace_back(ts.text(SheetBlockOf(cards[i], PaneKind::Answers).header, true), QPointF());
-        qreal y = Stack(p.lines, 0, fm, pad, pad);
-        for (size_t k = 0; k < cells[i].size(); k += perRow) {
+        p.lines.front().first = ts.text(SheetBlockOf(cards[i], PaneKind::Answers).header, true);
+        qreal y = Stack(p.lines, 0, fm, pad, pad, 1);
+        for (size_t k = 1; k < p.lines.size(); k += perRow) {
             qreal ascent = 0;
             qreal descent = 0;
             for (size_t c = k; c < k + perRow; ++c) {
-                const Extent e = LineExtent(cells[i][c], fm);
+                const Extent e = LineExtent(p.lines[c].first, fm);
                 ascent = std::max(ascent, e.ascent);
                 descent = std::max(descent, e.descent);
             }
             for (size_t c = k; c < k + perRow; ++c) {
                 const qreal x = pad + static_cast<qreal>(c - k) * cellWidth;
                 p.cells.emplace_back(x, y, cellWidth, ascent + descent + 2 * cellPad);
-                p.lines.emplace_back(std::move(cells[i][c]), QPointF(x + cellPad, y + cellPad + ascent));
+                p.lines[c].second = QPointF(x + cellPad, y + cellPad + ascent);
             }
             y += ascent + descent + 2 * cellPad;
         }
