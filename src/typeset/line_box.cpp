@@ -198,18 +198,28 @@ void* RunArena::take(size_t bytes) {
     constexpr size_t kAlign = alignof(std::max_align_t);
     bytes = (bytes + kAlign - 1) / kAlign * kAlign;
     if (bytes > m_left) {
-        // Pieces twice as large each time, up to a few megabytes, mapped in whole at once: a
-        // page touched for the first time costs the system more than filling it.
+        // Pieces twice as large each time: the first small, for a sheet of a few cards; the
+        // others in whole huge pages of the system where it has them, each mapped in at one
+        // fault instead of one for every few lines.
         constexpr size_t kFirst = size_t{64} << 10;
-        constexpr size_t kLargest = size_t{4} << 20;
-        size_t size = m_pieces.empty() ? kFirst : std::min(m_pieces.back().size * 2, kLargest);
-        size = std::max(size, (bytes + kFirst - 1) / kFirst * kFirst);
-        void* at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        constexpr size_t kHuge = size_t{2} << 20;
+        constexpr size_t kLargest = size_t{16} << 20;
+        const size_t last = m_pieces.empty() ? 0 : m_pieces.back().room;
+        size_t size = last == 0 ? kFirst : std::min(std::max(last * 2, kHuge), kLargest);
+        size = std::max(size, (bytes + kHuge - 1) / kHuge * kHuge);
+        // A huge page must start on its own boundary: mapped a huge page more, and started there.
+        const size_t mapped = size >= kHuge ? size + kHuge : size;
+        void* at = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (at == MAP_FAILED) {
             throw std::bad_alloc();
         }
-        m_pieces.push_back(Piece{at, size});
-        m_next = static_cast<char*>(at);
+        m_pieces.push_back(Piece{at, mapped, size});
+        char* start = static_cast<char*>(at);
+        if (size >= kHuge) {
+            start += (kHuge - reinterpret_cast<uintptr_t>(start) % kHuge) % kHuge;
+            madvise(start, size, MADV_HUGEPAGE);
+        }
+        m_next = start;
         m_left = size;
     }
     void* at = m_next;
@@ -548,7 +558,7 @@ LineBox Typesetter::cardLine(std::string_view line) const {
 LineBox Typesetter::answers(std::string_view answers) const {
     LineBox& box = m_shaper->scratch();
     Builder(m_fonts, *m_shaper).pieces(box, ReadAnswerNotation(answers));
-    return kept(box);
+    return kept(box, false);
 }
 
 LineBox Typesetter::solutionLine(std::string_view line) const {
@@ -557,7 +567,7 @@ LineBox Typesetter::solutionLine(std::string_view line) const {
     }
     LineBox& box = m_shaper->scratch();
     Builder(m_fonts, *m_shaper).pieces(box, ReadSolutionNotation(line));
-    return kept(box);
+    return kept(box, false);
 }
 
 LineBox Typesetter::text(std::string_view text, bool bold, qreal scale) const {
@@ -566,7 +576,7 @@ LineBox Typesetter::text(std::string_view text, bool bold, qreal scale) const {
     Builder(m_fonts, *m_shaper)
         .text(box, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
               scale == 1 ? font : Scaled(font, scale), bold ? GlyphRole::Header : GlyphRole::Text);
-    return kept(box);
+    return kept(box, false);
 }
 
 namespace {

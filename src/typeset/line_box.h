@@ -91,6 +91,8 @@ private:
     struct Piece {
         void* at;
         size_t size;
+        // What of it is given out.
+        size_t room;
     };
     std::vector<Piece> m_pieces;
     char* m_next = nullptr;
@@ -170,6 +172,10 @@ public:
     // The width of a blank.
     qreal spaceWidth() const;
 
+    // line as it stays on a sheet: its runs in the typesetter's arena, exactly their room. The
+    // equations of cardLine are kept so already.
+    LineBox settled(const LineBox& line) const { return kept(line, true); }
+
     class Shaper;
     // The faces a line is set in: the text's, and the smaller ones of squares and fractions.
     struct Fonts {
@@ -184,7 +190,7 @@ public:
 private:
     // A copy of a line built in the shaper's room, as small as it can be, keeping the shaped
     // texts alive; its runs in the shaper's arena where inArena.
-    LineBox kept(const LineBox& built, bool inArena = false) const;
+    LineBox kept(const LineBox& built, bool inArena) const;
 
     Fonts m_fonts;
     QPaintDevice* m_device;

@@ -133,10 +133,10 @@ void PlaceHeader(Lines& lines, const Typesetter& ts, const Card& card, qreal pad
     const qreal band = kHeaderBandLines * ts.lineSpacing();
     const std::string lead = std::string(kVariantWord) + " " + std::to_string(card.number) + ".";
     qreal y = pad;
-    for (LineBox& line : WrappedTitle(ts, lead, card.stamp, innerWidth, band)) {
+    for (const LineBox& line : WrappedTitle(ts, lead, card.stamp, innerWidth, band)) {
         const qreal ascent = line.ascent;
         const qreal step = line.height();
-        lines.emplace_back(std::move(line), QPointF(pad, y + ascent));
+        lines.emplace_back(ts.settled(line), QPointF(pad, y + ascent));
         y += step;
     }
 }
@@ -145,7 +145,7 @@ void PlaceHeader(Lines& lines, const Typesetter& ts, const Card& card, qreal pad
 LineBox NumberedAnswer(const Typesetter& ts, size_t number, const std::string& answer) {
     LineBox line = ts.text(std::to_string(number) + ")", false);
     Append(line, ts.answers(answer), ts.spaceWidth());
-    return line;
+    return ts.settled(line);
 }
 
 // The cards' grid: frames as wide as a column, as high as the tallest card needs.
@@ -384,7 +384,7 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
         PlacedBlock& p = placed[i];
         p.block = i;
         p.cells.reserve(kCardLines);
-        p.lines.front().first = ts.text(SheetBlockOf(cards[i], PaneKind::Answers).header, true);
+        p.lines.front().first = ts.settled(ts.text(SheetBlockOf(cards[i], PaneKind::Answers).header, true));
         qreal y = Stack(p.lines, 0, fm, pad, pad, 1);
         for (size_t k = 1; k < p.lines.size(); k += perRow) {
             qreal ascent = 0;
