@@ -177,24 +177,24 @@ private:
     }
 
 public:
-    const std::shared_ptr<RunArena>& arena() const { return m_arena; }
+    const std::shared_ptr<LineArena>& arena() const { return m_arena; }
 
 private:
     QPaintDevice* m_device;
     LineBox m_scratch;
-    std::shared_ptr<RunArena> m_arena = std::make_shared<RunArena>();
+    std::shared_ptr<LineArena> m_arena = std::make_shared<LineArena>();
     std::deque<Face> m_faces;
     std::deque<ShapedText> m_texts;
     std::deque<QRawFont> m_rawFaces;
 };
 
-RunArena::~RunArena() {
+LineArena::~LineArena() {
     for (const Piece& piece : m_pieces) {
         munmap(piece.at, piece.size);
     }
 }
 
-void* RunArena::take(size_t bytes) {
+void* LineArena::take(size_t bytes) {
     constexpr size_t kAlign = alignof(std::max_align_t);
     bytes = (bytes + kAlign - 1) / kAlign * kAlign;
     if (bytes > m_left) {
@@ -531,7 +531,7 @@ LineBox Typesetter::kept(const LineBox& built, bool inArena) const {
     // Exactly the room the line takes: a sheet holds a great many of them.
     LineBox box;
     if (inArena) {
-        box.runs = GlyphRuns(RunAllocator<GlyphRun>(m_shaper->arena()));
+        box.runs = GlyphRuns(ArenaAllocator<GlyphRun>(m_shaper->arena()));
     }
     box.runs.reserve(built.runs.size());
     box.runs.assign(built.runs.begin(), built.runs.end());
@@ -542,6 +542,10 @@ LineBox Typesetter::kept(const LineBox& built, bool inArena) const {
     box.ascent = built.ascent;
     box.descent = built.descent;
     return box;
+}
+
+PlacedLines Typesetter::newLines() const {
+    return PlacedLines(ArenaAllocator<std::pair<LineBox, QPointF>>(m_shaper->arena()));
 }
 
 LineBox Typesetter::cardLine(std::string_view line) const {
@@ -597,7 +601,7 @@ void DrawRules(QPainter& painter, const LineBox& box, QPointF origin) {
 
 }  // namespace
 
-void DrawLines(QPainter& painter, const std::vector<std::pair<LineBox, QPointF>>& lines, QPointF offset) {
+void DrawLines(QPainter& painter, const PlacedLines& lines, QPointF offset) {
     struct Batch {
         const QRawFont* face;
         QList<quint32> indexes;

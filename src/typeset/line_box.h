@@ -75,15 +75,16 @@ struct Rule {
     qreal width = 1;
 };
 
-// Room for the runs of a great many lines, taken from the system in large pieces and given back
-// all at once when the last line kept in it goes: allocating each line's runs on its own, and
-// the system's mapping in each page of them on first touch, cost more than laying lines out.
-class RunArena {
+// Room for the runs and places of a great many lines, taken from the system in large pieces and
+// given back all at once when the last line kept in it goes: allocating each line's runs on
+// their own, and the system's mapping in each page of them on first touch, cost more than laying
+// the lines out.
+class LineArena {
 public:
-    RunArena() = default;
-    ~RunArena();
-    RunArena(const RunArena&) = delete;
-    RunArena& operator=(const RunArena&) = delete;
+    LineArena() = default;
+    ~LineArena();
+    LineArena(const LineArena&) = delete;
+    LineArena& operator=(const LineArena&) = delete;
     // bytes of room, aligned for any run; never given back alone.
     void* take(size_t bytes);
 
@@ -102,16 +103,16 @@ private:
 // Allocates in an arena where it has one (and keeps the arena alive), else as std::allocator; a
 // copy of a container takes no arena.
 template <class T>
-struct RunAllocator {
+struct ArenaAllocator {
     using value_type = T;
     using propagate_on_container_copy_assignment = std::true_type;
     using propagate_on_container_move_assignment = std::true_type;
     using propagate_on_container_swap = std::true_type;
 
-    RunAllocator() = default;
-    explicit RunAllocator(std::shared_ptr<RunArena> a) : arena(std::move(a)) {}
+    ArenaAllocator() = default;
+    explicit ArenaAllocator(std::shared_ptr<LineArena> a) : arena(std::move(a)) {}
     template <class U>
-    RunAllocator(const RunAllocator<U>& other) : arena(other.arena) {}
+    ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
 
     T* allocate(size_t n) {
         return arena ? static_cast<T*>(arena->take(n * sizeof(T))) : std::allocator<T>().allocate(n);
@@ -121,16 +122,16 @@ struct RunAllocator {
             std::allocator<T>().deallocate(p, n);
         }
     }
-    RunAllocator select_on_container_copy_construction() const { return {}; }
+    ArenaAllocator select_on_container_copy_construction() const { return {}; }
     template <class U>
-    bool operator==(const RunAllocator<U>& other) const {
+    bool operator==(const ArenaAllocator<U>& other) const {
         return arena == other.arena;
     }
 
-    std::shared_ptr<RunArena> arena;
+    std::shared_ptr<LineArena> arena;
 };
 
-using GlyphRuns = std::vector<GlyphRun, RunAllocator<GlyphRun>>;
+using GlyphRuns = std::vector<GlyphRun, ArenaAllocator<GlyphRun>>;
 
 struct LineBox {
     GlyphRuns runs;
@@ -143,6 +144,9 @@ struct LineBox {
     qreal descent = 0;
     qreal height() const { return ascent + descent; }
 };
+
+// Lines, each with its baseline origin.
+using PlacedLines = std::vector<std::pair<LineBox, QPointF>, ArenaAllocator<std::pair<LineBox, QPointF>>>;
 
 // Lays lines out in font on device (whose resolution the sizes follow).
 class Typesetter {
@@ -175,6 +179,8 @@ public:
     // line as it stays on a sheet: its runs in the typesetter's arena, exactly their room. The
     // equations of cardLine are kept so already.
     LineBox settled(const LineBox& line) const { return kept(line, true); }
+    // No lines yet, to be kept in the typesetter's arena as they are placed on a sheet.
+    PlacedLines newLines() const;
 
     class Shaper;
     // The faces a line is set in: the text's, and the smaller ones of squares and fractions.
@@ -204,6 +210,6 @@ ShapedText ShapeWhole(const QFont& font, const QString& text, QPaintDevice* devi
 
 // Draws lines, each at its origin moved by offset: the glyphs of each face in one run, so that
 // a page costs the output a few runs rather than one for every piece of every line.
-void DrawLines(QPainter& painter, const std::vector<std::pair<LineBox, QPointF>>& lines, QPointF offset);
+void DrawLines(QPainter& painter, const PlacedLines& lines, QPointF offset);
 
 }  // namespace quad

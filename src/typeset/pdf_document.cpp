@@ -225,7 +225,7 @@ public:
 
     // The glyphs of lines, each at its origin moved by offset: each face's in one text object,
     // then the strokes.
-    void lines(std::string& out, const std::vector<std::pair<LineBox, QPointF>>& lines, QPointF offset) {
+    void lines(std::string& out, const PlacedLines& lines, QPointF offset) {
         // The batches are kept from call to call, emptied, with the room their texts took.
         for (Batch& batch : m_batches) {
             batch.ops.clear();

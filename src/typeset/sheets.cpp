@@ -17,7 +17,7 @@ namespace quad {
 
 namespace {
 
-using Lines = std::vector<std::pair<LineBox, QPointF>>;
+using Lines = PlacedLines;
 
 // Where a card's header may go: two lines of text above its equations, the same for every
 // title, so that a title never changes how many cards a page holds.
@@ -294,8 +294,8 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
         for (size_t i = 0; i < cards.size(); ++i) {
             PlacedBlock& p = placed[i];
             p.block = i;
-            Lines equations;
-            Lines answers;
+            Lines equations = ts.newLines();
+            Lines answers = ts.newLines();
             // The lines kept go on the page under a header of a band's lines: room for them all.
             (kind == PaneKind::Cards ? equations : answers).reserve(kCardLines + kHeaderBandLines);
             if (kind == PaneKind::Cards || strips) {
@@ -363,6 +363,7 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
     qreal widestCell = 0;
     for (size_t i = 0; i < cards.size(); ++i) {
         PlacedBlock& p = placed[i];
+        p.lines = ts.newLines();
         p.lines.reserve(1 + kCardLines);
         p.lines.emplace_back();
         for (size_t k = 0; k < static_cast<size_t>(kCardLines); ++k) {

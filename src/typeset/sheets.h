@@ -36,7 +36,7 @@ std::vector<SheetBlock> SolutionBlocksOf(const Card& card);
 struct PlacedBlock {
     size_t block = 0;
     QRectF frame;
-    std::vector<std::pair<LineBox, QPointF>> lines;
+    PlacedLines lines;
     std::vector<QRectF> cells;
 };
 
@@ -53,7 +53,7 @@ struct SheetLayout {
     // Whether the blocks stand in frames to cut apart: the cards, and the answers in strips.
     bool framed = false;
     // Above the blocks of every page: the answers' heading; empty for cards.
-    std::vector<std::pair<LineBox, QPointF>> heading;
+    PlacedLines heading;
     // What the footer of every page says before its page number.
     std::string facts;
     std::vector<SheetPage> pages;
