@@ -1,16 +1,17 @@
 // One line of the notation laid out as boxes: raised squares, built-up fractions, radicals.
 #include "typeset/line_box.h"
 
+#include <sys/mman.h>
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
 #include <QTextLayout>
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 
 #include "gen/notation.h"
@@ -60,6 +61,9 @@ public:
         m_scratch.descent = 0;
         return m_scratch;
     }
+
+    // Where the lines that stay on a sheet are kept.
+    const std::shared_ptr<LineArena>& arena() const { return m_arena; }
 
     const ShapedText& shape(const QFont& font, const QString& text) {
         Face& f = face(font);
@@ -176,10 +180,6 @@ private:
         return k;
     }
 
-public:
-    const std::shared_ptr<LineArena>& arena() const { return m_arena; }
-
-private:
     QPaintDevice* m_device;
     LineBox m_scratch;
     std::shared_ptr<LineArena> m_arena = std::make_shared<LineArena>();

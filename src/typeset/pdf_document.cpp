@@ -4,6 +4,8 @@
 // text object with widths the viewer knows, which is several times less to make and to pack.
 #include "typeset/pdf_document.h"
 
+#include <libdeflate.h>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -17,8 +19,6 @@
 #include <deque>
 #include <map>
 #include <set>
-
-#include <libdeflate.h>
 
 #include "typeset/font_subset.h"
 #include "typeset/pdf_sheets.h"
@@ -118,7 +118,8 @@ public:
     std::string_view pack(std::string_view data) {
         m_out.resize(libdeflate_zlib_compress_bound(m_compressor, data.size()));
         // The bound always leaves room enough.
-        const size_t size = libdeflate_zlib_compress(m_compressor, data.data(), data.size(), m_out.data(), m_out.size());
+        const size_t size =
+            libdeflate_zlib_compress(m_compressor, data.data(), data.size(), m_out.data(), m_out.size());
         return std::string_view(m_out.data(), size);
     }
 
@@ -319,7 +320,8 @@ public:
             objects.push_back(std::move(descriptor));
             const QByteArray& raw = font.program;
             objects.push_back(Stream("/Length1 " + std::to_string(raw.size()),
-                                     std::string_view(raw.constData(), static_cast<size_t>(raw.size())), &packer));
+                                     std::string_view(raw.constData(), static_cast<size_t>(raw.size())),
+                                     &packer));
             objects.push_back(Stream("", toUnicode(font), &packer));
         }
         resources += " >> >>";
@@ -334,7 +336,10 @@ private:
             }
         }
         const int index = indexOf(face);
-        Batch batch{face, m_fonts[static_cast<size_t>(index)].get(), face->pixelSize(), "BT /F", {}, {}, {}, false, 0};
+        Batch batch{.face = face,
+                    .font = m_fonts[static_cast<size_t>(index)].get(),
+                    .size = face->pixelSize(),
+                    .select = "BT /F"};
         batch.advances.resize(batch.font->facts.advances.size());
         for (size_t g = 0; g < batch.advances.size(); ++g) {
             batch.advances[g] = batch.font->width(static_cast<uint32_t>(g)) * batch.size / 1000.0;
@@ -541,12 +546,13 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
         if (pages == 0) {
             // The pages pack to about the same size: room for them all at once, rather than the
             // document copied again and again as it grows.
-            out.reserve(out.size() + (packed.size() + 256) * std::max<size_t>(layout.pages.size(), 1) * 3 / 2);
+            out.reserve(out.size() +
+                        (packed.size() + 256) * std::max<size_t>(layout.pages.size(), 1) * 3 / 2);
         }
-        object(number,
-               {"<< /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n", packed, "\nendstream"});
-        object(number + 1, {"<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox + " /Resources 5 0 R /Contents " +
-                            std::to_string(number) + " 0 R >>"});
+        object(number, {"<< /Filter /FlateDecode /Length " + std::to_string(packed.size()) + " >>\nstream\n",
+                        packed, "\nendstream"});
+        object(number + 1, {"<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox +
+                            " /Resources 5 0 R /Contents " + std::to_string(number) + " 0 R >>"});
         kids += std::to_string(number + 1) + " 0 R ";
         number += 2;
         ++pages;
@@ -604,7 +610,8 @@ std::optional<std::string> WriteSheetsPdf(const SheetLayout& layout, const Sheet
     const std::string creator = TextString(sheet_texts::kCreator);
     object(3, {"<< /Title " + TextString(metadata.title) + " /Creator " + creator + " /Producer " + creator +
                " /CreationDate (D:" +
-               QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + "Z) >>"});
+               QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() +
+               "Z) >>"});
     object(4, {Stream("/Type /Metadata /Subtype /XML", XmpPacket(metadata), nullptr)});
 
     const size_t xref = out.size();
