@@ -2,15 +2,22 @@
 //
 // All use cards 1..9999 of all kinds with real roots and varied arrangement, one seed:
 //   CoreRun      the card run into plain text, no Qt;
+//   CoreRunChecked  the same with each card's answers checked, as the window checks them;
 //   PanesFloor   the old panes' floor: two rich-text boxes (QTextEdit) given the run's final
 //                text in one call each, laid out;
 //   WindowRun    the generate button's handler from start to "Готово.", both panes painted;
 //   WindowResize the window with 9999 cards shown, resized and painted at the new size;
 //   JumpToEnd    Ctrl+End in the cards pane with 9999 cards shown, painted at the end.
-// Targets: the window's run within twice the core's time; a resize or a jump under 0.2 s.
-// Peak memory is reported at the end.
+// Targets: the window's run within twice the core's time, by the wall clock and by processor
+// time (the whole process's: Qt paints with threads of its own); a resize or a jump under 0.2 s.
+// The window's row gives its best times over the core's best of the same run of the program, and
+// over the checked core's. Peak memory is reported at the end.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -30,6 +37,7 @@
 #include "app/card_panes.h"
 #include "app/main_window.h"
 #include "gen/card_run.h"
+#include "solve/answer_check.h"
 
 namespace {
 
@@ -53,6 +61,63 @@ quad::TextPanes CoreRun() {
     quad::TextPanes panes;
     quad::RunCards(state, rng, Options(), panes);
     return panes;
+}
+
+// The core's texts with every card checked as it is made, as the command line checks them.
+class CheckedPanes final : public quad::RunSink {
+public:
+    void setProgressMaximum(int64_t maximum) override { panes.setProgressMaximum(maximum); }
+    void setProgress(int64_t value) override { panes.setProgress(value); }
+    void startRun(const quad::RunOptions& options) override { panes.startRun(options); }
+    void appendCard(const quad::Card& card) override {
+        panes.appendCard(card);
+        quad::solve::CheckCard(card, report);
+    }
+
+    quad::TextPanes panes;
+    quad::solve::CheckReport report;
+};
+
+// The best wall and processor times of a row's iterations, in milliseconds.
+struct BestTimes {
+    double wall = 0;
+    double processor = 0;
+};
+
+BestTimes g_core;
+BestTimes g_checkedCore;
+
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Times one iteration of a row into the row's best.
+class Stopwatch {
+public:
+    explicit Stopwatch(BestTimes& best) : m_best(best) {}
+    ~Stopwatch() {
+        const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - m_wall;
+        const double processor = ProcessMilliseconds() - m_processor;
+        m_best.wall = m_best.wall == 0 ? wall.count() : std::min(m_best.wall, wall.count());
+        m_best.processor = m_best.processor == 0 ? processor : std::min(m_best.processor, processor);
+    }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    BestTimes& m_best;
+    std::chrono::steady_clock::time_point m_wall = std::chrono::steady_clock::now();
+    double m_processor = ProcessMilliseconds();
+};
+
+// A row's best times over a core row's, as counters: what the window's target is stated in.
+void ReportRatios(benchmark::State& state, const BestTimes& row, const BestTimes& core, const char* name) {
+    if (core.wall > 0 && core.processor > 0) {
+        state.counters[std::string("wall_to_") + name] = row.wall / core.wall;
+        state.counters[std::string("cpu_to_") + name] = row.processor / core.processor;
+    }
 }
 
 // Finishes the layout of a pane, as showing it all would.
@@ -107,9 +172,26 @@ long PeakMegabytes() {
 }
 
 void CoreRunBench(benchmark::State& state) {
+    g_core = {};
     for (auto _ : state) {
+        const Stopwatch watch(g_core);
         quad::TextPanes panes = CoreRun();
         benchmark::DoNotOptimize(panes.cards.data());
+    }
+}
+
+void CoreRunCheckedBench(benchmark::State& state) {
+    g_checkedCore = {};
+    for (auto _ : state) {
+        const Stopwatch watch(g_checkedCore);
+        quad::GeneratorState generator;
+        quad::SeededRandomSource rng(kSeed);
+        CheckedPanes sink;
+        quad::RunCards(generator, rng, Options(), sink);
+        benchmark::DoNotOptimize(sink.panes.cards.data());
+        if (!sink.report.mismatches.empty()) {
+            state.SkipWithError("a key disagrees with its solution");
+        }
     }
 }
 
@@ -142,11 +224,15 @@ void PanesFloorBench(benchmark::State& state) {
 void WindowRunBench(benchmark::State& state) {
     ShownWindow shown;
     auto* cards = shown.child<QPlainTextEdit>("RichEdit1");
+    BestTimes window;
     for (auto _ : state) {
+        const Stopwatch watch(window);
         shown.window().BitBtn1Click();
         Paint(shown.window());
     }
     state.counters["cards_chars"] = static_cast<double>(cards->document()->characterCount());
+    ReportRatios(state, window, g_core, "core");
+    ReportRatios(state, window, g_checkedCore, "checked_core");
 }
 
 void WindowResizeBench(benchmark::State& state) {
@@ -177,9 +263,10 @@ void JumpToEndBench(benchmark::State& state) {
     }
 }
 
-BENCHMARK(CoreRunBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(PanesFloorBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(WindowRunBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(CoreRunBench)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(CoreRunCheckedBench)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(PanesFloorBench)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(WindowRunBench)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(WindowResizeBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
 BENCHMARK(JumpToEndBench)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
 

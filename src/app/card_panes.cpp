@@ -59,10 +59,21 @@ GaugeShown::GaugeShown(QProgressBar& gauge) : m_gauge(gauge) { m_gauge.show(); }
 
 GaugeShown::~GaugeShown() { m_gauge.hide(); }
 
-void PaneRunSink::setProgressMaximum(int64_t maximum) { m_gauge.setMaximum(static_cast<int>(maximum)); }
+void PaneRunSink::setProgressMaximum(int64_t maximum) {
+    m_gauge.setMaximum(static_cast<int>(maximum));
+    m_progressMaximum = maximum;
+    m_lastShown.invalidate();
+}
 
 void PaneRunSink::setProgress(int64_t value) {
-    // QProgressBar repaints at once whenever the shown step changes.
+    // The run reports every line, tens of thousands of times in a long run, and every value
+    // costs the bar its text and its geometry, and a repaint whenever its shown step changes:
+    // more pictures than a screen shows. The bar gets a value at most once a frame, and
+    // always the first and the last.
+    if (value != m_progressMaximum && m_lastShown.isValid() && m_lastShown.elapsed() < kFrameMilliseconds) {
+        return;
+    }
+    m_lastShown.start();
     m_gauge.setValue(static_cast<int>(value));
 }
 

@@ -1,6 +1,7 @@
 // The run on screen: the window's sink for a card run, and the character formats of the panes.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTextCharFormat>
 #include <vector>
@@ -64,7 +65,13 @@ private:
     // Both panes' lines of a card.
     void appendLines(const Card& card);
 
+    // A picture of a screen that shows sixty a second.
+    static constexpr qint64 kFrameMilliseconds = 16;
+
     QProgressBar& m_gauge;
+    int64_t m_progressMaximum = 0;
+    // Since the bar was last given a value; invalid before the first.
+    QElapsedTimer m_lastShown;
     QString m_cards;
     QString m_answers;
     // Positions in m_cards (UTF-16 units) of each "2" that stands for a "^".
