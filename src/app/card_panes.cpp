@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include "app/pane_breaks.h"
+#include "app/raised_twos.h"
 
 namespace quad {
 
@@ -110,7 +111,56 @@ void PaneRunSink::appendLines(const Card& card) {
 
 namespace {
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Appends UTF-8 to a pane's text in place: a run converts every line, and a temporary string
+// for each piece cost more than the conversion. The characters of two and three bytes that the
+// lines hold (signs, joiners, Cyrillic) are decoded here; anything else goes through Qt's
+// decoder, replacement characters and all, up to the next ASCII character, which no sequence
+// of UTF-8 contains.
+void AppendUtf8(QString& text, std::string_view utf8) {
+    const qsizetype start = text.size();
+    // No character takes more UTF-16 units than UTF-8 bytes.
+    text.resize(start + static_cast<qsizetype>(utf8.size()));
+    QChar* out = text.data() + start;
+    size_t at = 0;
+    while (at < utf8.size()) {
+        const auto c = static_cast<unsigned char>(utf8[at]);
+        if (c < 0x80) {
+            *out++ = QChar(static_cast<char16_t>(c));
+            ++at;
+            continue;
+        }
+        const size_t left = utf8.size() - at;
+        if (c >= 0xC2 && c <= 0xDF && left >= 2 && IsContinuation(static_cast<unsigned char>(utf8[at + 1]))) {
+            *out++ = QChar(static_cast<char16_t>(((c & 0x1F) << 6) | (utf8[at + 1] & 0x3F)));
+            at += 2;
+            continue;
+        }
+        if (c >= 0xE0 && c <= 0xEF && left >= 3) {
+            const auto second = static_cast<unsigned char>(utf8[at + 1]);
+            const auto third = static_cast<unsigned char>(utf8[at + 2]);
+            // Neither a longer form of a shorter character nor a surrogate.
+            const bool valid = IsContinuation(second) && IsContinuation(third) && (c != 0xE0 || second >= 0xA0) &&
+                               (c != 0xED || second < 0xA0);
+            if (valid) {
+                *out++ = QChar(static_cast<char16_t>(((c & 0x0F) << 12) | ((second & 0x3F) << 6) | (third & 0x3F)));
+                at += 3;
+                continue;
+            }
+        }
+        size_t end = at + 1;
+        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) {
+            ++end;
+        }
+        const QString decoded = QString::fromUtf8(utf8.data() + at, static_cast<qsizetype>(end - at));
+        // Qt's decoder gives no more units than bytes either.
+        std::copy(decoded.begin(), decoded.end(), out);
+        out += decoded.size();
+        at = end;
+    }
+    text.resize(out - text.constData());
+}
 
 // Appends a line to a pane's text, each "^" at carets as a "2" whose position goes to raised.
 // A line of mathematics wraps only between its terms.
@@ -120,29 +170,21 @@ void AppendRaisedLine(QString& text, std::vector<int>& raised, std::string_view 
     const std::string_view line = mathematics ? std::string_view(glued) : given;
     size_t from = 0;
     for (const size_t caret : carets) {
-        text += FromUtf8(line.substr(from, caret - from));
+        AppendUtf8(text, line.substr(from, caret - from));
         raised.push_back(static_cast<int>(text.size()));
         text += QLatin1Char('2');
         from = caret + 1;
     }
-    text += FromUtf8(line.substr(from));
+    AppendUtf8(text, line.substr(from));
     text += LineEnd(given);
 }
 
-// Gives a pane its text with the "2"s at positions raised.
-void SetPaneTextRaised(QTextDocument& document, const QString& text, const std::vector<int>& positions) {
-    SetPaneText(document, text, RunTextFormat());
+// Gives a pane its text with the "2"s at positions raised as the pane shows them.
+void SetPaneTextRaised(QTextDocument& document, const QString& text, std::vector<int> positions) {
     // The whole format of a raised 2, so that each one is set rather than merged.
     QTextCharFormat raised = RunTextFormat();
     raised.merge(RaisedTwoFormat());
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (const int position : positions) {
-        cursor.setPosition(position);
-        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(raised);
-    }
-    cursor.endEditBlock();
+    SetTextRaisingLater(document, text, RunTextFormat(), std::move(positions), raised);
 }
 
 }  // namespace
@@ -159,12 +201,12 @@ void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& 
         const bool header = line.find(kVariantWord) != std::string::npos;
         AppendRaisedLine(text, raised, line, header ? std::vector<size_t>{} : CaretOffsets(line), !header);
     }
-    SetPaneTextRaised(document, text, raised);
+    SetPaneTextRaised(document, text, std::move(raised));
 }
 
 void PaneRunSink::appendAnswerLine(const std::string& line, bool mathematics) {
     std::vector<size_t> none;
-    m_answers += FromUtf8(mathematics ? std::string_view(GluedLine(line, none)) : std::string_view(line));
+    AppendUtf8(m_answers, mathematics ? std::string_view(GluedLine(line, none)) : std::string_view(line));
     m_answers += LineEnd(line);
 }
 

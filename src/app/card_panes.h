@@ -40,8 +40,9 @@ private:
 };
 
 // Collects a run's text and, when it ends, gives each pane its whole text in one piece with
-// the raised 2s formatted at the places the run reported. Formatting at known places keeps a
-// run linear in its length, where searching the pane for every "^" would be quadratic.
+// the raised 2s at the places the run reported, formatted as the pane shows them (see
+// raised_twos.h). Known places keep a run linear in its length, where searching the pane for
+// every "^" would be quadratic.
 class PaneRunSink final : public RunSink {
 public:
     explicit PaneRunSink(QProgressBar& gauge) : m_gauge(gauge) {}
@@ -53,7 +54,8 @@ public:
     void takeCard(Card&& card) override;
 
     // Replaces the text of both documents with the run's text. Documents that no view shows
-    // yet fill several times faster: a shown one is laid out again at every change.
+    // yet fill several times faster: a shown one is laid out again at every change. A view
+    // that shows the cards' document raises its 2s; RaiseAllTwos raises them all.
     void fill(QTextDocument& cards, QTextDocument& answers) const;
     // The run's cards as values, for saving and printing what the panes show.
     std::vector<Card> takeCards() { return std::move(m_kept); }
@@ -79,7 +81,7 @@ private:
     std::vector<Card> m_kept;
 };
 
-// The worked solutions' lines in a pane, each "^" as a raised 2, as the cards pane shows them.
+// The worked solutions' lines in a pane, each "^" as a raised 2 as the cards pane has them.
 void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& lines);
 
 // A new empty document for a pane, laid out lazily, in the panes' font, without undo history.

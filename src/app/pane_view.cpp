@@ -10,6 +10,8 @@
 #include <QTextFragment>
 #include <algorithm>
 
+#include "app/raised_twos.h"
+
 namespace quad {
 
 PaneView::PaneView(QWidget* parent) : QPlainTextEdit(parent) {
@@ -22,9 +24,32 @@ PaneView::PaneView(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 QMimeData* PaneView::createMimeDataFromSelection() const {
+    const QTextCursor selection = textCursor();
+    RaiseTwos(*document(), selection.selectionStart(), selection.selectionEnd());
     auto* mime = new QMimeData;
     mime->setText(CopiedText(textCursor()));
     return mime;
+}
+
+void PaneView::paintEvent(QPaintEvent* event) {
+    // Raised 2s make their lines narrower, so that more blocks may come into view: until the
+    // blocks in view have nothing left to raise.
+    for (bool raised = true; raised;) {
+        QTextBlock block = firstVisibleBlock();
+        if (!block.isValid()) {
+            break;
+        }
+        const int from = block.position();
+        int to = from;
+        qreal top = blockBoundingGeometry(block).translated(contentOffset()).top();
+        while (block.isValid() && top <= viewport()->height()) {
+            top += blockBoundingRect(block).height();
+            to = block.position() + block.length();
+            block = block.next();
+        }
+        raised = RaiseTwos(*document(), from, to);
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 void PaneView::keyPressEvent(QKeyEvent* event) {

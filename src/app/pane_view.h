@@ -10,7 +10,7 @@ namespace quad {
 
 // The plain-text layout lays out only the lines that are shown, so a run of thousands of cards
 // shows, scrolls and resizes at once, while the character formats (bold italic, the raised
-// 2s) stay. The pane stays read-only but keeps a cursor the keys move (Ctrl+Home/End, Page
+// 2s) stay; the raised 2s of a run are formatted as their lines come into view. The pane stays read-only but keeps a cursor the keys move (Ctrl+Home/End, Page
 // Up/Down, arrows), and what is copied from it reads the way it is shown.
 class PaneView final : public QPlainTextEdit {
     Q_OBJECT
@@ -19,7 +19,10 @@ public:
     explicit PaneView(QWidget* parent = nullptr);
 
 protected:
+    // What is copied has its raised 2s raised first.
     QMimeData* createMimeDataFromSelection() const override;
+    // Raises the 2s of the blocks about to be shown.
+    void paintEvent(QPaintEvent* event) override;
     // Ctrl+End shows the last line whole, whatever the pane's height: the cursor alone is
     // made visible at the bottom edge, which can leave the last line cut.
     void keyPressEvent(QKeyEvent* event) override;

@@ -11,13 +11,16 @@
 
 #include "app/card_panes.h"
 #include "app/pane_view.h"
+#include "app/raised_twos.h"
 #include "window_fixture.h"
 
 namespace quad::testing {
 namespace {
 
-// The positions (UTF-16 units) of the characters drawn as a raised "2".
-std::vector<int> RaisedPositions(const QTextDocument& document) {
+// The positions (UTF-16 units) of the characters drawn as a raised "2", once every block has
+// been shown.
+std::vector<int> RaisedPositions(QTextDocument& document) {
+    RaiseAllTwos(document);
     std::vector<int> positions;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -85,7 +88,7 @@ TEST_P(SeededRunTest, PaneTextIsTheCommandLineTextWithRaisedTwos) {
     EXPECT_FALSE(cardsText().contains(QLatin1Char('^')));
 
     // Every former "^", and nothing else, is a raised 2.
-    const QTextDocument& cards = *child<QPlainTextEdit>("RichEdit1")->document();
+    QTextDocument& cards = *child<QPlainTextEdit>("RichEdit1")->document();
     EXPECT_EQ(InNotation(cards, RaisedPositions(cards)), CaretPositions(cli.cards));
     EXPECT_TRUE(RaisedPositions(*child<QPlainTextEdit>("RichEdit2")->document()).empty());
 }
