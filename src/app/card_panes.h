@@ -53,9 +53,8 @@ public:
     void appendCard(const Card& card) override;
     void takeCard(Card&& card) override;
 
-    // Replaces the text of both documents with the run's text. Documents that no view shows
-    // yet fill several times faster: a shown one is laid out again at every change. A view
-    // that shows the cards' document raises its 2s; RaiseAllTwos raises them all.
+    // Replaces the text of both documents with the run's text, in one change each. A view that
+    // shows the cards' document raises its 2s; RaiseAllTwos raises them all.
     void fill(QTextDocument& cards, QTextDocument& answers) const;
     // The run's cards as values, for saving and printing what the panes show.
     std::vector<Card> takeCards() { return std::move(m_kept); }

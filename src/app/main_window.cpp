@@ -409,8 +409,9 @@ void MainWindow::makeRun(const RunOptions& options, uint64_t series) {
     Timer1->stop();
     m_statusShown = true;
     applyStatus();
-    // Both panes are cleared by getting new documents when the run ends: the run fills them
-    // before they are shown, and nothing is painted in between.
+    // Both panes are cleared by getting new documents when the run ends, which take the run's
+    // text once shown, in one change each: a view given a full document lays out anew every
+    // block it has, and nothing is painted in between.
     SeededRandomSource rng(series);
 
     PaneRunSink sink(*Gauge1);
@@ -421,9 +422,9 @@ void MainWindow::makeRun(const RunOptions& options, uint64_t series) {
     }
     QTextDocument* cards = NewPaneDocument(RichEdit1);
     QTextDocument* answers = NewPaneDocument(RichEdit2);
-    sink.fill(*cards, *answers);
     InstallDocument(*RichEdit1, cards);
     InstallDocument(*RichEdit2, answers);
+    sink.fill(*cards, *answers);
     if (Gauge1->maximum() == 0) {
         // A bar whose range is empty shows a busy animation; an empty run shows an empty bar.
         Gauge1->setRange(0, 1);
