@@ -84,6 +84,8 @@ void PaneRunSink::startRun(const RunOptions& options) {
     m_cards.reserve(m_cards.size() + static_cast<qsizetype>(CardsTextReserve(options)));
     m_answers.reserve(m_answers.size() + static_cast<qsizetype>(AnswersTextReserve(options)));
     m_kept.reserve(m_kept.size() + static_cast<size_t>(CardCount(options)));
+    // Every equation has its square at least once.
+    m_raised.reserve(m_raised.size() + static_cast<size_t>(CardCount(options)) * kCardLines);
 }
 
 void PaneRunSink::appendCard(const Card& card) {
@@ -163,10 +165,13 @@ void AppendUtf8(QString& text, std::string_view utf8) {
 }
 
 // Appends a line to a pane's text, each "^" at carets as a "2" whose position goes to raised.
-// A line of mathematics wraps only between its terms.
-void AppendRaisedLine(QString& text, std::vector<int>& raised, std::string_view given, std::vector<size_t> carets,
-                      bool mathematics) {
-    const std::string glued = mathematics ? GluedLine(given, carets) : std::string();
+// A line of mathematics wraps only between its terms; glued is where it is glued.
+void AppendRaisedLine(QString& text, std::vector<int>& raised, std::string& glued, std::string_view given,
+                      std::vector<size_t> carets, bool mathematics) {
+    glued.clear();
+    if (mathematics) {
+        AppendGluedLine(glued, given, carets);
+    }
     const std::string_view line = mathematics ? std::string_view(glued) : given;
     size_t from = 0;
     for (const size_t caret : carets) {
@@ -190,23 +195,28 @@ void SetPaneTextRaised(QTextDocument& document, const QString& text, std::vector
 }  // namespace
 
 void PaneRunSink::appendCardLine(const std::string& line, std::vector<size_t> carets, bool mathematics) {
-    AppendRaisedLine(m_cards, m_raised, line, std::move(carets), mathematics);
+    AppendRaisedLine(m_cards, m_raised, m_glued, line, std::move(carets), mathematics);
 }
 
 void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& lines) {
     QString text;
     std::vector<int> raised;
+    std::string glued;
     for (const std::string& line : lines) {
         // A header shows its stamp as given.
         const bool header = line.find(kVariantWord) != std::string::npos;
-        AppendRaisedLine(text, raised, line, header ? std::vector<size_t>{} : CaretOffsets(line), !header);
+        AppendRaisedLine(text, raised, glued, line, header ? std::vector<size_t>{} : CaretOffsets(line), !header);
     }
     SetPaneTextRaised(document, text, std::move(raised));
 }
 
 void PaneRunSink::appendAnswerLine(const std::string& line, bool mathematics) {
     std::vector<size_t> none;
-    AppendUtf8(m_answers, mathematics ? std::string_view(GluedLine(line, none)) : std::string_view(line));
+    m_glued.clear();
+    if (mathematics) {
+        AppendGluedLine(m_glued, line, none);
+    }
+    AppendUtf8(m_answers, mathematics ? std::string_view(m_glued) : std::string_view(line));
     m_answers += LineEnd(line);
 }
 

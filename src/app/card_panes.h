@@ -77,6 +77,8 @@ private:
     QString m_answers;
     // Positions in m_cards (UTF-16 units) of each "2" that stands for a "^".
     std::vector<int> m_raised;
+    // A line glued to wrap only between its terms, kept from line to line.
+    std::string m_glued;
     std::vector<Card> m_kept;
 };
 

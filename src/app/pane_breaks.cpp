@@ -63,7 +63,12 @@ bool HoldsTogether(std::string_view left, std::string_view right, int depth) {
 
 std::string GluedLine(std::string_view line, std::vector<size_t>& carets) {
     std::string shown;
-    shown.reserve(line.size() + line.size() / 2);
+    AppendGluedLine(shown, line, carets);
+    return shown;
+}
+
+void AppendGluedLine(std::string& shown, std::string_view line, std::vector<size_t>& carets) {
+    shown.reserve(shown.size() + line.size() + line.size() / 2);
     auto caret = carets.begin();
     int depth = 0;
     size_t at = 0;
@@ -97,7 +102,6 @@ std::string GluedLine(std::string_view line, std::vector<size_t>& carets) {
         }
         at = next;
     }
-    return shown;
 }
 
 }  // namespace quad

@@ -19,6 +19,9 @@ namespace quad {
 // inside parentheses.
 // carets holds the offsets of the "^"s of line and is moved with them.
 std::string GluedLine(std::string_view line, std::vector<size_t>& carets);
+// The same appended to shown, the carets moved to their offsets in shown: a run glues every
+// line into one buffer.
+void AppendGluedLine(std::string& shown, std::string_view line, std::vector<size_t>& carets);
 
 // The UTF-8 of what the shown lines have instead of blanks, and of the joiner they add.
 inline constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
