@@ -143,10 +143,11 @@ void AppendUtf8(QString& text, std::string_view utf8) {
             const auto second = static_cast<unsigned char>(utf8[at + 1]);
             const auto third = static_cast<unsigned char>(utf8[at + 2]);
             // Neither a longer form of a shorter character nor a surrogate.
-            const bool valid = IsContinuation(second) && IsContinuation(third) && (c != 0xE0 || second >= 0xA0) &&
-                               (c != 0xED || second < 0xA0);
+            const bool valid = IsContinuation(second) && IsContinuation(third) &&
+                               (c != 0xE0 || second >= 0xA0) && (c != 0xED || second < 0xA0);
             if (valid) {
-                *out++ = QChar(static_cast<char16_t>(((c & 0x0F) << 12) | ((second & 0x3F) << 6) | (third & 0x3F)));
+                *out++ = QChar(
+                    static_cast<char16_t>(((c & 0x0F) << 12) | ((second & 0x3F) << 6) | (third & 0x3F)));
                 at += 3;
                 continue;
             }
@@ -205,7 +206,8 @@ void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& 
     for (const std::string& line : lines) {
         // A header shows its stamp as given.
         const bool header = line.find(kVariantWord) != std::string::npos;
-        AppendRaisedLine(text, raised, glued, line, header ? std::vector<size_t>{} : CaretOffsets(line), !header);
+        AppendRaisedLine(text, raised, glued, line, header ? std::vector<size_t>{} : CaretOffsets(line),
+                         !header);
     }
     SetPaneTextRaised(document, text, std::move(raised));
 }

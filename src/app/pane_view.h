@@ -10,8 +10,9 @@ namespace quad {
 
 // The plain-text layout lays out only the lines that are shown, so a run of thousands of cards
 // shows, scrolls and resizes at once, while the character formats (bold italic, the raised
-// 2s) stay; the raised 2s of a run are formatted as their lines come into view. The pane stays read-only but keeps a cursor the keys move (Ctrl+Home/End, Page
-// Up/Down, arrows), and what is copied from it reads the way it is shown.
+// 2s) stay; the raised 2s of a run are formatted as their lines come into view. The pane stays
+// read-only but keeps a cursor the keys move (Ctrl+Home/End, Page Up/Down, arrows), and what is
+// copied from it reads the way it is shown.
 class PaneView final : public QPlainTextEdit {
     Q_OBJECT
 

@@ -15,7 +15,9 @@ namespace {
 class WaitingTwos final : public QObject {
 public:
     WaitingTwos(QTextDocument& document, std::vector<int> positions, const QTextCharFormat& format)
-        : QObject(&document), m_positions(std::move(positions)), m_format(format),
+        : QObject(&document),
+          m_positions(std::move(positions)),
+          m_format(format),
           m_raised(static_cast<size_t>(document.blockCount()), false) {
         // Any other change leaves the positions meaning nothing. (Qt tells the details of a
         // change only to a document with a layout.)

@@ -1,4 +1,6 @@
 // Raised 2s that wait for their block: raised where a pane shows or copies them, never elsewhere.
+#include "app/raised_twos.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -12,7 +14,6 @@
 
 #include "app/card_panes.h"
 #include "app/pane_view.h"
-#include "app/raised_twos.h"
 #include "gen/notation.h"
 #include "window_fixture.h"
 
@@ -48,7 +49,9 @@ TEST(RaisedTwos, WaitUntilTheirBlockIsAskedFor) {
     } cases[] = {
         {.name = "the first block", .from = 0, .to = 1, .raised = {true, false, false}},
         {.name = "a position inside the last", .from = 7, .to = 8, .raised = {false, false, true}},
-        {.name = "from the end of one block to the start of the next", .from = 2, .to = 4,
+        {.name = "from the end of one block to the start of the next",
+         .from = 2,
+         .to = 4,
          .raised = {true, true, false}},
         {.name = "all", .from = 0, .to = 9, .raised = {true, true, true}},
         {.name = "nothing", .from = 4, .to = 4, .raised = {false, false, false}},
@@ -86,16 +89,19 @@ TEST(RaisedTwos, ANewTextRaisesNothing) {
         const char* name;
         void (*change)(QTextDocument&);
     } cases[] = {
-        {.name = "another text", .change = [](QTextDocument& d) { d.setPlainText(QStringLiteral("y2\ny2\ny2")); }},
+        {.name = "another text",
+         .change = [](QTextDocument& d) { d.setPlainText(QStringLiteral("y2\ny2\ny2")); }},
         {.name = "cleared", .change = [](QTextDocument& d) { d.clear(); }},
-        {.name = "typed into", .change = [](QTextDocument& d) { QTextCursor(&d).insertText(QStringLiteral("2")); }},
+        {.name = "typed into",
+         .change = [](QTextDocument& d) { QTextCursor(&d).insertText(QStringLiteral("2")); }},
     };
     for (const auto& c : cases) {
         QTextDocument document;
         WriteThreeSquares(document);
         c.change(document);
         EXPECT_FALSE(RaiseTwos(document, 0, document.characterCount())) << c.name;
-        EXPECT_EQ(RaisedBlocks(document), std::vector<bool>(static_cast<size_t>(document.blockCount()), false))
+        EXPECT_EQ(RaisedBlocks(document),
+                  std::vector<bool>(static_cast<size_t>(document.blockCount()), false))
             << c.name;
     }
     // A text given anew waits again.
