@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -164,7 +163,7 @@ bool ExactDecimalText(int64_t num, int64_t den, std::string& text) {
         --significant;
     }
     // The power of ten of the first digit: DecimalText writes 10^15 and beyond as an exponent.
-    if (significant > 15 || count - shownPlaces > 15) {
+    if (significant > kDecimalDigits || count - shownPlaces > kDecimalDigits) {
         return false;
     }
     text.clear();
