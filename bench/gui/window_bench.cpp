@@ -5,6 +5,7 @@
 //   CoreRunChecked  the same with each card's answers checked, as the window checks them;
 //   PanesFloor   the old panes' floor: two rich-text boxes (QTextEdit) given the run's final
 //                text in one call each, laid out;
+//   PanesFill    the window's sink given the run's cards: both panes' documents written, no view;
 //   WindowRun    the generate button's handler from start to "Готово.", both panes painted;
 //   WindowResize the window with 9999 cards shown, resized and painted at the new size;
 //   JumpToEnd    Ctrl+End in the cards pane with 9999 cards shown, painted at the end.
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -61,21 +63,6 @@ quad::TextPanes CoreRun() {
     quad::RunCards(state, rng, Options(), panes);
     return panes;
 }
-
-// The core's texts with every card checked as it is made, as the command line checks them.
-class CheckedPanes final : public quad::RunSink {
-public:
-    void setProgressMaximum(int64_t maximum) override { panes.setProgressMaximum(maximum); }
-    void setProgress(int64_t value) override { panes.setProgress(value); }
-    void startRun(const quad::RunOptions& options) override { panes.startRun(options); }
-    void appendCard(const quad::Card& card) override {
-        panes.appendCard(card);
-        quad::solve::CheckCard(card, report);
-    }
-
-    quad::TextPanes panes;
-    quad::solve::CheckReport report;
-};
 
 // The best wall and processor times of a row's iterations, in milliseconds.
 struct BestTimes {
@@ -185,9 +172,10 @@ void CoreRunCheckedBench(benchmark::State& state) {
         const Stopwatch watch(g_checkedCore);
         quad::GeneratorState generator;
         quad::SeededRandomSource rng(kSeed);
-        CheckedPanes sink;
+        quad::TextPanes panes;
+        quad::solve::CheckingSink sink(panes);
         quad::RunCards(generator, rng, Options(), sink);
-        benchmark::DoNotOptimize(sink.panes.cards.data());
+        benchmark::DoNotOptimize(panes.cards.data());
         if (!sink.report.mismatches.empty()) {
             state.SkipWithError("a key disagrees with its solution");
         }
@@ -217,6 +205,38 @@ void PanesFloorBench(benchmark::State& state) {
         LayOut(cardsPane);
         LayOut(answersPane);
         QCoreApplication::processEvents();
+    }
+}
+
+std::vector<quad::Card> RunCardList() {
+    quad::GeneratorState state;
+    quad::SeededRandomSource rng(kSeed);
+    quad::CardList list;
+    quad::RunCards(state, rng, Options(), list);
+    return std::move(list.cards);
+}
+
+void PanesFillBench(benchmark::State& state) {
+    const std::vector<quad::Card> cards = RunCardList();
+    QProgressBar gauge;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<quad::Card> run = cards;
+        auto cardsDocument = std::unique_ptr<QTextDocument>(quad::NewPaneDocument(nullptr));
+        auto answersDocument = std::unique_ptr<QTextDocument>(quad::NewPaneDocument(nullptr));
+        state.ResumeTiming();
+        // The cards are given as the run gives them, to be kept.
+        quad::PaneRunSink sink(gauge, *cardsDocument, *answersDocument);
+        sink.startRun(Options());
+        for (quad::Card& card : run) {
+            sink.takeCard(std::move(card));
+        }
+        sink.finish();
+        benchmark::DoNotOptimize(cardsDocument->characterCount());
+        state.PauseTiming();
+        cardsDocument.reset();
+        answersDocument.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -269,6 +289,11 @@ BENCHMARK(CoreRunCheckedBench)
     ->MeasureProcessCPUTime()
     ->Iterations(3);
 BENCHMARK(PanesFloorBench)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+BENCHMARK(PanesFillBench)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -60,6 +60,12 @@ GaugeShown::GaugeShown(QProgressBar& gauge) : m_gauge(gauge) { m_gauge.show(); }
 
 GaugeShown::~GaugeShown() { m_gauge.hide(); }
 
+PaneRunSink::PaneRunSink(QProgressBar& gauge, QTextDocument& cards, QTextDocument& answers)
+    : m_gauge(gauge), m_cardsDocument(cards), m_answersDocument(answers), m_format(RunTextFormat()) {
+    m_cardsDocument.setUndoRedoEnabled(false);
+    m_answersDocument.setUndoRedoEnabled(false);
+}
+
 void PaneRunSink::setProgressMaximum(int64_t maximum) {
     m_gauge.setMaximum(static_cast<int>(maximum));
     m_progressMaximum = maximum;
@@ -79,10 +85,6 @@ void PaneRunSink::setProgress(int64_t value) {
 }
 
 void PaneRunSink::startRun(const RunOptions& options) {
-    // The texts are reserved in UTF-16 units from the notation's bytes: a line's UTF-16 is no
-    // longer than its UTF-8, and the joiners the panes add fit in the room to spare.
-    m_cards.reserve(m_cards.size() + static_cast<qsizetype>(CardsTextReserve(options)));
-    m_answers.reserve(m_answers.size() + static_cast<qsizetype>(AnswersTextReserve(options)));
     m_kept.reserve(m_kept.size() + static_cast<size_t>(CardCount(options)));
     // Every equation has its square at least once.
     m_raised.reserve(m_raised.size() + static_cast<size_t>(CardCount(options)) * kCardLines);
@@ -98,92 +100,62 @@ void PaneRunSink::takeCard(Card&& card) {
     m_kept.push_back(std::move(card));
 }
 
-void PaneRunSink::appendLines(const Card& card) {
-    const auto lines = CardPaneLines(card);
-    // The header shows the stamp as given, wrapped as words: only equations have squares.
-    appendCardLine(lines.front(), {}, false);
-    for (size_t k = 1; k < lines.size(); ++k) {
-        appendCardLine(lines[k], CaretOffsets(lines[k]), true);
+namespace {
+
+// Appends text at the end of document in format, as one change.
+void AppendToDocument(QTextDocument& document, const QString& text, const QTextCharFormat& format) {
+    if (text.isEmpty()) {
+        return;
     }
-    const auto answers = AnswerPaneLines(card);
-    for (size_t k = 0; k < answers.size(); ++k) {
-        appendAnswerLine(answers[k], k > 0);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text, format);
+}
+
+}  // namespace
+
+void PaneRunSink::writeOut() {
+    for (size_t k = m_raisedWaiting; k < m_raised.size(); ++k) {
+        m_raised[k] += m_cardsWritten;
+    }
+    m_raisedWaiting = m_raised.size();
+    m_cardsWritten += static_cast<int>(m_cards.size());
+    AppendToDocument(m_cardsDocument, m_cards, m_format);
+    AppendToDocument(m_answersDocument, m_answers, m_format);
+    m_cards.clear();
+    m_answers.clear();
+    m_cardsWaiting = 0;
+}
+
+void PaneRunSink::appendLines(const Card& card) {
+    // The header shows the stamp as given, wrapped as words: only equations have squares.
+    m_line.clear();
+    AppendCardHeader(m_line, card.number, card.stamp);
+    AppendUtf8(m_cards, m_line);
+    m_cards += QChar(QChar::LineSeparator);
+    for (int32_t k = 1; k <= kCardLines; ++k) {
+        m_line.clear();
+        AppendCardLine(m_line, k, card.equations[static_cast<size_t>(k - 1)], k == kCardLines);
+        AppendGluedLine(m_cards, m_line, &m_raised);
+        m_cards += QChar(QChar::LineSeparator);
+    }
+    m_cards += QLatin1Char('\n');
+
+    m_line.clear();
+    AppendAnswerHeader(m_line, card.number, card.stamp);
+    AppendUtf8(m_answers, m_line);
+    m_answers += QChar(QChar::LineSeparator);
+    m_line.clear();
+    AppendAnswerLine(m_line, card);
+    AppendGluedLine(m_answers, m_line, nullptr);
+    m_answers += QChar(QChar::LineSeparator);
+    m_answers += QLatin1Char('\n');
+    if (++m_cardsWaiting == kCardsAtOnce) {
+        writeOut();
     }
 }
 
 namespace {
-
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Appends UTF-8 to a pane's text in place: a run converts every line, and a temporary string
-// for each piece cost more than the conversion. The characters of two and three bytes that the
-// lines hold (signs, joiners, Cyrillic) are decoded here; anything else goes through Qt's
-// decoder, replacement characters and all, up to the next ASCII character, which no sequence
-// of UTF-8 contains.
-void AppendUtf8(QString& text, std::string_view utf8) {
-    const qsizetype start = text.size();
-    // No character takes more UTF-16 units than UTF-8 bytes.
-    text.resize(start + static_cast<qsizetype>(utf8.size()));
-    QChar* out = text.data() + start;
-    size_t at = 0;
-    while (at < utf8.size()) {
-        const auto c = static_cast<unsigned char>(utf8[at]);
-        if (c < 0x80) {
-            *out++ = QChar(static_cast<char16_t>(c));
-            ++at;
-            continue;
-        }
-        const size_t left = utf8.size() - at;
-        if (c >= 0xC2 && c <= 0xDF && left >= 2 && IsContinuation(static_cast<unsigned char>(utf8[at + 1]))) {
-            *out++ = QChar(static_cast<char16_t>(((c & 0x1F) << 6) | (utf8[at + 1] & 0x3F)));
-            at += 2;
-            continue;
-        }
-        if (c >= 0xE0 && c <= 0xEF && left >= 3) {
-            const auto second = static_cast<unsigned char>(utf8[at + 1]);
-            const auto third = static_cast<unsigned char>(utf8[at + 2]);
-            // Neither a longer form of a shorter character nor a surrogate.
-            const bool valid = IsContinuation(second) && IsContinuation(third) &&
-                               (c != 0xE0 || second >= 0xA0) && (c != 0xED || second < 0xA0);
-            if (valid) {
-                *out++ = QChar(
-                    static_cast<char16_t>(((c & 0x0F) << 12) | ((second & 0x3F) << 6) | (third & 0x3F)));
-                at += 3;
-                continue;
-            }
-        }
-        size_t end = at + 1;
-        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) {
-            ++end;
-        }
-        const QString decoded = QString::fromUtf8(utf8.data() + at, static_cast<qsizetype>(end - at));
-        // Qt's decoder gives no more units than bytes either.
-        std::copy(decoded.begin(), decoded.end(), out);
-        out += decoded.size();
-        at = end;
-    }
-    text.resize(out - text.constData());
-}
-
-// Appends a line to a pane's text, each "^" at carets as a "2" whose position goes to raised.
-// A line of mathematics wraps only between its terms; glued is where it is glued.
-void AppendRaisedLine(QString& text, std::vector<int>& raised, std::string& glued, std::string_view given,
-                      std::vector<size_t> carets, bool mathematics) {
-    glued.clear();
-    if (mathematics) {
-        AppendGluedLine(glued, given, carets);
-    }
-    const std::string_view line = mathematics ? std::string_view(glued) : given;
-    size_t from = 0;
-    for (const size_t caret : carets) {
-        AppendUtf8(text, line.substr(from, caret - from));
-        raised.push_back(static_cast<int>(text.size()));
-        text += QLatin1Char('2');
-        from = caret + 1;
-    }
-    AppendUtf8(text, line.substr(from));
-    text += LineEnd(given);
-}
 
 // Gives a pane its text with the "2"s at positions raised as the pane shows them.
 void SetPaneTextRaised(QTextDocument& document, const QString& text, std::vector<int> positions) {
@@ -195,31 +167,19 @@ void SetPaneTextRaised(QTextDocument& document, const QString& text, std::vector
 
 }  // namespace
 
-void PaneRunSink::appendCardLine(const std::string& line, std::vector<size_t> carets, bool mathematics) {
-    AppendRaisedLine(m_cards, m_raised, m_glued, line, std::move(carets), mathematics);
-}
-
 void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& lines) {
     QString text;
     std::vector<int> raised;
-    std::string glued;
     for (const std::string& line : lines) {
         // A header shows its stamp as given.
-        const bool header = line.find(kVariantWord) != std::string::npos;
-        AppendRaisedLine(text, raised, glued, line, header ? std::vector<size_t>{} : CaretOffsets(line),
-                         !header);
+        if (line.find(kVariantWord) != std::string::npos) {
+            AppendUtf8(text, line);
+        } else {
+            AppendGluedLine(text, line, &raised);
+        }
+        text += LineEnd(line);
     }
     SetPaneTextRaised(document, text, std::move(raised));
-}
-
-void PaneRunSink::appendAnswerLine(const std::string& line, bool mathematics) {
-    std::vector<size_t> none;
-    m_glued.clear();
-    if (mathematics) {
-        AppendGluedLine(m_glued, line, none);
-    }
-    AppendUtf8(m_answers, mathematics ? std::string_view(m_glued) : std::string_view(line));
-    m_answers += LineEnd(line);
 }
 
 QTextDocument* NewPaneDocument(QObject* parent) {
@@ -252,9 +212,12 @@ void SetPaneText(QTextDocument& document, const QString& text, const QTextCharFo
     cursor.setCharFormat(format);
 }
 
-void PaneRunSink::fill(QTextDocument& cards, QTextDocument& answers) const {
-    SetPaneTextRaised(cards, m_cards, m_raised);
-    SetPaneText(answers, m_answers, RunTextFormat());
+void PaneRunSink::finish() {
+    writeOut();
+    // The whole format of a raised 2, so that each one is set rather than merged.
+    QTextCharFormat raised = m_format;
+    raised.merge(RaisedTwoFormat());
+    RaiseLater(m_cardsDocument, std::move(m_raised), raised);
 }
 
 }  // namespace quad

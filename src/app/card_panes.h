@@ -39,13 +39,14 @@ private:
     QProgressBar& m_gauge;
 };
 
-// Collects a run's text and, when it ends, gives each pane its whole text in one piece with
+// Writes a run's text into the panes' documents as the cards come, a few cards at a time, with
 // the raised 2s at the places the run reported, formatted as the pane shows them (see
 // raised_twos.h). Known places keep a run linear in its length, where searching the pane for
-// every "^" would be quadratic.
+// every "^" would be quadratic. The documents are new and shown by no view until the run ends:
+// a view lays out anew every block of its document at each change.
 class PaneRunSink final : public RunSink {
 public:
-    explicit PaneRunSink(QProgressBar& gauge) : m_gauge(gauge) {}
+    PaneRunSink(QProgressBar& gauge, QTextDocument& cards, QTextDocument& answers);
 
     void setProgressMaximum(int64_t maximum) override;
     void setProgress(int64_t value) override;
@@ -53,32 +54,43 @@ public:
     void appendCard(const Card& card) override;
     void takeCard(Card&& card) override;
 
-    // Replaces the text of both documents with the run's text, in one change each. A view that
-    // shows the cards' document raises its 2s; RaiseAllTwos raises them all.
-    void fill(QTextDocument& cards, QTextDocument& answers) const;
+    // Gives the documents the rest of the run's text, once the run has ended. A view that shows
+    // the cards' document raises its 2s; RaiseAllTwos raises them all.
+    void finish();
     // The run's cards as values, for saving and printing what the panes show.
     std::vector<Card> takeCards() { return std::move(m_kept); }
 
 private:
-    // Headers wrap as words, lines of mathematics only between terms.
-    void appendCardLine(const std::string& line, std::vector<size_t> carets, bool mathematics);
-    void appendAnswerLine(const std::string& line, bool mathematics);
-    // Both panes' lines of a card.
+    // Both panes' lines of a card: headers wrap as words, lines of mathematics only between
+    // terms.
     void appendLines(const Card& card);
+    // Moves the text written so far into the documents.
+    void writeOut();
 
     // A picture of a screen that shows sixty a second.
     static constexpr qint64 kFrameMilliseconds = 16;
+    // Cards written into the documents at once: each change of a document costs it a pass over
+    // its cursors and its layout a notice, about as much as a card's text.
+    static constexpr int kCardsAtOnce = 128;
 
     QProgressBar& m_gauge;
+    QTextDocument& m_cardsDocument;
+    QTextDocument& m_answersDocument;
+    QTextCharFormat m_format;
     int64_t m_progressMaximum = 0;
     // Since the bar was last given a value; invalid before the first.
     QElapsedTimer m_lastShown;
+    // The panes' text not yet in their documents, and how much the documents hold before it.
     QString m_cards;
     QString m_answers;
-    // Positions in m_cards (UTF-16 units) of each "2" that stands for a "^".
+    int m_cardsWritten = 0;
+    int m_cardsWaiting = 0;
+    // Positions in the cards' document (UTF-16 units) of each "2" that stands for a "^"; those
+    // from m_raisedWaiting on are still positions in m_cards.
     std::vector<int> m_raised;
-    // A line glued to wrap only between its terms, kept from line to line.
-    std::string m_glued;
+    size_t m_raisedWaiting = 0;
+    // A line of the notation on its way into a pane, kept from line to line.
+    std::string m_line;
     std::vector<Card> m_kept;
 };
 

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,13 +28,14 @@
 #include <QTextOption>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "app/about_box.h"
 #include "app/card_panes.h"
 #include "app/description_box.h"
 #include "app/printing.h"
+#include "app/run_beside.h"
 #include "app/settings.h"
-#include "io/file_writer.h"
 #include "app/texts.h"
 #include "app/window_style.h"
 #include "export/word_export.h"
@@ -43,9 +44,9 @@
 #include "gen/generator_state.h"
 #include "gen/kinds.h"
 #include "gen/random_source.h"
+#include "io/file_writer.h"
 #include "solve/answer_check.h"
 #include "solve/solution_text.h"
-#include "front/run_inputs.h"
 #include "text/integer_text.h"
 #include "text/utf8_text.h"
 
@@ -72,8 +73,8 @@ std::optional<int32_t> CardNumber(const QSpinBox* spin) {
 // A field that is wrong stands out by its colour, not only by its hint.
 void MarkField(QWidget* field, const QString& problem) {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, problem.isEmpty() ? QApplication::palette(field).color(QPalette::Base)
-                                                       : kWrongField);
+    palette.setColor(QPalette::Base,
+                     problem.isEmpty() ? QApplication::palette(field).color(QPalette::Base) : kWrongField);
     field->setPalette(palette);
 }
 
@@ -160,7 +161,8 @@ void MainWindow::FormCreate() {
         setStatusText(QString::fromStdString(said));
     }
     if (m_keepSettingsFile) {
-        setStatusText(Text(texts::kSettingsNotRead).arg(m_settingsPath, QString::fromStdString(read.refused)));
+        setStatusText(
+            Text(texts::kSettingsNotRead).arg(m_settingsPath, QString::fromStdString(read.refused)));
     }
 }
 
@@ -410,21 +412,25 @@ void MainWindow::makeRun(const RunOptions& options, uint64_t series) {
     m_statusShown = true;
     applyStatus();
     // Both panes are cleared by getting new documents when the run ends, which take the run's
-    // text once shown, in one change each: a view given a full document lays out anew every
-    // block it has, and nothing is painted in between.
+    // text while no view shows them: a view given a full document lays out anew every block it
+    // has, and nothing is painted in between.
     SeededRandomSource rng(series);
+    std::unique_ptr<QTextDocument> cards(NewPaneDocument(RichEdit1));
+    std::unique_ptr<QTextDocument> answers(NewPaneDocument(RichEdit2));
 
-    PaneRunSink sink(*Gauge1);
+    PaneRunSink sink(*Gauge1, *cards, *answers);
+    // Each card is checked as it comes, unless the check is given from outside, which sees the
+    // run's cards whole.
+    solve::CheckingSink checking(sink);
     GeneratorState state;
     {
         const GaugeShown shown(*Gauge1);
-        RunCards(state, rng, options, sink);
+        // The cards are made on a thread of their own while this one shows and checks them.
+        RunCardsBeside(state, rng, options, m_services.checkAnswers ? static_cast<RunSink&>(sink) : checking);
     }
-    QTextDocument* cards = NewPaneDocument(RichEdit1);
-    QTextDocument* answers = NewPaneDocument(RichEdit2);
-    InstallDocument(*RichEdit1, cards);
-    InstallDocument(*RichEdit2, answers);
-    sink.fill(*cards, *answers);
+    sink.finish();
+    InstallDocument(*RichEdit1, cards.release());
+    InstallDocument(*RichEdit2, answers.release());
     if (Gauge1->maximum() == 0) {
         // A bar whose range is empty shows a busy animation; an empty run shows an empty bar.
         Gauge1->setRange(0, 1);
@@ -444,7 +450,7 @@ void MainWindow::makeRun(const RunOptions& options, uint64_t series) {
     // Every answer is checked against the solution of its printed equation before the cards can
     // be saved or printed; a key that disagrees never leaves the program.
     const solve::CheckReport report =
-        m_services.checkAnswers ? m_services.checkAnswers(m_shownCards) : solve::CheckAnswers(m_shownCards);
+        m_services.checkAnswers ? m_services.checkAnswers(m_shownCards) : std::move(checking.report);
     setStatusText(QString::fromStdString(solve::CheckedText(report)));
     if (!report.mismatches.empty()) {
         m_shownRun.reset();

@@ -1,8 +1,8 @@
 // Where a pane's line may wrap: only at the blanks between terms, never inside a number, a
-// fraction, a root or a sign and what it applies to.
+// fraction, a root or a sign and what it applies to; and the panes' lines written as Qt's text.
 #pragma once
 
-#include <string>
+#include <QString>
 #include <string_view>
 #include <vector>
 
@@ -17,15 +17,19 @@ namespace quad {
 // not before "±", not between a whole number and its fraction ("2 1/6") or a coefficient and
 // its root ("2 KK(3)"), not inside "корней нет" or between the roots of one answer, and not
 // inside parentheses.
-// carets holds the offsets of the "^"s of line and is moved with them.
-std::string GluedLine(std::string_view line, std::vector<size_t>& carets);
-// The same appended to shown, the carets moved to their offsets in shown: a run glues every
-// line into one buffer.
-void AppendGluedLine(std::string& shown, std::string_view line, std::vector<size_t>& carets);
+// The line is appended to text as shown; with raised, each "^" becomes a "2" whose position in
+// text (UTF-16 units) is added to raised, without it a "^" stays. A run writes every line
+// straight into its pane's text, so no line has a text of its own on the way.
+void AppendGluedLine(QString& text, std::string_view line, std::vector<int>* raised);
+// One line as shown, its "^"s kept.
+QString GluedLine(std::string_view line);
 
-// The UTF-8 of what the shown lines have instead of blanks, and of the joiner they add.
-inline constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-inline constexpr std::string_view kBreak = " \xE2\x80\x8B";
-inline constexpr std::string_view kWordJoiner = "\xE2\x81\xA0";
+// Appends UTF-8 to text as it is, for a line that wraps as words: a pane's header.
+void AppendUtf8(QString& text, std::string_view utf8);
+
+// What the shown lines have instead of blanks, and the joiner they add.
+inline constexpr char16_t kNoBreakSpace = u'\u00A0';
+inline constexpr char16_t kZeroWidthSpace = u'\u200B';
+inline constexpr char16_t kWordJoiner = u'\u2060';
 
 }  // namespace quad

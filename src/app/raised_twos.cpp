@@ -93,6 +93,11 @@ void SetTextRaisingLater(QTextDocument& document, const QString& text, const QTe
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::Document);
     cursor.setCharFormat(format);
+    RaiseLater(document, std::move(positions), raisedFormat);
+}
+
+void RaiseLater(QTextDocument& document, std::vector<int> positions, const QTextCharFormat& raisedFormat) {
+    delete Waiting(document);
     if (!positions.empty()) {
         new WaitingTwos(document, std::move(positions), raisedFormat);
     }

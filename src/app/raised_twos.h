@@ -17,6 +17,9 @@ namespace quad {
 void SetTextRaisingLater(QTextDocument& document, const QString& text, const QTextCharFormat& format,
                          std::vector<int> positions, const QTextCharFormat& raisedFormat);
 
+// The same for a document that holds its text already: the characters at positions wait.
+void RaiseLater(QTextDocument& document, std::vector<int> positions, const QTextCharFormat& raisedFormat);
+
 // Raises the waiting 2s of the blocks of document from the one that holds position from to the
 // one that holds position to - 1. Says whether it raised any: the lines of those blocks are
 // then narrower, and more of them may fit into a view.

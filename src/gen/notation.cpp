@@ -15,6 +15,8 @@ void AppendNumber(std::string& text, int32_t number) {
     text.append(digits, end);
 }
 
+}  // namespace
+
 void AppendCardHeader(std::string& text, int32_t number, std::string_view stamp) {
     text += kVariantWord;
     text += ' ';
@@ -41,8 +43,6 @@ void AppendAnswerLine(std::string& text, const Card& card) {
         AppendAnswer(text, k, card.answers[static_cast<size_t>(k - 1)], k == kCardLines);
     }
 }
-
-}  // namespace
 
 std::string CardHeader(int32_t number, std::string_view stamp) {
     std::string text;

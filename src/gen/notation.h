@@ -42,8 +42,14 @@ std::string CardHeader(int32_t number, std::string_view stamp);
 std::string AnswerHeader(int32_t number, std::string_view stamp);
 // "3) equation;" for line 3 of a card, with "." instead of ";" on the last line.
 std::string CardLine(int32_t lineNo, std::string_view equation, bool last);
+// The same three, appended to text: a run writes millions of lines into text it keeps.
+void AppendCardHeader(std::string& text, int32_t number, std::string_view stamp);
+void AppendAnswerHeader(std::string& text, int32_t number, std::string_view stamp);
+void AppendCardLine(std::string& text, int32_t lineNo, std::string_view equation, bool last);
 // Appends "3) answer; " to an answer line, with "." instead of "; " after the last answer.
 void AppendAnswer(std::string& answerLine, int32_t lineNo, std::string_view answer, bool last);
+// Appends a card's answer line: its eight answers, numbered, as AppendAnswer writes them.
+void AppendAnswerLine(std::string& text, const Card& card);
 
 // A card's lines in the cards pane: its header, its eight numbered equations and the empty line
 // that ends it.

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gen/card_run.h"
 #include "gen/notation.h"
 
 namespace quad::solve {
@@ -35,6 +37,30 @@ struct CheckReport {
 CheckReport CheckAnswers(std::span<const Card> cards);
 // The same check of one card, added to report: a run checks each card as it is made.
 void CheckCard(const Card& card, CheckReport& report);
+
+// Checks every card on its way to another sink, which gets everything the run gives.
+class CheckingSink final : public RunSink {
+public:
+    explicit CheckingSink(RunSink& next) : m_next(next) {}
+
+    void setProgressMaximum(int64_t maximum) override { m_next.setProgressMaximum(maximum); }
+    void setProgress(int64_t value) override { m_next.setProgress(value); }
+    void startRun(const RunOptions& options) override { m_next.startRun(options); }
+    void startCard(int32_t number) override { m_next.startCard(number); }
+    void appendCard(const Card& card) override {
+        CheckCard(card, report);
+        m_next.appendCard(card);
+    }
+    void takeCard(Card&& card) override {
+        CheckCard(card, report);
+        m_next.takeCard(std::move(card));
+    }
+
+    CheckReport report;
+
+private:
+    RunSink& m_next;
+};
 
 // "Ответы проверены: 240 из 240".
 std::string CheckedText(const CheckReport& report);

@@ -1,4 +1,6 @@
 // The panes wrap lines of mathematics only between terms, whatever the pane's width.
+#include "app/pane_breaks.h"
+
 #include <gtest/gtest.h>
 
 #include <QPlainTextDocumentLayout>
@@ -13,7 +15,6 @@
 #include <vector>
 
 #include "app/card_panes.h"
-#include "app/pane_breaks.h"
 #include "app/pane_view.h"
 #include "solve/solution_text.h"
 #include "support/every_kind_of_run.h"
@@ -24,8 +25,7 @@ namespace {
 // The line as the notation writes it, with "|" at each place Qt's own line breaker may wrap
 // the shown line: the breaker the panes' layout uses.
 std::string WrapPlaces(const std::string& line) {
-    std::vector<size_t> carets;
-    const QString shown = QString::fromStdString(GluedLine(line, carets));
+    const QString shown = GluedLine(line);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, shown);
     QString marked;
     qsizetype from = 0;
@@ -69,16 +69,27 @@ TEST(PaneBreaks, LinesWrapOnlyBetweenTerms) {
     }
 }
 
-TEST(PaneBreaks, CaretsFollowTheirSquares) {
+TEST(PaneBreaks, SquaresBecomeTwosAtTheirRaisedPlaces) {
     const std::string line = "1) - x^ + 3 1/2x^ = 0;";
-    std::vector<size_t> carets{line.find('^'), line.rfind('^')};
-    const std::string shown = GluedLine(line, carets);
-    ASSERT_EQ(carets.size(), 2U);
-    // Joiners and two-byte no-break spaces come before the second square.
-    EXPECT_GT(carets[1], line.rfind('^'));
-    for (const size_t caret : carets) {
-        EXPECT_EQ(shown.at(caret), '^');
+    QString shown = QStringLiteral("Вариант 1.\n");
+    const qsizetype before = shown.size();
+    std::vector<int> raised{7};
+    AppendGluedLine(shown, line, &raised);
+    // The places already known stay; the line's come after them, in the text as it grew.
+    ASSERT_EQ(raised.size(), 3U);
+    EXPECT_EQ(raised[0], 7);
+    // Joiners and no-break spaces come before the second square.
+    EXPECT_GT(raised[2] - before, static_cast<int>(line.rfind('^')));
+    for (size_t k = 1; k < raised.size(); ++k) {
+        EXPECT_EQ(shown.at(raised[k]), QLatin1Char('2'));
     }
+    EXPECT_FALSE(shown.contains(QLatin1Char('^')));
+    for (size_t k = 1; k < raised.size(); ++k) {
+        shown[raised[k]] = QLatin1Char('^');
+    }
+    EXPECT_EQ(NotationText(shown.mid(before)).toStdString(), line);
+    // Without places to report, a square keeps its mark.
+    EXPECT_EQ(NotationText(GluedLine(line)).toStdString(), line);
 }
 
 // Runs of every kind, wrapped in panes narrower than their lines: each shown line ends at a
@@ -95,7 +106,7 @@ TEST(PaneBreaks, NarrowPanesSplitNoTerm) {
         all.insert(all.end(), run.cards.begin(), run.cards.end());
     }
     QProgressBar gauge;
-    PaneRunSink sink(gauge);
+    PaneRunSink sink(gauge, cards, answers);
     std::vector<std::string> solutionLines;
     for (Card& card : all) {
         sink.appendCard(card);
@@ -103,7 +114,7 @@ TEST(PaneBreaks, NarrowPanesSplitNoTerm) {
             solutionLines.push_back(std::move(line));
         }
     }
-    sink.fill(cards, answers);
+    sink.finish();
     FillSolutionsPane(solutions, solutionLines);
 
     // Each pane as narrow as its longest term allows: the cards' lines are short.

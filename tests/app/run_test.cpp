@@ -72,12 +72,13 @@ TEST_P(SeededRunTest, PaneTextIsTheCommandLineTextWithRaisedTwos) {
     MainWindow& window = open(kSeed, stamp);
     choose(c.equationButton);
     choose(c.rootButton);
-    setRange(11, 24);
+    // More cards than the panes take at once.
+    setRange(11, 60);
     child<QCheckBox>("CheckBox1")->setChecked(c.vary);
     window.BitBtn1Click();
 
     std::vector<std::string> options = {"--kind",  c.kind, "--roots", c.roots,  "--from",
-                                        "11",      "--to", "24",      "--seed", std::to_string(kSeed),
+                                        "11",      "--to", "60",      "--seed", std::to_string(kSeed),
                                         "--stamp", stamp};
     if (c.vary) {
         options.push_back("--vary");
@@ -102,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PaneRunSink, CaretsBecomeRaisedSmallerTwosInBoldItalicText) {
     QProgressBar gauge;
-    PaneRunSink sink(gauge);
+    QTextDocument cards;
+    QTextDocument answers;
+    PaneRunSink sink(gauge, cards, answers);
     // "±" is two bytes: the caret offsets are bytes, the pane counts characters. A "^" of the
     // stamp or of an answer is shown as given.
     Card card{.number = 1, .stamp = "(s^)"};
@@ -111,9 +114,7 @@ TEST(PaneRunSink, CaretsBecomeRaisedSmallerTwosInBoldItalicText) {
     card.answers.fill("0");
     card.answers[0] = "x^";
     sink.appendCard(card);
-    QTextDocument cards;
-    QTextDocument answers;
-    sink.fill(cards, answers);
+    sink.finish();
 
     EXPECT_EQ(NotationText(cards.toPlainText()),
               QStringLiteral(
