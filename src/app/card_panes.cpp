@@ -74,10 +74,10 @@ void PaneRunSink::setProgressMaximum(int64_t maximum) {
 
 void PaneRunSink::setProgress(int64_t value) {
     // The run reports every line, tens of thousands of times in a long run, and every value
-    // costs the bar its text and its geometry, and a repaint whenever its shown step changes:
-    // more pictures than a screen shows. The bar gets a value at most once a frame, and
-    // always the first and the last.
-    if (value != m_progressMaximum && m_lastShown.isValid() && m_lastShown.elapsed() < kFrameMilliseconds) {
+    // costs the bar its text and its geometry, and a repaint whenever its shown step changes.
+    // The bar gets a value now and then, and always the first and the last.
+    if (value != m_progressMaximum && m_lastShown.isValid() &&
+        m_lastShown.elapsed() < kShownEveryMilliseconds) {
         return;
     }
     m_lastShown.start();

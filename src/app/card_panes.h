@@ -67,8 +67,9 @@ private:
     // Moves the text written so far into the documents.
     void writeOut();
 
-    // A picture of a screen that shows sixty a second.
-    static constexpr qint64 kFrameMilliseconds = 16;
+    // How often the bar moves: twenty times a second looks smooth, and each picture of it costs
+    // the window a repaint of a couple of milliseconds, all of it on the run's way.
+    static constexpr qint64 kShownEveryMilliseconds = 50;
     // Cards written into the documents at once: each change of a document costs it a pass over
     // its cursors and its layout a notice, about as much as a card's text.
     static constexpr int kCardsAtOnce = 128;
