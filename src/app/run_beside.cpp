@@ -23,9 +23,9 @@ struct ProgressMaximum {
 struct RunStarts {};
 using RunEvent = std::variant<Progress, ProgressMaximum, RunStarts, Card>;
 
-// Cards handed over at once: a lock and a wake-up for each card would cost more than a card's
-// text, and the window shows its progress no faster than this.
-constexpr size_t kCardsAtOnce = 16;
+// Cards handed over at once: each handover may wake the taking thread, which costs about as much
+// as making a few cards, and the window shows its progress no faster than this.
+constexpr size_t kCardsAtOnce = 64;
 
 // Thrown on the making thread when the taking one has given up: it unwinds the run.
 struct RunAbandoned {};
