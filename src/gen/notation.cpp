@@ -121,15 +121,6 @@ std::string AnswersText(const std::vector<Card>& cards) {
     return text;
 }
 
-std::vector<size_t> CaretOffsets(std::string_view line) {
-    std::vector<size_t> carets;
-    for (size_t pos = line.find(kSquareMark); pos != std::string_view::npos;
-         pos = line.find(kSquareMark, pos + 1)) {
-        carets.push_back(pos);
-    }
-    return carets;
-}
-
 std::string RadicalText(int32_t out, int32_t in, int32_t den) {
     std::string text;
     if (out != 1) {

@@ -64,8 +64,6 @@ void AppendAnswersText(std::string& text, const Card& card);
 // of each card in turn.
 std::string CardsText(const std::vector<Card>& cards);
 std::string AnswersText(const std::vector<Card>& cards);
-// Byte offsets of the "^" marks of a line, where the panes show a raised "2".
-std::vector<size_t> CaretOffsets(std::string_view line);
 
 // out·√in / den: "KK(13)", "KK(14)/3", "2 KK(3)", "2 KK(3)/3"; a factor or denominator of 1 is
 // left out.

@@ -67,12 +67,6 @@ TEST(Notation, WholeCardIsHeaderEightNumberedLinesAndAnEmptyLine) {
     EXPECT_EQ(text, "12. (s ^)\n" + answers[1] + "\n\n12. (s ^)\n" + answers[1] + "\n\n");
 }
 
-TEST(Notation, CaretOffsetsPointAtEverySquareMarkInBytes) {
-    EXPECT_EQ(CaretOffsets("1) 3x^ - x^ = 0;"), (std::vector<size_t>{5, 10}));
-    EXPECT_EQ(CaretOffsets("1) ±x^;"), (std::vector<size_t>{6}));
-    EXPECT_TRUE(CaretOffsets("Вариант 1. (s)").empty());
-}
-
 TEST(Notation, AnswerFormsInTheLineNotation) {
     const struct {
         const char* name;
