@@ -67,10 +67,14 @@ bool IsCommonFraction(int64_t n, int64_t d) { return (FractionKind(n, d) & kComm
 
 // The four draws shared by several classes: a and b both as fractions.
 [[gnu::always_inline]] inline void DrawTwoFractions(RandomSource& rng, EquationParts& eq) {
-    eq.aNum = RandomSmallOrLarge(rng, 1, 9);
-    eq.aDen = RandomSmallOrLarge(rng, 2, 10);
-    eq.bNum = RandomSmallOrLarge(rng, 1, 9);
-    eq.bDen = RandomSmallOrLarge(rng, 2, 10);
+    static constexpr int32_t kLo[] = {1, 2, 1, 2};
+    static constexpr int32_t kHi[] = {9, 10, 9, 10};
+    int32_t drawn[4];
+    RandomSmallOrLargeEach(rng, kLo, kHi, drawn);
+    eq.aNum = drawn[0];
+    eq.aDen = drawn[1];
+    eq.bNum = drawn[2];
+    eq.bDen = drawn[3];
 }
 
 // The root's fraction b/a, cancelled; its denominator is what the decimal tests look at. It
@@ -90,9 +94,13 @@ void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
     switch (k) {
         case 0:
             for (;;) {
-                eq.aNum = RandomSmallOrLarge(rng, 1, 9);
-                eq.aDen = RandomSmallOrLarge(rng, 2, 10);
-                eq.bNum = RandomSmallOrLarge(rng, 1, 9);
+                static constexpr int32_t kLo[] = {1, 2, 1};
+                static constexpr int32_t kHi[] = {9, 10, 9};
+                int32_t drawn[3];
+                RandomSmallOrLargeEach(rng, kLo, kHi, drawn);
+                eq.aNum = drawn[0];
+                eq.aDen = drawn[1];
+                eq.bNum = drawn[2];
                 if (IsCommonFraction(aN(), aD()) && Divides(aN(), bN() * aD()) &&
                     std::llabs(bN() * aD() / aN()) < 500) {
                     return;

@@ -276,6 +276,39 @@ inline int32_t RandomSmallOrLarge(RandomSource& rng, int32_t lo, int32_t hi) {
     return u(rng, from, to);
 }
 
+// count small-or-large draws in a row, each what RandomSmallOrLarge(rng, lo[j], hi[j]) would
+// give in turn: from the seeded source, coins and numbers are worked out side by side from
+// jumps of its state, where one draw after another waits on each multiplication; for the retry
+// loops that draw several of them per attempt.
+template <int count>
+QUAD_SCALAR_JUMPS void RandomSmallOrLargeEach(RandomSource& rng, const int32_t (&lo)[count],
+                                              const int32_t (&hi)[count], int32_t (&out)[count]) {
+    static_assert(2 * count <= SeededRandomSource::kMostAtOnce);
+    if (rng.seeded()) {
+        auto& seeded = static_cast<SeededRandomSource&>(rng);
+        uint32_t raw[2 * count];
+        seeded.peekOutputs(raw);
+        uint32_t rejectable = 0;
+        for (int j = 0; j < count; ++j) {
+            const int32_t large = SeededRandomSource::BelowFrom(raw[2 * j], 2, rejectable);
+            const int32_t from = lo[j] + large * (11 - lo[j]);
+            const int32_t to = hi[j] + large * (100 - hi[j]);
+            // An empty range is the one-at-a-time draw's to refuse.
+            rejectable |= static_cast<uint32_t>(to < from);
+            out[j] = from + SeededRandomSource::BelowFrom(raw[2 * j + 1],
+                                                          static_cast<uint32_t>(to - from + 1), rejectable);
+        }
+        if (rejectable == 0) [[likely]] {
+            seeded.skip<2 * count>();
+            return;
+        }
+        // A low half that may have to be drawn again shifts every later draw: one at a time.
+    }
+    for (int j = 0; j < count; ++j) {
+        out[j] = RandomSmallOrLarge(rng, lo[j], hi[j]);
+    }
+}
+
 // Whether a root denominator d fits decimalMode: a terminating decimal or a fraction that is none.
 inline bool MatchesDecimalMode(DecimalMode decimalMode, int64_t d) {
     if (decimalMode == DecimalMode::Terminating) {

@@ -3,6 +3,15 @@
 
 #include <cstdint>
 
+// Where several draws are worked out side by side: their states' 64-bit products are quickest
+// as the processor's own multiplications, which vector code makes into several narrower ones
+// each, so the compiler is told not to vectorise them.
+#if defined(__GNUC__) && !defined(__clang__)
+#define QUAD_SCALAR_JUMPS [[gnu::optimize("no-tree-vectorize")]]
+#else
+#define QUAD_SCALAR_JUMPS
+#endif
+
 namespace quad {
 
 // Every draw of the program goes through RandomBelow, so a test can script the exact draws
@@ -65,9 +74,7 @@ public:
         const uint64_t first = m_state;
         uint32_t rejectable = 0;
         for (int j = 0; j < count; ++j) {
-            const uint64_t product = static_cast<uint64_t>(Output(first * kPowers[j] + m_jumpAdd[j])) * range;
-            rejectable |= static_cast<uint32_t>(static_cast<uint32_t>(product) < range);
-            out[j] = static_cast<int32_t>(product >> 32);
+            out[j] = BelowFrom(Output(first * kPowers[j] + m_jumpAdd[j]), range, rejectable);
         }
         m_state = first * kPowers[count] + m_jumpAdd[count];
         if (rejectable != 0) [[unlikely]] {
@@ -77,6 +84,30 @@ public:
                 out[j] = below(n);
             }
         }
+    }
+
+    // The raw outputs of the next count steps (at most kMostAtOnce), worked out side by side as
+    // belowEach does, and not yet taken: a caller that maps them to draws of its own bounds
+    // takes them with skip, or leaves them and draws one at a time where a low half might need
+    // rejecting.
+    template <int count>
+    QUAD_SCALAR_JUMPS void peekOutputs(uint32_t (&out)[count]) const {
+        static_assert(count >= 1 && count <= kMostAtOnce);
+        for (int j = 0; j < count; ++j) {
+            out[j] = Output(m_state * kPowers[j] + m_jumpAdd[j]);
+        }
+    }
+    template <int count>
+    void skip() {
+        static_assert(count >= 1 && count <= kMostAtOnce);
+        m_state = m_state * kPowers[count] + m_jumpAdd[count];
+    }
+    // below(range)'s draw from a raw output when its low half needs no rejecting; rejectable
+    // is set when it might.
+    static int32_t BelowFrom(uint32_t output, uint32_t range, uint32_t& rejectable) {
+        const uint64_t product = static_cast<uint64_t>(output) * range;
+        rejectable |= static_cast<uint32_t>(static_cast<uint32_t>(product) < range);
+        return static_cast<int32_t>(product >> 32);
     }
 
 private:

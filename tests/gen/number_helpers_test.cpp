@@ -206,7 +206,8 @@ TEST(RandomSource, SeededSourceIsRepeatableAndStaysInRange) {
 // as the rounded quotient has always read, or the cards of a series would change.
 TEST(NumberHelpers, RationalTextWritesDecimalsAsTheRoundedQuotientDoes) {
     const auto quotientText = [](int64_t num, int64_t den) {
-        return DecimalText(static_cast<double>(static_cast<long double>(num) / static_cast<long double>(den)));
+        return DecimalText(
+            static_cast<double>(static_cast<long double>(num) / static_cast<long double>(den)));
     };
     std::vector<int64_t> dens;
     for (int64_t two = 1; two <= (int64_t{1} << 40); two *= 2) {
@@ -214,8 +215,20 @@ TEST(NumberHelpers, RationalTextWritesDecimalsAsTheRoundedQuotientDoes) {
             dens.push_back(two * five);
         }
     }
-    std::vector<int64_t> nums = {0, 1, -1, 7, -13, 125, 1000, -99999, 123456789012345, -999999999999999,
-                                 1000000000000000, 1234567890123456, INT64_MAX, INT64_MIN + 1};
+    std::vector<int64_t> nums = {0,
+                                 1,
+                                 -1,
+                                 7,
+                                 -13,
+                                 125,
+                                 1000,
+                                 -99999,
+                                 123456789012345,
+                                 -999999999999999,
+                                 1000000000000000,
+                                 1234567890123456,
+                                 INT64_MAX,
+                                 INT64_MIN + 1};
     for (int64_t n = -400; n <= 400; n += 3) {
         nums.push_back(n);
     }
@@ -312,6 +325,50 @@ TEST(RandomSource, SeededSourceDrawsAsItsPlainDefinitionDoes) {
     EXPECT_THROW(source.below(0), std::invalid_argument);
     int32_t two[2];
     EXPECT_THROW(source.belowEach(0, two), std::invalid_argument);
+}
+
+TEST(RandomSource, SmallOrLargeDrawsAtOnceAreTheDrawsOneAfterAnother) {
+    // The bounds of the retry loops, and bounds whose low halves often need rejecting, so that
+    // the fall back to one draw at a time comes among the draws at once.
+    const struct {
+        const char* name;
+        int32_t lo[4];
+        int32_t hi[4];
+    } cases[] = {
+        {.name = "two fractions", .lo = {1, 2, 1, 2}, .hi = {9, 10, 9, 10}},
+        {.name = "often rejected", .lo = {1, 2, 1, 5}, .hi = {1610612736, 10, 1000003, 1610612736}},
+    };
+    for (const auto& c : cases) {
+        for (const uint64_t seed : {uint64_t{3}, uint64_t{9}, ~uint64_t{0}}) {
+            SeededRandomSource atOnce(seed);
+            SeededRandomSource oneByOne(seed);
+            for (int i = 0; i < 5000; ++i) {
+                int32_t four[4];
+                RandomSmallOrLargeEach(atOnce, c.lo, c.hi, four);
+                const int32_t threeLo[3] = {c.lo[0], c.lo[1], c.lo[2]};
+                const int32_t threeHi[3] = {c.hi[0], c.hi[1], c.hi[2]};
+                int32_t three[3];
+                RandomSmallOrLargeEach(atOnce, threeLo, threeHi, three);
+                for (size_t j = 0; j < 4; ++j) {
+                    ASSERT_EQ(four[j], RandomSmallOrLarge(oneByOne, c.lo[j], c.hi[j]))
+                        << c.name << ", seed " << seed << ", round " << i << ", draw " << j;
+                }
+                for (size_t j = 0; j < 3; ++j) {
+                    ASSERT_EQ(three[j], RandomSmallOrLarge(oneByOne, c.lo[j], c.hi[j]))
+                        << c.name << ", seed " << seed << ", round " << i << ", draw " << 4 + j;
+                }
+            }
+            EXPECT_EQ(atOnce.below(1000000), oneByOne.below(1000000)) << c.name;
+        }
+    }
+    // Any other source draws one at a time, coin first.
+    ScriptedRandom scripted{1, 5, 0, 3};
+    int32_t two[2];
+    const int32_t lo[2] = {1, 2};
+    const int32_t hi[2] = {9, 10};
+    RandomSmallOrLargeEach(scripted, lo, hi, two);
+    EXPECT_EQ(two[0], 16);
+    EXPECT_EQ(two[1], 5);
 }
 
 TEST(RandomSource, ScriptedSourceFailsLoudlyWhenOutOfDrawsOrRange) {
