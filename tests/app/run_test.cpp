@@ -73,12 +73,12 @@ TEST_P(SeededRunTest, PaneTextIsTheCommandLineTextWithRaisedTwos) {
     choose(c.equationButton);
     choose(c.rootButton);
     // More cards than the panes take at once.
-    setRange(11, 60);
+    setRange(11, 150);
     child<QCheckBox>("CheckBox1")->setChecked(c.vary);
     window.BitBtn1Click();
 
     std::vector<std::string> options = {"--kind",  c.kind, "--roots", c.roots,  "--from",
-                                        "11",      "--to", "60",      "--seed", std::to_string(kSeed),
+                                        "11",      "--to", "150",      "--seed", std::to_string(kSeed),
                                         "--stamp", stamp};
     if (c.vary) {
         options.push_back("--vary");
