@@ -23,55 +23,78 @@ std::string SignedTerm(int32_t num, int32_t den, const char* variable, bool omit
     return text;
 }
 
-// The term as it leads a side: without its "+ ", a minus kept.
-std::string Lead(const std::string& term) { return term.substr(term.rfind("+ ", 0) == 0 ? 2 : 0); }
-
-std::string Flip(const std::string& term) {
-    std::string flipped = term;
-    flipped[0] = term[0] == '+' ? '-' : '+';
-    return flipped;
+// Appends a term as it leads a side: without its "+ ", a minus kept; flipped, with the other
+// sign. The varied lines are written straight into their text, without a string for each
+// flipped or leading term.
+void AppendLead(std::string& text, const std::string& term, bool flipped) {
+    const bool plus = (term[0] == '+') != flipped;
+    if (plus) {
+        text.append(term, 2);
+    } else {
+        text += '-';
+        text.append(term, 1);
+    }
 }
 
-
-// One side from its terms: Lead on the first, the rest joined by blanks.
-std::string Side(std::initializer_list<const std::string*> terms) {
-    std::string text;
-    bool first = true;
-    for (const std::string* term : terms) {
-        text += first ? Lead(*term) : " " + *term;
-        first = false;
-    }
-    return text;
+// Appends a term after another, its sign and a blank in front; flipped, with the other sign.
+void AppendNext(std::string& text, const std::string& term, bool flipped) {
+    text += ' ';
+    text += (term[0] == '+') != flipped ? '+' : '-';
+    text.append(term, 1);
 }
 
 std::string VariedOnlyA(AlternationCounters& counters, const std::string& A) {
     counters.altOrderA += 1;
+    std::string text;
     if (counters.altOrderA % 2 == 0) {
-        return Lead(A) + " = 0";
+        AppendLead(text, A, false);
+        text += " = 0";
+    } else {
+        text += "0 = ";
+        AppendLead(text, A, false);
     }
-    return "0 = " + Lead(A);
+    return text;
 }
 
 std::string VariedTwoTerms(AlternationCounters& counters, const std::string& A, const std::string& T) {
     counters.altOrderB += 1;
-    const std::string A1 = Flip(A);
-    const std::string T1 = Flip(T);
+    std::string text;
+    text.reserve(A.size() + T.size() + 8);
     switch (counters.altOrderB % 8) {
         case 0:
         case 4:
-            return Lead(A) + " = " + Lead(T1);
+            AppendLead(text, A, false);
+            text += " = ";
+            AppendLead(text, T, true);
+            break;
         case 1:
-            return Side({&A, &T}) + " = 0";
+            AppendLead(text, A, false);
+            AppendNext(text, T, false);
+            text += " = 0";
+            break;
         case 2:
         case 6:
-            return Lead(T) + " = " + Lead(A1);
+            AppendLead(text, T, false);
+            text += " = ";
+            AppendLead(text, A, true);
+            break;
         case 3:
-            return "0 = " + Side({&T1, &A1});
+            text += "0 = ";
+            AppendLead(text, T, true);
+            AppendNext(text, A, true);
+            break;
         case 5:
-            return "0 = " + Side({&A1, &T1});
+            text += "0 = ";
+            AppendLead(text, A, true);
+            AppendNext(text, T, true);
+            break;
         default:
-            return Side({&T, &A}) + " = 0";
+            AppendLead(text, T, false);
+            AppendNext(text, A, false);
+            text += " = 0";
+            break;
     }
+    return text;
 }
 
 std::string VariedThreeTerms(AlternationCounters& counters, const std::string& A, const std::string& B,
@@ -85,18 +108,35 @@ std::string VariedThreeTerms(AlternationCounters& counters, const std::string& A
     // Which order each of the 24 arrangements uses; its shape is k mod 4.
     static const int orderOf[24] = {0, 1, 2, 3, 2, 2, 3, 1, 3, 3, 4, 4, 5, 5, 0, 2, 1, 4, 1, 0, 4, 0, 5, 5};
     const std::string* const* t = orders[orderOf[k]];
-    const std::string F1 = Flip(*t[1]);
-    const std::string F2 = Flip(*t[2]);
+    std::string text;
+    text.reserve(A.size() + B.size() + C.size() + 10);
     switch (k % 4) {
         case 0:
-            return Lead(*t[0]) + " = " + Side({&F1, &F2});
+            AppendLead(text, *t[0], false);
+            text += " = ";
+            AppendLead(text, *t[1], true);
+            AppendNext(text, *t[2], true);
+            break;
         case 1:
-            return Side({t[0], t[1], t[2]}) + " = 0";
+            AppendLead(text, *t[0], false);
+            AppendNext(text, *t[1], false);
+            AppendNext(text, *t[2], false);
+            text += " = 0";
+            break;
         case 2:
-            return Side({t[0], t[1]}) + " = " + Lead(F2);
+            AppendLead(text, *t[0], false);
+            AppendNext(text, *t[1], false);
+            text += " = ";
+            AppendLead(text, *t[2], true);
+            break;
         default:
-            return "0 = " + Side({t[0], t[1], t[2]});
+            text += "0 = ";
+            AppendLead(text, *t[0], false);
+            AppendNext(text, *t[1], false);
+            AppendNext(text, *t[2], false);
+            break;
     }
+    return text;
 }
 
 }  // namespace
@@ -140,14 +180,12 @@ std::string WriteEquation(const RunChoices& choices, AlternationCounters& counte
     StepArrangement(counters, bNum, cNum);
     std::string standard;
     standard.reserve(A.size() + B.size() + C.size() + 6);
-    standard += Lead(A);
+    AppendLead(standard, A, false);
     if (!B.empty()) {
-        standard += " ";
-        standard += B;
+        AppendNext(standard, B, false);
     }
     if (!C.empty()) {
-        standard += " ";
-        standard += C;
+        AppendNext(standard, C, false);
     }
     standard += " = 0";
     return standard;
