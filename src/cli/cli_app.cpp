@@ -257,7 +257,7 @@ public:
         }
     }
     void appendCard(const Card& card) override {
-        solve::CheckCard(card, report);
+        m_checker.checkCard(card, report);
         if (m_wanted.cards) {
             AppendCardText(cardsText, card);
         }
@@ -283,6 +283,7 @@ public:
 
 private:
     Wanted m_wanted;
+    solve::AnswerChecker m_checker;
 };
 
 // --check: the two texts read back, each equation solved and compared with its answer.

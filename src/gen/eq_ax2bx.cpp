@@ -62,6 +62,41 @@ constexpr auto kFractionKinds = [] {
     return (kinds & wanted) == wanted;
 }
 
+// Whether x divides y, for x and y in 1..kLargestPart: a bit per pair.
+constexpr auto kDivides = [] {
+    std::array<std::array<uint64_t, 2>, kLargestPart + 1> table{};
+    for (int32_t x = 1; x <= kLargestPart; ++x) {
+        for (int32_t y = x; y <= kLargestPart; y += x) {
+            table[static_cast<size_t>(x)][static_cast<size_t>(y) / 64] |= uint64_t{1}
+                                                                          << (static_cast<unsigned>(y) % 64);
+        }
+    }
+    return table;
+}();
+
+[[gnu::always_inline]] inline uint32_t DividesBit(int32_t x, int32_t y) {
+    return static_cast<uint32_t>(
+        (kDivides[static_cast<size_t>(x)][static_cast<size_t>(y) / 64] >> (static_cast<unsigned>(y) % 64)) &
+        1U);
+}
+
+// Whether both fractions, drawn with parts in 1..kLargestPart, have the kind bits asked and the
+// root b/a is whole. For fractions in lowest terms, aDen*bNum / (aNum*bDen) is whole exactly
+// when aNum divides bNum and bDen divides aDen, so the division of the products becomes two
+// looked-up bits; all four tests make one word and one comparison, as the retry loops fail them
+// nearly every time.
+[[gnu::always_inline]] inline bool KindsAreWithWholeRoot(const EquationParts& eq, uint8_t aWanted,
+                                                         uint8_t bWanted) {
+    const auto found =
+        static_cast<uint32_t>(kFractionKinds[static_cast<size_t>(eq.aNum)][static_cast<size_t>(eq.aDen)]) |
+        (static_cast<uint32_t>(kFractionKinds[static_cast<size_t>(eq.bNum)][static_cast<size_t>(eq.bDen)])
+         << 8U) |
+        (DividesBit(eq.aNum, eq.bNum) << 16U) | (DividesBit(eq.bDen, eq.aDen) << 17U);
+    const uint32_t wanted =
+        static_cast<uint32_t>(aWanted) | (static_cast<uint32_t>(bWanted) << 8U) | (3U << 16U);
+    return (found & wanted) == wanted;
+}
+
 // N/D with D >= 2 in lowest terms and not terminating: neither whole nor a decimal.
 bool IsCommonFraction(int64_t n, int64_t d) { return (FractionKind(n, d) & kCommonFraction) != 0; }
 
@@ -77,6 +112,15 @@ bool IsCommonFraction(int64_t n, int64_t d) { return (FractionKind(n, d) & kComm
     eq.bDen = drawn[3];
 }
 
+// Two fractions drawn attempt after attempt until passes(eq) holds. A function of its own for
+// each test, so that the loop keeps its values in registers.
+template <class Passes>
+[[gnu::noinline]] void DrawTwoFractionsUntil(RandomSource& rng, EquationParts& eq, Passes passes) {
+    do {
+        DrawTwoFractions(rng, eq);
+    } while (!passes(eq));
+}
+
 // The root's fraction b/a, cancelled; its denominator is what the decimal tests look at. It
 // costs a gcd of two products, so the retry loops work it out only for a draw that passed
 // every other test.
@@ -90,7 +134,6 @@ void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
     const auto aN = [&] { return static_cast<int64_t>(eq.aNum); };
     const auto aD = [&] { return static_cast<int64_t>(eq.aDen); };
     const auto bN = [&] { return static_cast<int64_t>(eq.bNum); };
-    const auto bD = [&] { return static_cast<int64_t>(eq.bDen); };
     switch (k) {
         case 0:
             for (;;) {
@@ -111,12 +154,9 @@ void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
             eq.bNum = RandomSmallOrLarge(rng, 1, 10);
             return;
         case 2:
-            for (;;) {
-                DrawTwoFractions(rng, eq);
-                if (KindsAre(eq, kCommonFraction, kCommonFraction) && Divides(bD() * aN(), bN() * aD())) {
-                    return;
-                }
-            }
+            return DrawTwoFractionsUntil(rng, eq, [](const EquationParts& drawn) {
+                return KindsAreWithWholeRoot(drawn, kCommonFraction, kCommonFraction);
+            });
         case 3:
             for (;;) {
                 const int32_t d = PowerOfTen(u(rng, 2, 3));
@@ -128,12 +168,9 @@ void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
                 }
             }
         case 4:
-            for (;;) {
-                DrawTwoFractions(rng, eq);
-                if (KindsAre(eq, kCommonFraction, kDecimalFraction) && Divides(bD() * aN(), bN() * aD())) {
-                    return;
-                }
-            }
+            return DrawTwoFractionsUntil(rng, eq, [](const EquationParts& drawn) {
+                return KindsAreWithWholeRoot(drawn, kCommonFraction, kDecimalFraction);
+            });
         case 5:
             for (;;) {
                 eq.aNum = RandomSmallOrLarge(rng, 2, 10);
@@ -144,13 +181,10 @@ void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
                 }
             }
         default:
-            for (;;) {
-                DrawTwoFractions(rng, eq);
-                if (KindsAre(eq, kDecimalFraction, kDecimalFraction) && !Divides(32, aD()) &&
-                    Divides(bD() * aN(), bN() * aD())) {
-                    return;
-                }
-            }
+            return DrawTwoFractionsUntil(rng, eq, [](const EquationParts& drawn) {
+                return KindsAreWithWholeRoot(drawn, kDecimalFraction, kDecimalFraction) &&
+                       !Divides(32, drawn.aDen);
+            });
     }
 }
 

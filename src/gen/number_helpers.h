@@ -276,13 +276,28 @@ inline int32_t RandomSmallOrLarge(RandomSource& rng, int32_t lo, int32_t hi) {
     return u(rng, from, to);
 }
 
+// RandomSmallOrLarge(rng, lo, hi)'s draw made from the raw outputs of its coin and its number,
+// when neither needs drawing again; rejectable is set where one might, or where the small range
+// is empty, which the draw one at a time refuses. Inline, so that constant bounds fold.
+[[gnu::always_inline]] inline int32_t SmallOrLargeFromOutputs(int32_t lo, int32_t hi, uint32_t coin,
+                                                              uint32_t number, uint32_t& rejectable) {
+    // The coin is below(2): the high half of coin * 2 is its top bit, the low half coin << 1.
+    const uint32_t large = coin >> 31U;
+    const auto small = static_cast<uint32_t>(hi - lo + 1);
+    const uint32_t range = small + large * (90U - small);
+    const uint64_t product = uint64_t{number} * range;
+    rejectable |= static_cast<uint32_t>((coin << 1U) < 2U) | static_cast<uint32_t>(hi < lo) |
+                  static_cast<uint32_t>(static_cast<uint32_t>(product) < range);
+    return lo + static_cast<int32_t>(large) * (11 - lo) + static_cast<int32_t>(product >> 32U);
+}
+
 // count small-or-large draws in a row, each what RandomSmallOrLarge(rng, lo[j], hi[j]) would
 // give in turn: from the seeded source, coins and numbers are worked out side by side from
 // jumps of its state, where one draw after another waits on each multiplication; for the retry
 // loops that draw several of them per attempt.
 template <int count>
-QUAD_SCALAR_JUMPS void RandomSmallOrLargeEach(RandomSource& rng, const int32_t (&lo)[count],
-                                              const int32_t (&hi)[count], int32_t (&out)[count]) {
+[[gnu::always_inline]] inline void RandomSmallOrLargeEach(RandomSource& rng, const int32_t (&lo)[count],
+                                                          const int32_t (&hi)[count], int32_t (&out)[count]) {
     static_assert(2 * count <= SeededRandomSource::kMostAtOnce);
     if (rng.seeded()) {
         auto& seeded = static_cast<SeededRandomSource&>(rng);
@@ -290,13 +305,7 @@ QUAD_SCALAR_JUMPS void RandomSmallOrLargeEach(RandomSource& rng, const int32_t (
         seeded.peekOutputs(raw);
         uint32_t rejectable = 0;
         for (int j = 0; j < count; ++j) {
-            const int32_t large = SeededRandomSource::BelowFrom(raw[2 * j], 2, rejectable);
-            const int32_t from = lo[j] + large * (11 - lo[j]);
-            const int32_t to = hi[j] + large * (100 - hi[j]);
-            // An empty range is the one-at-a-time draw's to refuse.
-            rejectable |= static_cast<uint32_t>(to < from);
-            out[j] = from + SeededRandomSource::BelowFrom(raw[2 * j + 1],
-                                                          static_cast<uint32_t>(to - from + 1), rejectable);
+            out[j] = SmallOrLargeFromOutputs(lo[j], hi[j], raw[2 * j], raw[2 * j + 1], rejectable);
         }
         if (rejectable == 0) [[likely]] {
             seeded.skip<2 * count>();

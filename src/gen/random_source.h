@@ -3,15 +3,6 @@
 
 #include <cstdint>
 
-// Where several draws are worked out side by side: their states' 64-bit products are quickest
-// as the processor's own multiplications, which vector code makes into several narrower ones
-// each, so the compiler is told not to vectorise them.
-#if defined(__GNUC__) && !defined(__clang__)
-#define QUAD_SCALAR_JUMPS [[gnu::optimize("no-tree-vectorize")]]
-#else
-#define QUAD_SCALAR_JUMPS
-#endif
-
 namespace quad {
 
 // Every draw of the program goes through RandomBelow, so a test can script the exact draws
@@ -91,10 +82,10 @@ public:
     // takes them with skip, or leaves them and draws one at a time where a low half might need
     // rejecting.
     template <int count>
-    QUAD_SCALAR_JUMPS void peekOutputs(uint32_t (&out)[count]) const {
+    void peekOutputs(uint32_t (&out)[count]) const {
         static_assert(count >= 1 && count <= kMostAtOnce);
         for (int j = 0; j < count; ++j) {
-            out[j] = Output(m_state * kPowers[j] + m_jumpAdd[j]);
+            out[j] = Output(InGeneralRegister(m_state * kPowers[j] + m_jumpAdd[j]));
         }
     }
     template <int count>
@@ -126,6 +117,16 @@ private:
         }
         return powers;
     }();
+
+    // The states of several jumps are quickest as the processor's own 64-bit multiplications,
+    // which vector code makes into several narrower ones each; an empty statement that needs the
+    // value in a general register keeps the compiler from vectorising them, and costs nothing.
+    static uint64_t InGeneralRegister(uint64_t state) {
+#if defined(__GNUC__)
+        asm("" : "+r"(state));
+#endif
+        return state;
+    }
 
     static uint32_t Output(uint64_t state) {
         const auto xorshifted = static_cast<uint32_t>(((state >> 18U) ^ state) >> 27U);

@@ -1,29 +1,96 @@
 // The check of a key against the solutions of its printed equations.
 #include "solve/answer_check.h"
 
+#include <array>
+#include <cstring>
+
 #include "solve/solver.h"
 
 namespace quad::solve {
 
 CheckReport CheckAnswers(std::span<const Card> cards) {
     CheckReport report;
+    AnswerChecker checker;
     for (const Card& card : cards) {
-        CheckCard(card, report);
+        checker.checkCard(card, report);
     }
     return report;
 }
 
-void CheckCard(const Card& card, CheckReport& report) {
-    for (size_t k = 0; k < card.equations.size(); ++k) {
-        const SolveResult result = SolveEquation(card.equations[k], Steps::AnswerOnly, card.answers[k]);
+namespace {
+
+// The bytes of a text eight at a time into one hash: the table needs a spread of slots, not a
+// hash that resists an adversary, and a hash of each byte would cost as much as the look-up.
+uint64_t MixIn(uint64_t hash, std::string_view text) {
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    const size_t size = text.size();
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        hash = (hash ^ word) * kMultiplier;
+    }
+    // The last bytes: the final eight of a longer text (some bytes twice), byte by byte in a
+    // short one.
+    uint64_t tail = size;
+    if (size >= 8) {
+        if (i < size) {
+            std::memcpy(&tail, text.data() + size - 8, 8);
+        }
+    } else {
+        for (; i < size; ++i) {
+            tail = (tail << 8U) | static_cast<unsigned char>(text[i]);
+        }
+    }
+    return (hash ^ tail) * kMultiplier;
+}
+
+}  // namespace
+
+AnswerChecker::AnswerChecker() : m_slots(std::make_unique<Slot[]>(kSlots)) {}
+
+AnswerChecker::Slot& AnswerChecker::slotOf(std::string_view line, std::string_view answer) {
+    const uint64_t hash = MixIn(MixIn(0, line), answer);
+    return m_slots[(hash >> 32U) & (kSlots - 1)];
+}
+
+void AnswerChecker::checkCard(const Card& card, CheckReport& report) {
+    // The slots of the whole card are looked up first: each is likely far from the processor,
+    // and fetched side by side the card waits for them once instead of eight times.
+    std::array<Slot*, kCardLines> slots{};
+    for (size_t k = 0; k < slots.size(); ++k) {
+        if (2 + card.equations[k].size() + card.answers[k].size() <= kSlotBytes) {
+            slots[k] = &slotOf(card.equations[k], card.answers[k]);
+            __builtin_prefetch(slots[k]->bytes);
+        }
+    }
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const std::string& line = card.equations[k];
+        const std::string& printed = card.answers[k];
+        Slot* slot = slots[k];
         ++report.total;
-        if (result.agrees) {
+        if (slot != nullptr && static_cast<unsigned char>(slot->bytes[0]) == line.size() &&
+            static_cast<unsigned char>(slot->bytes[1]) == printed.size() &&
+            std::memcmp(slot->bytes + 2, line.data(), line.size()) == 0 &&
+            std::memcmp(slot->bytes + 2 + line.size(), printed.data(), printed.size()) == 0) {
             ++report.agreed;
             continue;
         }
+        if (AnswerAgrees(line, printed)) {
+            ++report.agreed;
+            if (slot != nullptr) {
+                slot->bytes[0] = static_cast<char>(line.size());
+                slot->bytes[1] = static_cast<char>(printed.size());
+                std::memcpy(slot->bytes + 2, line.data(), line.size());
+                std::memcpy(slot->bytes + 2 + line.size(), printed.data(), printed.size());
+            }
+            continue;
+        }
+        // A mismatch, solved again for what the report says of it.
+        const SolveResult result = SolveEquation(line, Steps::AnswerOnly, printed);
         const std::string solved = result.solution ? result.solution->answer : result.problem;
-        report.mismatches.push_back({card.number, static_cast<int32_t>(k + 1), card.equations[k], card.answers[k],
-                                     solved, !result.solution});
+        report.mismatches.push_back(
+            {card.number, static_cast<int32_t>(k + 1), line, printed, solved, !result.solution});
     }
 }
 

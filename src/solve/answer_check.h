@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,11 +34,30 @@ struct CheckReport {
     std::vector<Mismatch> mismatches;
 };
 
+// Checks the cards of a run one after another into a report. A run prints the same equation
+// with the same answer many times over, so a line and answer once found to agree are kept, in
+// a table of fixed size that a new pair overwrites, and not solved again; every other pair is
+// solved, a mismatch always.
+class AnswerChecker {
+public:
+    AnswerChecker();
+    void checkCard(const Card& card, CheckReport& report);
+
+private:
+    // A slot holds the lengths of a line and its answer and then their bytes; both lengths 0
+    // when empty. One slot is one line of the processor's cache.
+    static constexpr size_t kSlotBytes = 64;
+    static constexpr size_t kSlots = 8192;
+    struct Slot {
+        alignas(kSlotBytes) char bytes[kSlotBytes];
+    };
+    Slot& slotOf(std::string_view line, std::string_view answer);
+    std::unique_ptr<Slot[]> m_slots;
+};
+
 // Every answer of the cards: agreed when it states exactly the roots of the solution, in its
 // order (the smaller root first).
 CheckReport CheckAnswers(std::span<const Card> cards);
-// The same check of one card, added to report: a run checks each card as it is made.
-void CheckCard(const Card& card, CheckReport& report);
 
 // Checks every card on its way to another sink, which gets everything the run gives.
 class CheckingSink final : public RunSink {
@@ -48,11 +69,11 @@ public:
     void startRun(const RunOptions& options) override { m_next.startRun(options); }
     void startCard(int32_t number) override { m_next.startCard(number); }
     void appendCard(const Card& card) override {
-        CheckCard(card, report);
+        m_checker.checkCard(card, report);
         m_next.appendCard(card);
     }
     void takeCard(Card&& card) override {
-        CheckCard(card, report);
+        m_checker.checkCard(card, report);
         m_next.takeCard(std::move(card));
     }
 
@@ -60,6 +81,7 @@ public:
 
 private:
     RunSink& m_next;
+    AnswerChecker m_checker;
 };
 
 // "Ответы проверены: 240 из 240".

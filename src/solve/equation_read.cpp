@@ -12,7 +12,8 @@ namespace {
 enum class Power { Constant, Linear, Square };
 
 // The marks a term ends with; "x²" is what the panes copy.
-const std::string kSquareEnd = std::string("x") + kSquareMark;
+constexpr char kSquareEndText[] = {'x', kSquareMark, '\0'};
+constexpr std::string_view kSquareEnd(kSquareEndText, 2);
 constexpr std::string_view kCopiedSquareEnd = "x²";
 // A minus sign that a word processor or a sheet may have put in place of the hyphen.
 constexpr std::string_view kMinusSign = "−";
@@ -23,10 +24,10 @@ struct Refusal {
 };
 
 // The words of a side, split at blanks, one at a time: the check reads every equation of a run,
-// so nothing here allocates.
+// so nothing here allocates, and the scan walks a pointer without a bounds check per step.
 class Words {
 public:
-    explicit Words(std::string_view side) : m_side(side) { advance(); }
+    explicit Words(std::string_view side) : m_at(side.data()), m_end(side.data() + side.size()) { advance(); }
     bool done() const { return m_word.empty(); }
     std::string_view peek() const { return m_word; }
     std::string_view take() {
@@ -37,18 +38,20 @@ public:
 
 private:
     void advance() {
-        while (m_pos < m_side.size() && m_side[m_pos] == ' ') {
-            ++m_pos;
+        const char* at = m_at;
+        while (at != m_end && *at == ' ') {
+            ++at;
         }
-        const size_t start = m_pos;
-        while (m_pos < m_side.size() && m_side[m_pos] != ' ') {
-            ++m_pos;
+        const char* const start = at;
+        while (at != m_end && *at != ' ') {
+            ++at;
         }
-        m_word = m_side.substr(start, m_pos - start);
+        m_at = at;
+        m_word = std::string_view(start, static_cast<size_t>(at - start));
     }
 
-    std::string_view m_side;
-    size_t m_pos = 0;
+    const char* m_at;
+    const char* m_end;
     std::string_view m_word;
 };
 
@@ -162,8 +165,9 @@ void CollectSide(Quadratic& q, std::string_view side, bool right) {
     while (!words.done()) {
         bool negative = false;
         const std::string_view lead = words.peek();
-        if (lead == "+" || lead == "-" || lead == kMinusSign) {
-            negative = lead != "+";
+        const bool hyphenOrPlus = lead.size() == 1 && (lead[0] == '+' || lead[0] == '-');
+        if (hyphenOrPlus || lead == kMinusSign) {
+            negative = lead[0] != '+';
             words.take();
         } else if (!first) {
             throw Refusal{kNotEquation};
@@ -222,9 +226,11 @@ EquationReading ReadEquation(std::string_view line) {
     EquationReading reading;
     try {
         // Exactly one "=", with a blank on either side.
-        const size_t equals = Find(line, '=');
-        if (equals == std::string_view::npos || equals == 0 || equals + 1 >= line.size() || line[equals - 1] != ' ' ||
-            line[equals + 1] != ' ' || Find(line.substr(equals + 1), '=') != std::string_view::npos) {
+        // A whole line is long enough for the library's search.
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0 || equals + 1 >= line.size() ||
+            line[equals - 1] != ' ' || line[equals + 1] != ' ' ||
+            line.find('=', equals + 1) != std::string_view::npos) {
             throw Refusal{kNotEquation};
         }
         Quadratic q;
@@ -244,7 +250,7 @@ EquationReading ReadEquation(std::string_view line) {
 
 std::string StandardLine(const Quadratic& q) {
     std::string line;
-    AppendTerm(line, q.a, kSquareEnd.c_str());
+    AppendTerm(line, q.a, kSquareEndText);
     AppendTerm(line, q.b, "x");
     AppendTerm(line, q.c, "");
     return (line.empty() ? "0" : line) + " = 0";

@@ -1,6 +1,7 @@
 // Exact numbers for the solver, every operation checked.
 #include "solve/exact.h"
 
+#include <cmath>
 
 namespace quad::solve {
 
@@ -15,22 +16,51 @@ int64_t FloorSqrt(int64_t n) {
     if (n < 2) {
         return n < 0 ? 0 : n;
     }
-    // A power of two at or above the root; Newton's steps then fall to the root from above.
-    const auto bits = static_cast<int>(std::bit_width(static_cast<uint64_t>(n)));
-    int64_t x = int64_t{1} << ((bits + 1) / 2);
-    for (;;) {
-        const int64_t y = (x + n / x) / 2;
-        if (y >= x) {
-            return x;
-        }
-        x = y;
+    // The root in floating point is within one of the whole root for every 64-bit n, and
+    // whole multiplications then settle it: Newton's steps would cost a division each.
+    const auto target = static_cast<uint64_t>(n);
+    auto r = static_cast<uint64_t>(std::sqrt(static_cast<double>(n)));
+    // r <= 3037000500, so (r + 1)² stays within 64 bits.
+    while (r * r > target) {
+        --r;
     }
+    while ((r + 1) * (r + 1) <= target) {
+        ++r;
+    }
+    return static_cast<int64_t>(r);
 }
 
 bool IsSquare(int64_t n) {
     const int64_t r = FloorSqrt(n);
     return n >= 0 && r * r == n;
 }
+
+namespace {
+
+// Divides every prime up to the cube root of what is left out of rest, into split; what then
+// remains has at most two prime factors, so it is a square p² or square-free. Run on 32-bit
+// numbers where n allows, as their divisions cost half.
+template <class Whole>
+void DivideOutSmallPrimes(Whole rest, Radical& split) {
+    for (Whole d = 2; d <= rest / d / d; d += d == 2 ? 1 : 2) {
+        while (rest % (d * d) == 0) {
+            rest /= d * d;
+            split.out *= static_cast<int64_t>(d);
+        }
+        if (rest % d == 0) {
+            rest /= d;
+            split.in *= static_cast<int64_t>(d);
+        }
+    }
+    const auto left = static_cast<int64_t>(rest);
+    if (left > 1 && IsSquare(left)) {
+        split.out *= FloorSqrt(left);
+    } else {
+        split.in *= left;
+    }
+}
+
+}  // namespace
 
 Radical SplitRadical(int64_t n) {
     Radical split;
@@ -44,23 +74,10 @@ Radical SplitRadical(int64_t n) {
         split.out = root;
         return split;
     }
-    int64_t rest = n;
-    // Every prime up to the cube root of what is left is divided out; what then remains has at
-    // most two prime factors, so it is a square p² or square-free.
-    for (int64_t d = 2; d <= rest / d / d; d += d == 2 ? 1 : 2) {
-        while (rest % (d * d) == 0) {
-            rest /= d * d;
-            split.out *= d;
-        }
-        if (rest % d == 0) {
-            rest /= d;
-            split.in *= d;
-        }
-    }
-    if (rest > 1 && IsSquare(rest)) {
-        split.out *= FloorSqrt(rest);
+    if (n <= std::numeric_limits<uint32_t>::max()) {
+        DivideOutSmallPrimes(static_cast<uint32_t>(n), split);
     } else {
-        split.in *= rest;
+        DivideOutSmallPrimes(n, split);
     }
     return split;
 }

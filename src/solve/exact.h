@@ -58,6 +58,10 @@ inline int64_t Gcd(int64_t x, int64_t y) {
     if (u == 0 || v == 0) {
         return static_cast<int64_t>(u | v);
     }
+    // A unit, as the reduced equations' a is, would take a subtraction per bit of the other.
+    if (u == 1 || v == 1) {
+        return 1;
+    }
     const int shift = std::countr_zero(u | v);
     u >>= std::countr_zero(u);
     do {
@@ -108,7 +112,13 @@ public:
         return x.m_den == 1 && y.m_den == 1 ? Exact(Mul(x.m_num, y.m_num)) : Product(x, y);
     }
     friend Exact operator/(const Exact& x, const Exact& y);
-    friend Exact operator-(const Exact& x) { return Exact(Sub(0, x.m_num), x.m_den); }
+    // Already in lowest terms, so nothing to cancel.
+    friend Exact operator-(const Exact& x) {
+        Exact negated;
+        negated.m_num = Sub(0, x.m_num);
+        negated.m_den = x.m_den;
+        return negated;
+    }
     friend bool operator==(const Exact& x, const Exact& y) = default;
     friend bool operator<(const Exact& x, const Exact& y);
 

@@ -111,7 +111,6 @@ Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work
     // Terms are moved only when the right side holds any; a line already in standard form, or
     // one that only writes a number differently, stays as printed. "0 = …" has its sides
     // exchanged instead, which keeps the signs of the terms as printed.
-    const size_t equals = printed.find(" = ");
     const bool zeroLeft = printed.starts_with("0 = ");
     const Quadratic q = zeroLeft ? Quadratic{-collected.a, -collected.b, -collected.c} : collected;
     // a x² = 0 needs only the division by a.
@@ -124,7 +123,7 @@ Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work
         }
         return {1, 0, 0};
     }
-    if (work.written() && equals != std::string_view::npos && printed.substr(equals) != " = 0" &&
+    if (work.written() && !printed.ends_with(" = 0") && printed.find(" = ") != std::string_view::npos &&
         StandardLine(q) != printed) {
         work.line((zeroLeft ? kSwapSides : kMoveLeft) + StandardLine(q));
     }
@@ -323,6 +322,21 @@ Roots Solve(const Whole& w, Work& work) {
 }
 
 }  // namespace
+
+bool AnswerAgrees(std::string_view line, std::string_view printed) {
+    const EquationReading reading = ReadEquation(line);
+    if (!reading.equation) {
+        return false;
+    }
+    try {
+        Work work(Steps::AnswerOnly);
+        const Roots roots = Solve(Normalize(line, *reading.equation, work), work);
+        const std::optional<Roots> stated = ReadAnswer(printed);
+        return stated && *stated == roots;
+    } catch (const Overflow&) {
+        return false;
+    }
+}
 
 SolveResult SolveEquation(std::string_view line, Steps steps, std::optional<std::string_view> printed) {
     SolveResult result;

@@ -35,4 +35,8 @@ enum class Steps { Written, AnswerOnly };
 SolveResult SolveEquation(std::string_view line, Steps steps = Steps::Written,
                           std::optional<std::string_view> printed = std::nullopt);
 
+// Whether SolveEquation(line, Steps::AnswerOnly, printed) agrees, without the result's texts:
+// the check of a run asks it of every equation and wants the rest only for a mismatch.
+bool AnswerAgrees(std::string_view line, std::string_view printed);
+
 }  // namespace quad::solve

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/scripted_random.h"
 
 namespace quad {
@@ -360,6 +362,34 @@ TEST(RandomSource, SmallOrLargeDrawsAtOnceAreTheDrawsOneAfterAnother) {
             }
             EXPECT_EQ(atOnce.below(1000000), oneByOne.below(1000000)) << c.name;
         }
+    }
+    // An empty small range is refused only when its coin asks for it, at the same draw as the
+    // draws one at a time refuse it.
+    {
+        const int32_t lo[2] = {1, 5};
+        const int32_t hi[2] = {9, 4};
+        SeededRandomSource atOnce(9);
+        SeededRandomSource oneByOne(9);
+        int refused = 0;
+        for (int i = 0; i < 64; ++i) {
+            int32_t two[2] = {};
+            bool atOnceRefused = false;
+            try {
+                RandomSmallOrLargeEach(atOnce, lo, hi, two);
+            } catch (const std::invalid_argument&) {
+                atOnceRefused = true;
+            }
+            ASSERT_EQ(RandomSmallOrLarge(oneByOne, lo[0], hi[0]), two[0]) << "round " << i;
+            try {
+                const int32_t second = RandomSmallOrLarge(oneByOne, lo[1], hi[1]);
+                ASSERT_FALSE(atOnceRefused) << "round " << i;
+                ASSERT_EQ(second, two[1]) << "round " << i;
+            } catch (const std::invalid_argument&) {
+                ASSERT_TRUE(atOnceRefused) << "round " << i;
+                ++refused;
+            }
+        }
+        EXPECT_GT(refused, 0);
     }
     // Any other source draws one at a time, coin first.
     ScriptedRandom scripted{1, 5, 0, 3};

@@ -91,6 +91,45 @@ TEST_P(CorruptedKeys, AreReportedWithCardAndEquation) {
 INSTANTIATE_TEST_SUITE_P(Faults, CorruptedKeys, testing::ValuesIn(kCorruptions),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The check keeps the pairs that agreed; a fault is found however often its line came before,
+// and however many pairs came between.
+TEST(AnswerCheck, FindsFaultsAmongRepeatedAndManyPairs) {
+    // A line too long for the kept pairs, checked each time all the same.
+    const std::string longLine = "x^" + std::string(70, ' ') + "- 5x + 6 = 0";
+    std::vector<Card> cards;
+    for (int32_t n = 1; n <= 2500; ++n) {
+        Card card;
+        card.number = n;
+        for (size_t k = 0; k < 8; ++k) {
+            const int32_t root = 8 * n + static_cast<int32_t>(k);
+            card.equations[k] = "x^ - " + std::to_string(root) + "x = 0";
+            card.answers[k] = "0; " + std::to_string(root);
+        }
+        cards.push_back(card);
+    }
+    // The same pairs again, more than the kept ones: three corrupted, one of them twice.
+    std::vector<Card> again = cards;
+    again[0].answers[0] = "0; 9";
+    again[1200].answers[3] = "0; 1";
+    again[2400].equations[7] = longLine;
+    cards.insert(cards.end(), again.begin(), again.end());
+    cards.push_back(again[1200]);
+    Card longCard = GoodCard();
+    longCard.equations[2] = longLine;
+    cards.push_back(longCard);
+    const CheckReport report = CheckAnswers(cards);
+    EXPECT_EQ(report.total, 8 * 5002);
+    ASSERT_EQ(report.mismatches.size(), 4U);
+    EXPECT_EQ(report.agreed, 8 * 5002 - 4);
+    const std::pair<int32_t, int32_t> expected[] = {{1, 1}, {1201, 4}, {2401, 8}, {1201, 4}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(report.mismatches[i].card, expected[i].first) << i;
+        EXPECT_EQ(report.mismatches[i].line, expected[i].second) << i;
+    }
+    EXPECT_EQ(report.mismatches[0].solved, "0; 8");
+    EXPECT_EQ(report.mismatches[2].solved, "2; 3");
+}
+
 struct AnswerForm {
     const char* name;
     const char* text;
