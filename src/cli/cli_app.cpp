@@ -246,6 +246,7 @@ public:
     void setProgressMaximum(int64_t) override {}
     void setProgress(int64_t) override {}
     void startRun(const RunOptions& options) override {
+        m_checker = solve::AnswerChecker(CardCount(options) * kCardLines);
         if (m_wanted.cards) {
             ReserveText(cardsText, CardsTextReserve(options));
         }

@@ -10,14 +10,26 @@ namespace quad {
 
 namespace {
 
+// |num/den| at the end of text; whole coefficients are most of them, written without the trip
+// through a decimal.
+void AppendMagnitude(std::string& text, int32_t num, int32_t den) {
+    const int64_t N = std::llabs(num);
+    const int64_t D = std::llabs(den);
+    if (D == 1) {
+        AppendWhole(text, N);
+        return;
+    }
+    AppendRationalText(text, N, D);
+}
+
 // One side of a term as "+ 3x^" or "- 1/6x": sign token, blank, magnitude and variable.
 std::string SignedTerm(int32_t num, int32_t den, const char* variable, bool omitUnit) {
     const bool negative = (num < 0) != (den < 0);
     const bool unit = std::llabs(num) == 1 && std::llabs(den) == 1;
-    // Built in place: eight of these are written for every card.
+    // Built in place, the magnitude's digits too: eight of these are written for every card.
     std::string text = negative ? "- " : "+ ";
     if (!(unit && omitUnit)) {
-        text += MagnitudeText(num, den);
+        AppendMagnitude(text, num, den);
     }
     text += variable;
     return text;
@@ -142,10 +154,9 @@ std::string VariedThreeTerms(AlternationCounters& counters, const std::string& A
 }  // namespace
 
 std::string MagnitudeText(int32_t num, int32_t den) {
-    const int64_t N = std::llabs(num);
-    const int64_t D = std::llabs(den);
-    // Whole coefficients are most of them: written without the trip through a decimal.
-    return D == 1 ? std::to_string(N) : RationalText(N, D);
+    std::string text;
+    AppendMagnitude(text, num, den);
+    return text;
 }
 
 void StepArrangement(AlternationCounters& counters, int32_t bNum, int32_t cNum) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -91,32 +92,45 @@ std::string DecimalText(double x) {
     return text + digits.substr(0, units) + "," + digits.substr(units);
 }
 
-std::string MixedFractionText(int64_t p, int64_t q) {
+void AppendWhole(std::string& text, int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, end);
+}
+
+void AppendMixedFraction(std::string& text, int64_t p, int64_t q) {
     if (q == 0) {
         throw std::invalid_argument("MixedFractionText needs a non-zero denominator");
     }
-    std::string text;
     if (p != 0 && ((p < 0) != (q < 0))) {
-        text = "-";
+        text += '-';
     }
     const int64_t P = p < 0 ? -p : p;
     const int64_t Q = q < 0 ? -q : q;
     if (P > Q) {
-        text += std::to_string(P / Q) + " ";
+        AppendWhole(text, P / Q);
+        text += ' ';
     }
-    text += std::to_string(P % Q) + "/" + std::to_string(Q);
+    AppendWhole(text, P % Q);
+    text += '/';
+    AppendWhole(text, Q);
+}
+
+std::string MixedFractionText(int64_t p, int64_t q) {
+    std::string text;
+    AppendMixedFraction(text, p, q);
     return text;
 }
 
 namespace {
 
-// num/den with den = 2^a * 5^b written out from whole numbers: num * 10^k / den is whole for
-// k = max(a, b), and k is the number of places after the comma. False when the decimal has more
-// than DecimalText's 15 significant digits or reaches its exponent form, which only the
-// rounding of the quotient writes. Within them the text is DecimalText's of the quotient, since
-// a decimal of at most 15 significant digits survives the trip through a double; printf's
-// rounding of a double costs more than the rest of an answer.
-bool ExactDecimalText(int64_t num, int64_t den, std::string& text) {
+// num/den with den = 2^a * 5^b appended to text from whole numbers: num * 10^k / den is whole
+// for k = max(a, b), and k is the number of places after the comma. False, and nothing
+// appended, when the decimal has more than DecimalText's 15 significant digits or reaches its
+// exponent form, which only the rounding of the quotient writes. Within them the text is
+// DecimalText's of the quotient, since a decimal of at most 15 significant digits survives the
+// trip through a double; printf's rounding of a double costs more than the rest of an answer.
+bool AppendExactDecimal(std::string& text, int64_t num, int64_t den) {
     constexpr int kMostPlaces = 18;
     const int twos = std::countr_zero(static_cast<uint64_t>(den));
     int64_t rest = den >> twos;
@@ -130,7 +144,7 @@ bool ExactDecimalText(int64_t num, int64_t den, std::string& text) {
         return false;
     }
     if (num == 0) {
-        text = "0";
+        text += '0';
         return true;
     }
     // The scale 2^(k - a) * 5^(k - b) below 10^18, and the scaled magnitude kept exact.
@@ -166,7 +180,6 @@ bool ExactDecimalText(int64_t num, int64_t den, std::string& text) {
     if (significant > kDecimalDigits || count - shownPlaces > kDecimalDigits) {
         return false;
     }
-    text.clear();
     if (num < 0) {
         text += '-';
     }
@@ -189,15 +202,21 @@ bool ExactDecimalText(int64_t num, int64_t den, std::string& text) {
 
 }  // namespace
 
-std::string RationalText(int64_t num, int64_t den) {
+void AppendRationalText(std::string& text, int64_t num, int64_t den) {
     if (IsFiniteDecimalDen(den)) {
-        std::string text;
-        if (ExactDecimalText(num, den, text)) {
-            return text;
+        if (!AppendExactDecimal(text, num, den)) {
+            const long double quotient = static_cast<long double>(num) / static_cast<long double>(den);
+            text += DecimalText(static_cast<double>(quotient));
         }
-        return DecimalText(static_cast<double>(static_cast<long double>(num) / static_cast<long double>(den)));
+        return;
     }
-    return MixedFractionText(num, den);
+    AppendMixedFraction(text, num, den);
+}
+
+std::string RationalText(int64_t num, int64_t den) {
+    std::string text;
+    AppendRationalText(text, num, den);
+    return text;
 }
 
 int64_t detail::GcdBeyondTable(int64_t a, int64_t b) {

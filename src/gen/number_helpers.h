@@ -57,12 +57,20 @@ inline bool IsFiniteDecimalDen(int64_t d) {
 // below 1e15.
 std::string DecimalText(double x);
 
+// The digits of a whole number at the end of text, without a string of their own: the
+// coefficients and roots of a long run are written by the hundred thousand.
+void AppendWhole(std::string& text, int64_t number);
+
 // p/q as a proper fraction or mixed number ("2 1/3", "-1/6"); p/q must not be whole.
 std::string MixedFractionText(int64_t p, int64_t q);
+// The same written at the end of text.
+void AppendMixedFraction(std::string& text, int64_t p, int64_t q);
 
 // A rational n/d as the notation writes it: a decimal when d passes the terminating test
 // (which covers whole numbers), a proper fraction or mixed number otherwise.
 std::string RationalText(int64_t num, int64_t den);
+// The same written at the end of text.
+void AppendRationalText(std::string& text, int64_t num, int64_t den);
 
 namespace detail {
 

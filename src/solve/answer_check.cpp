@@ -1,7 +1,9 @@
 // The check of a key against the solutions of its printed equations.
 #include "solve/answer_check.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "solve/solver.h"
@@ -10,7 +12,7 @@ namespace quad::solve {
 
 CheckReport CheckAnswers(std::span<const Card> cards) {
     CheckReport report;
-    AnswerChecker checker;
+    AnswerChecker checker(static_cast<int64_t>(cards.size()) * kCardLines);
     for (const Card& card : cards) {
         checker.checkCard(card, report);
     }
@@ -47,11 +49,15 @@ uint64_t MixIn(uint64_t hash, std::string_view text) {
 
 }  // namespace
 
-AnswerChecker::AnswerChecker() : m_slots(std::make_unique<Slot[]>(kSlots)) {}
+AnswerChecker::AnswerChecker(int64_t lines)
+    : m_slotMask(std::bit_ceil(std::clamp(static_cast<size_t>(std::max<int64_t>(lines, 1)), size_t{64},
+                                          kMostSlots)) -
+                 1),
+      m_slots(std::make_unique<Slot[]>(m_slotMask + 1)) {}
 
 AnswerChecker::Slot& AnswerChecker::slotOf(std::string_view line, std::string_view answer) {
     const uint64_t hash = MixIn(MixIn(0, line), answer);
-    return m_slots[(hash >> 32U) & (kSlots - 1)];
+    return m_slots[(hash >> 32U) & m_slotMask];
 }
 
 void AnswerChecker::checkCard(const Card& card, CheckReport& report) {

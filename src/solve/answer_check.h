@@ -40,18 +40,21 @@ struct CheckReport {
 // solved, a mismatch always.
 class AnswerChecker {
 public:
-    AnswerChecker();
+    // A table for a run of about `lines` equations: the more there are, the more of them are
+    // kept, up to a ceiling.
+    explicit AnswerChecker(int64_t lines = kCardLines);
     void checkCard(const Card& card, CheckReport& report);
 
 private:
     // A slot holds the lengths of a line and its answer and then their bytes; both lengths 0
     // when empty. One slot is one line of the processor's cache.
     static constexpr size_t kSlotBytes = 64;
-    static constexpr size_t kSlots = 8192;
+    static constexpr size_t kMostSlots = size_t{1} << 13;
     struct Slot {
         alignas(kSlotBytes) char bytes[kSlotBytes];
     };
     Slot& slotOf(std::string_view line, std::string_view answer);
+    size_t m_slotMask;
     std::unique_ptr<Slot[]> m_slots;
 };
 
@@ -66,7 +69,10 @@ public:
 
     void setProgressMaximum(int64_t maximum) override { m_next.setProgressMaximum(maximum); }
     void setProgress(int64_t value) override { m_next.setProgress(value); }
-    void startRun(const RunOptions& options) override { m_next.startRun(options); }
+    void startRun(const RunOptions& options) override {
+        m_checker = AnswerChecker(CardCount(options) * kCardLines);
+        m_next.startRun(options);
+    }
     void startCard(int32_t number) override { m_next.startCard(number); }
     void appendCard(const Card& card) override {
         m_checker.checkCard(card, report);
