@@ -128,7 +128,9 @@ Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work
         work.line((zeroLeft ? kSwapSides : kMoveLeft) + StandardLine(q));
     }
     const int64_t multiplier = Lcm(Lcm(q.a.den(), q.b.den()), q.c.den());
-    Whole w{(q.a * multiplier).num(), (q.b * multiplier).num(), (q.c * multiplier).num()};
+    // The multiplier is a multiple of every denominator: each product is whole as it stands.
+    const auto times = [multiplier](const Exact& value) { return Mul(value.num(), multiplier / value.den()); };
+    Whole w{times(q.a), times(q.b), times(q.c)};
     if (multiplier != 1 && work.written()) {
         work.line(kMultiplyBoth + W(multiplier) + ": " + LineOf(w));
     }
