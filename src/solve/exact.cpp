@@ -82,13 +82,21 @@ Radical SplitRadical(int64_t n) {
     return split;
 }
 
+namespace {
+
+// x / d for a divisor d >= 1 of x. Most common factors here are 1, and a division costs tens of
+// cycles where the test costs one.
+int64_t Over(int64_t x, int64_t d) { return d == 1 ? x : x / d; }
+
+}  // namespace
+
 void Exact::cancel(int64_t num, int64_t den) {
     if (den == 0) {
         throw std::domain_error("a fraction with denominator 0");
     }
     const int64_t g = Gcd(num, den);
-    num /= g;
-    den /= g;
+    num = Over(num, g);
+    den = Over(den, g);
     if (den < 0) {
         num = Sub(0, num);
         den = Sub(0, den);
@@ -104,11 +112,11 @@ Exact Exact::Sum(const Exact& x, const Exact& y) {
     // Knuth's sum of fractions in lowest terms: the result needs at most one more gcd, of the
     // numerator with the denominators' common factor, and is in lowest terms as it stands.
     const int64_t g = Gcd(x.m_den, y.m_den);
-    const int64_t t = Add(Mul(x.m_num, y.m_den / g), Mul(y.m_num, x.m_den / g));
+    const int64_t t = Add(Mul(x.m_num, Over(y.m_den, g)), Mul(y.m_num, Over(x.m_den, g)));
     const int64_t g2 = g == 1 ? 1 : Gcd(t, g);
     Exact sum;
-    sum.m_num = t / (g2 == 0 ? 1 : g2);
-    sum.m_den = t == 0 ? 1 : Mul(x.m_den / g, y.m_den / (g2 == 0 ? 1 : g2));
+    sum.m_num = Over(t, g2 == 0 ? 1 : g2);
+    sum.m_den = t == 0 ? 1 : Mul(Over(x.m_den, g), Over(y.m_den, g2 == 0 ? 1 : g2));
     return sum;
 }
 
@@ -120,8 +128,8 @@ Exact Exact::Product(const Exact& x, const Exact& y) {
     const int64_t d1 = g1 == 0 ? 1 : g1;
     const int64_t d2 = g2 == 0 ? 1 : g2;
     Exact product;
-    product.m_num = Mul(x.m_num / d1, y.m_num / d2);
-    product.m_den = product.m_num == 0 ? 1 : Mul(x.m_den / d2, y.m_den / d1);
+    product.m_num = Mul(Over(x.m_num, d1), Over(y.m_num, d2));
+    product.m_den = product.m_num == 0 ? 1 : Mul(Over(x.m_den, d2), Over(y.m_den, d1));
     return product;
 }
 

@@ -129,7 +129,9 @@ Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work
     }
     const int64_t multiplier = Lcm(Lcm(q.a.den(), q.b.den()), q.c.den());
     // The multiplier is a multiple of every denominator: each product is whole as it stands.
-    const auto times = [multiplier](const Exact& value) { return Mul(value.num(), multiplier / value.den()); };
+    const auto times = [multiplier](const Exact& value) {
+        return Mul(value.num(), value.den() == 1 ? multiplier : multiplier / value.den());
+    };
     Whole w{times(q.a), times(q.b), times(q.c)};
     if (multiplier != 1 && work.written()) {
         work.line(kMultiplyBoth + W(multiplier) + ": " + LineOf(w));
