@@ -75,7 +75,7 @@ void AnswerChecker::checkCard(const Card& card, CheckReport& report) {
         const std::string& printed = card.answers[k];
         Slot* slot = slots[k];
         ++report.total;
-        if (slot != nullptr && static_cast<unsigned char>(slot->bytes[0]) == line.size() &&
+        if (slot != nullptr && static_cast<unsigned char>(slot->bytes[0]) == line.size() + 1 &&
             static_cast<unsigned char>(slot->bytes[1]) == printed.size() &&
             std::memcmp(slot->bytes + 2, line.data(), line.size()) == 0 &&
             std::memcmp(slot->bytes + 2 + line.size(), printed.data(), printed.size()) == 0) {
@@ -85,7 +85,7 @@ void AnswerChecker::checkCard(const Card& card, CheckReport& report) {
         if (AnswerAgrees(line, printed)) {
             ++report.agreed;
             if (slot != nullptr) {
-                slot->bytes[0] = static_cast<char>(line.size());
+                slot->bytes[0] = static_cast<char>(line.size() + 1);
                 slot->bytes[1] = static_cast<char>(printed.size());
                 std::memcpy(slot->bytes + 2, line.data(), line.size());
                 std::memcpy(slot->bytes + 2 + line.size(), printed.data(), printed.size());

@@ -46,8 +46,9 @@ public:
     void checkCard(const Card& card, CheckReport& report);
 
 private:
-    // A slot holds the lengths of a line and its answer and then their bytes; both lengths 0
-    // when empty. One slot is one line of the processor's cache.
+    // A slot holds the length of a line plus one and the length of its answer, then their
+    // bytes; a first byte 0 marks an empty slot, which no pair matches, not even an empty line
+    // with an empty answer. One slot is one line of the processor's cache.
     static constexpr size_t kSlotBytes = 64;
     static constexpr size_t kMostSlots = size_t{1} << 13;
     struct Slot {

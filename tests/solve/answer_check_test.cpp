@@ -130,6 +130,23 @@ TEST(AnswerCheck, FindsFaultsAmongRepeatedAndManyPairs) {
     EXPECT_EQ(report.mismatches[2].solved, "2; 3");
 }
 
+// A slot left empty where no equation could be drawn is no equation, however the check keeps
+// what agreed: never an agreement, with its problem said.
+TEST(AnswerCheck, EmptyLinesNeverAgree) {
+    Card card = GoodCard();
+    card.equations[4] = "";
+    card.answers[4] = "";
+    const std::vector<Card> cards = {card, card};
+    const CheckReport report = CheckAnswers(cards);
+    EXPECT_EQ(report.agreed, 14);
+    ASSERT_EQ(report.mismatches.size(), 2U);
+    for (const Mismatch& m : report.mismatches) {
+        EXPECT_EQ(m.line, 5);
+        EXPECT_TRUE(m.unsolved);
+        EXPECT_EQ(m.solved, "не уравнение в записи карточек");
+    }
+}
+
 struct AnswerForm {
     const char* name;
     const char* text;
