@@ -153,12 +153,6 @@ std::string VariedThreeTerms(AlternationCounters& counters, const std::string& A
 
 }  // namespace
 
-std::string MagnitudeText(int32_t num, int32_t den) {
-    std::string text;
-    AppendMagnitude(text, num, den);
-    return text;
-}
-
 void StepArrangement(AlternationCounters& counters, int32_t bNum, int32_t cNum) {
     if (bNum == 0 && cNum == 0) {
         counters.altOrderA += 1;

@@ -19,7 +19,4 @@ std::string WriteEquation(const RunChoices& choices, AlternationCounters& counte
 // line: for an equation whose arrangement is passed over.
 void StepArrangement(AlternationCounters& counters, int32_t bNum, int32_t cNum);
 
-// The magnitude text of a coefficient N/D: "7", "0,25", "2/3" or "2 1/3".
-std::string MagnitudeText(int32_t num, int32_t den);
-
 }  // namespace quad

@@ -1,38 +1,26 @@
 // The writing side of the line notation.
 #include "gen/notation.h"
 
-#include <charconv>
+#include "gen/number_helpers.h"
 
 namespace quad {
-
-namespace {
-
-// Writes the decimal digits of a number straight into text: the notation is written millions of
-// times in a long run, and a temporary string for each number would cost more than the digits.
-void AppendNumber(std::string& text, int32_t number) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    text.append(digits, end);
-}
-
-}  // namespace
 
 void AppendCardHeader(std::string& text, int32_t number, std::string_view stamp) {
     text += kVariantWord;
     text += ' ';
-    AppendNumber(text, number);
+    AppendWhole(text, number);
     text += ". ";
     text += stamp;
 }
 
 void AppendAnswerHeader(std::string& text, int32_t number, std::string_view stamp) {
-    AppendNumber(text, number);
+    AppendWhole(text, number);
     text += ". ";
     text += stamp;
 }
 
 void AppendCardLine(std::string& text, int32_t lineNo, std::string_view equation, bool last) {
-    AppendNumber(text, lineNo);
+    AppendWhole(text, lineNo);
     text += ") ";
     text += equation;
     text += last ? '.' : ';';
@@ -63,7 +51,7 @@ std::string CardLine(int32_t lineNo, std::string_view equation, bool last) {
 }
 
 void AppendAnswer(std::string& answerLine, int32_t lineNo, std::string_view answer, bool last) {
-    AppendNumber(answerLine, lineNo);
+    AppendWhole(answerLine, lineNo);
     answerLine += ") ";
     answerLine += answer;
     answerLine += last ? "." : kRootSeparator;
@@ -124,15 +112,15 @@ std::string AnswersText(const std::vector<Card>& cards) {
 std::string RadicalText(int32_t out, int32_t in, int32_t den) {
     std::string text;
     if (out != 1) {
-        AppendNumber(text, out);
+        AppendWhole(text, out);
         text += ' ';
     }
     text += kRootOpen;
-    AppendNumber(text, in);
+    AppendWhole(text, in);
     text += ')';
     if (den != 1) {
         text += '/';
-        AppendNumber(text, den);
+        AppendWhole(text, den);
     }
     return text;
 }
@@ -167,18 +155,18 @@ std::string CentrePlusMinusText(std::string_view centre, std::string_view radica
 
 std::string FormulaRootsText(int32_t minusB, int32_t factor, int32_t radicand, int32_t twoA) {
     std::string text = "(";
-    AppendNumber(text, minusB);
+    AppendWhole(text, minusB);
     text += ' ';
     text += kPlusMinus;
     text += ' ';
     if (factor != 1) {
-        AppendNumber(text, factor);
+        AppendWhole(text, factor);
         text += ' ';
     }
     text += kRootOpen;
-    AppendNumber(text, radicand);
+    AppendWhole(text, radicand);
     text += "))/";
-    AppendNumber(text, twoA);
+    AppendWhole(text, twoA);
     return text;
 }
 

@@ -58,7 +58,7 @@ inline bool IsFiniteDecimalDen(int64_t d) {
 std::string DecimalText(double x);
 
 // The digits of a whole number at the end of text, without a string of their own: the
-// coefficients and roots of a long run are written by the hundred thousand.
+// notation and the coefficients and roots of a long run are written by the hundred thousand.
 void AppendWhole(std::string& text, int64_t number);
 
 // p/q as a proper fraction or mixed number ("2 1/3", "-1/6"); p/q must not be whole.
