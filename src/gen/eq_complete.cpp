@@ -258,19 +258,17 @@ std::string FormulaRoots(AlternationCounters& counters, const CardSlots& card, R
         eq.aDen = 1;
         eq.bDen = 1;
         eq.cDen = 1;
-        int32_t a = 0, b = 0, c = 0;
         // Nearly every draw goes back, so the loop is a look-up and one branch the processor
-        // predicts.
-        do {
-            // a = u(2..26), then b and c as DrawDifference draws them: five draws below 25.
-            int32_t draws[5];
-            DrawEachBelow(rng, kLargestA - kSmallestA + 1, draws);
-            a = kSmallestA + draws[0];
-            b = draws[1] - draws[2];
-            c = draws[3] - draws[4];
-        } while (((fits[static_cast<size_t>(a - kSmallestA)][static_cast<size_t>(b + kLargestDifference)] >>
-                   static_cast<unsigned>(c + kLargestDifference)) &
-                  1U) == 0);
+        // predicts. a = u(2..26), then b and c as DrawDifference draws them: five draws below 25.
+        int32_t draws[5];
+        DrawEachBelowUntil(rng, kLargestA - kSmallestA + 1, draws, [&fits](const int32_t (&drawn)[5]) {
+            const uint64_t row = fits[static_cast<size_t>(drawn[0])][static_cast<size_t>(
+                drawn[1] - drawn[2] + kLargestDifference)];
+            return ((row >> static_cast<unsigned>(drawn[3] - drawn[4] + kLargestDifference)) & 1U) != 0;
+        });
+        const int32_t a = kSmallestA + draws[0];
+        const int32_t b = draws[1] - draws[2];
+        const int32_t c = draws[3] - draws[4];
         const int32_t discriminant = b * b - 4 * a * c;
         const SquareSplit split = SplitSquare(discriminant);
         const int32_t k = split.out;

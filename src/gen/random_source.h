@@ -77,6 +77,56 @@ public:
         }
     }
 
+    // belowEach(n, out) again and again until accepts(out) holds: the same draws, with the state
+    // held in a local between attempts. Where the state stays in the object, every load of the
+    // caller's tables might be the state for all the compiler knows, and each attempt stores it
+    // and loads the jumps' constants again. The states step by one and by two from those before:
+    // two multipliers and two increments stay in registers, and the chain from one attempt's
+    // first state to the next is count / 2 + 1 multiplications long, not count.
+    template <int count, class Accepts>
+    [[gnu::always_inline]] void belowEachUntil(int32_t n, int32_t (&out)[count], Accepts accepts) {
+        static_assert(count >= 1 && count <= kMostAtOnce);
+        if (n < 1) {
+            RefuseBound();
+        }
+        const auto range = static_cast<uint32_t>(n);
+        const uint64_t add1 = m_jumpAdd[1];
+        const uint64_t add2 = m_jumpAdd[2];
+        uint64_t state = m_state;
+        for (;;) {
+            uint64_t states[count + 1];
+            states[0] = state;
+            states[1] = InGeneralRegister(state * kMultiplier + add1);
+            for (int j = 2; j <= count; ++j) {
+                states[j] = InGeneralRegister(states[j - 2] * kPowers[2] + add2);
+            }
+            bool rejectable = false;
+            for (int j = 0; j < count; ++j) {
+                const uint64_t product = uint64_t{Output(states[j])} * range;
+                out[j] = static_cast<int32_t>(product >> 32);
+                if (static_cast<uint32_t>(product) < range) [[unlikely]] {
+                    rejectable = true;
+                    break;
+                }
+            }
+            if (rejectable) [[unlikely]] {
+                // A low half that may have to be drawn again shifts every later draw: one at a
+                // time.
+                m_state = state;
+                for (int j = 0; j < count; ++j) {
+                    out[j] = below(n);
+                }
+                state = m_state;
+            } else {
+                state = states[count];
+            }
+            if (accepts(out)) {
+                break;
+            }
+        }
+        m_state = state;
+    }
+
     // The raw outputs of the next count steps (at most kMostAtOnce), worked out side by side as
     // belowEach does, and not yet taken: a caller that maps them to draws of its own bounds
     // takes them with skip, or leaves them and draws one at a time where a low half might need
@@ -159,6 +209,21 @@ void DrawEachBelow(RandomSource& rng, int32_t n, int32_t (&out)[count]) {
     for (int32_t& draw : out) {
         draw = rng.RandomBelow(n);
     }
+}
+
+// DrawEachBelow(rng, n, out) until accepts(out) holds.
+template <int count, class Accepts>
+[[gnu::always_inline]] inline void DrawEachBelowUntil(RandomSource& rng, int32_t n, int32_t (&out)[count],
+                                                      Accepts accepts) {
+    if (rng.seeded()) {
+        static_cast<SeededRandomSource&>(rng).belowEachUntil(n, out, accepts);
+        return;
+    }
+    do {
+        for (int32_t& draw : out) {
+            draw = rng.RandomBelow(n);
+        }
+    } while (!accepts(out));
 }
 
 // u(a..b): a + RandomBelow(b - a + 1), a uniform integer from a to b inclusive. Inline: the

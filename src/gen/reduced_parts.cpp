@@ -116,16 +116,19 @@ const RadicandTable& RadicandFitsTable() {
 // written to the state, since the caller may still throw the draw away.
 Radicand DrawRadicand(RandomSource& rng, int32_t cardNumber, int32_t form) {
     const auto& fits = RadicandFitsTable()[static_cast<size_t>(RadicandVariant(form, cardNumber))];
-    for (;;) {
-        Radicand r;
-        r.num = u(rng, 2, kLargestRadicandPart);
-        if (form >= 2) {
-            r.den = u(rng, 2, kLargestRadicandPart);
-        }
-        if (fits[static_cast<size_t>(r.num)][static_cast<size_t>(r.den)]) {
-            return r;
-        }
+    // N = u(2..26), and D = u(2..26) for forms 2 and 3: draws below 25, most of them sent back.
+    constexpr int32_t kDraws = kLargestRadicandPart - 1;
+    if (form >= 2) {
+        int32_t drawn[2];
+        DrawEachBelowUntil(rng, kDraws, drawn, [&fits](const int32_t (&d)[2]) {
+            return fits[static_cast<size_t>(2 + d[0])][static_cast<size_t>(2 + d[1])];
+        });
+        return {2 + drawn[0], 2 + drawn[1]};
     }
+    int32_t drawn[1];
+    DrawEachBelowUntil(rng, kDraws, drawn,
+                       [&fits](const int32_t (&d)[1]) { return fits[static_cast<size_t>(2 + d[0])][1]; });
+    return {2 + drawn[0], 1};
 }
 
 bool DivisibleBy16Or125(int64_t d) { return d % 16 == 0 || d % 125 == 0; }
@@ -263,14 +266,15 @@ RationalRootPair DrawTwoRationalRoots(const AlternationCounters& counters, Rando
     const DenominatorPairTable& denominatorPairs = DenominatorPairs();
     const int32_t pattern = Cycle(counters.altDenPattern, 6);
     const int32_t signs = Cycle(counters.altSigns, 3);
-    for (;;) {
-        Fraction32 x1;
-        x1.num = u(rng, 1, 25);
-        x1.den = u(rng, 2, 26);
+    // x1 and x2 each u(1..25)/u(2..26): four draws below 25 an attempt, nearly every attempt
+    // sent back.
+    Fraction32 x1;
+    Fraction32 x2;
+    int32_t drawn[4];
+    DrawEachBelowUntil(rng, 25, drawn, [&](const int32_t (&d)[4]) {
+        x1 = {1 + d[0], 2 + d[1]};
         ReduceFraction(x1.num, x1.den);
-        Fraction32 x2;
-        x2.num = u(rng, 1, 25);
-        x2.den = u(rng, 2, 26);
+        x2 = {1 + d[2], 2 + d[3]};
         ReduceFraction(x2.num, x2.den);
         if (signs >= 1) {
             x1.num = -x1.num;
@@ -278,13 +282,13 @@ RationalRootPair DrawTwoRationalRoots(const AlternationCounters& counters, Rando
         if (signs == 2) {
             x2.num = -x2.num;
         }
-        // Every test draws both roots again, so those on the roots alone go first, and those on
-        // the denominators are one look-up: nearly every draw fails them.
+        // Those tests on the roots alone go first, and those on the denominators are one
+        // look-up: nearly every draw fails them.
         const bool denominatorsFit =
             ((denominatorPairs[static_cast<size_t>(x1.den)][static_cast<size_t>(x2.den)] >> pattern) & 1U) !=
             0;
         if (!denominatorsFit || (std::abs(x1.num) == std::abs(x2.num) && x1.den == x2.den)) {
-            continue;
+            return false;
         }
         // Vieta: p = -(x1 + x2), q = x1·x2.
         eq.bNum = -(x1.num * x2.den + x2.num * x1.den);
@@ -296,10 +300,9 @@ RationalRootPair DrawTwoRationalRoots(const AlternationCounters& counters, Rando
         const bool rejected = DivisibleBy16Or25(eq.bDen) || std::abs(eq.bNum) > 199 ||
                               (limitDenominators && std::abs(eq.bDen) > 199) || DivisibleBy16Or25(eq.cDen) ||
                               std::abs(eq.cNum) > 199 || (limitDenominators && std::abs(eq.cDen) > 199);
-        if (!rejected) {
-            return {x1, x2};
-        }
-    }
+        return !rejected;
+    });
+    return {x1, x2};
 }
 
 std::string TwoRationalRootsText(RationalRootPair roots) {
@@ -313,26 +316,28 @@ std::string TwoRationalRootsText(RationalRootPair roots) {
 
 Fraction32 DrawRationalDoubleRoot(DecimalMode decimalMode, RandomSource& rng, EquationParts& eq,
                                   bool negative, int32_t maxDenSquare) {
-    for (;;) {
-        Fraction32 x;
-        x.num = u(rng, 1, 25);
-        x.den = u(rng, 2, 26);
+    // x = u(1..25)/u(2..26): two draws below 25 an attempt. Only the accepted attempt writes
+    // the equation; x is in lowest terms, so x^2 is too, and the tests on x and x^2 need no
+    // cancelling.
+    Fraction32 x;
+    int32_t drawn[2];
+    DrawEachBelowUntil(rng, 25, drawn, [&](const int32_t (&d)[2]) {
+        x = {1 + d[0], 2 + d[1]};
         ReduceFraction(x.num, x.den);
-        if (negative) {
-            x.num = -x.num;
-        }
-        eq.bNum = -2 * x.num;
-        eq.bDen = x.den;
-        ReduceFraction(eq.bNum, eq.bDen);
-        eq.cNum = x.num * x.num;
-        eq.cDen = x.den * x.den;
-        ReduceFraction(eq.cNum, eq.cDen);
-        const bool rejected = x.den * x.den > maxDenSquare || x.den == 1 || DivisibleBy16Or25(x.den) ||
-                              DivisibleBy16Or25(eq.cDen) || std::abs(eq.cNum) > 199;
-        if (!rejected && MatchesDecimalMode(decimalMode, x.den)) {
-            return x;
-        }
+        const int32_t squareDen = x.den * x.den;
+        const bool rejected = squareDen > maxDenSquare || x.den == 1 || DivisibleBy16Or25(x.den) ||
+                              DivisibleBy16Or25(squareDen) || x.num * x.num > 199;
+        return !rejected && MatchesDecimalMode(decimalMode, x.den);
+    });
+    if (negative) {
+        x.num = -x.num;
     }
+    eq.bNum = -2 * x.num;
+    eq.bDen = x.den;
+    ReduceFraction(eq.bNum, eq.bDen);
+    eq.cNum = x.num * x.num;
+    eq.cDen = x.den * x.den;
+    return x;
 }
 
 Fraction32 DrawIrrationalRoots(const AlternationCounters& counters, int32_t cardNumber, RandomSource& rng,
