@@ -21,6 +21,9 @@ CheckReport CheckAnswers(std::span<const Card> cards) {
 
 namespace {
 
+// Marks a kept pair's answer length once the pair has been found again.
+constexpr unsigned char kFoundAgain = 0x80;
+
 // The bytes of a text eight at a time into one hash: the table needs a spread of slots, not a
 // hash that resists an adversary, and a hash of each byte would cost as much as the look-up.
 uint64_t MixIn(uint64_t hash, std::string_view text) {
@@ -76,15 +79,20 @@ void AnswerChecker::checkCard(const Card& card, CheckReport& report) {
         Slot* slot = slots[k];
         ++report.total;
         if (slot != nullptr && static_cast<unsigned char>(slot->bytes[0]) == line.size() + 1 &&
-            static_cast<unsigned char>(slot->bytes[1]) == printed.size() &&
+            (static_cast<unsigned char>(slot->bytes[1]) & ~kFoundAgain) == printed.size() &&
             std::memcmp(slot->bytes + 2, line.data(), line.size()) == 0 &&
             std::memcmp(slot->bytes + 2 + line.size(), printed.data(), printed.size()) == 0) {
+            slot->bytes[1] = static_cast<char>(slot->bytes[1] | kFoundAgain);
             ++report.agreed;
             continue;
         }
         if (AnswerAgrees(line, printed)) {
             ++report.agreed;
-            if (slot != nullptr) {
+            if (slot != nullptr && (slot->bytes[1] & kFoundAgain) != 0) {
+                // A pair found again is spared once: a run's many pairs printed once only
+                // would otherwise push out the few it prints over and over.
+                slot->bytes[1] = static_cast<char>(slot->bytes[1] & ~kFoundAgain);
+            } else if (slot != nullptr) {
                 slot->bytes[0] = static_cast<char>(line.size() + 1);
                 slot->bytes[1] = static_cast<char>(printed.size());
                 std::memcpy(slot->bytes + 2, line.data(), line.size());
