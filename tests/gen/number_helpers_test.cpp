@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 #include "support/scripted_random.h"
 
@@ -327,6 +329,58 @@ TEST(RandomSource, SeededSourceDrawsAsItsPlainDefinitionDoes) {
     EXPECT_THROW(source.below(0), std::invalid_argument);
     int32_t two[2];
     EXPECT_THROW(source.belowEach(0, two), std::invalid_argument);
+}
+
+TEST(RandomSource, DrawsUntilAcceptedAreTheDrawsOneAfterAnother) {
+    // Every attempt a retry loop sees, and where the source stands after it, are those of the
+    // draws one at a time; bounds that reject often bring the fall back among the attempts.
+    const std::vector<int32_t> bounds = {25, 2, 1610612736, 1000003, 7};
+    const auto check = [&](auto count) {
+        constexpr int kCount = decltype(count)::value;
+        for (const int32_t bound : bounds) {
+            for (const uint64_t seed : {uint64_t{3}, uint64_t{9}, ~uint64_t{0}}) {
+                SeededRandomSource source(seed);
+                SteppedPcg stepped(seed);
+                for (int round = 0; round < 300; ++round) {
+                    std::vector<int32_t> seen;
+                    int32_t drawn[kCount];
+                    int attempts = 0;
+                    DrawEachBelowUntil(source, bound, drawn, [&](const int32_t (&d)[kCount]) {
+                        seen.insert(seen.end(), d, d + kCount);
+                        // Accepts about one attempt in five, the tenth at the latest.
+                        return ++attempts == 10 || (int64_t{d[0]} + d[kCount - 1]) % 5 == 0;
+                    });
+                    for (size_t j = 0; j < seen.size(); ++j) {
+                        ASSERT_EQ(seen[j], stepped.below(static_cast<uint32_t>(bound)))
+                            << kCount << " at once, bound " << bound << ", seed " << seed << ", round " << round
+                            << ", draw " << j;
+                    }
+                    ASSERT_TRUE(std::equal(drawn, drawn + kCount, seen.end() - kCount));
+                }
+                ASSERT_EQ(source.below(bound), stepped.below(static_cast<uint32_t>(bound)));
+            }
+        }
+    };
+    check(std::integral_constant<int, 1>{});
+    check(std::integral_constant<int, 2>{});
+    check(std::integral_constant<int, 4>{});
+    check(std::integral_constant<int, 5>{});
+
+    // A scripted source gives its draws one at a time, attempt after attempt.
+    ScriptedRandom scripted{3, 1, 4, 1, 9, 2, 6};
+    int32_t pair[2];
+    int attempts = 0;
+    DrawEachBelowUntil(scripted, 10, pair, [&](const int32_t (&d)[2]) {
+        ++attempts;
+        return d[0] > d[1] && d[0] == 9;
+    });
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(pair[0], 9);
+    EXPECT_EQ(pair[1], 2);
+    EXPECT_EQ(scripted.remaining(), 1U);
+    SeededRandomSource refused(1);
+    EXPECT_THROW(DrawEachBelowUntil(refused, 0, pair, [](const int32_t (&)[2]) { return true; }),
+                 std::invalid_argument);
 }
 
 TEST(RandomSource, SmallOrLargeDrawsAtOnceAreTheDrawsOneAfterAnother) {
