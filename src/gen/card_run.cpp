@@ -95,18 +95,15 @@ void SeedCounters(AlternationCounters& counters, RandomSource& rng) {
 }
 
 void ShuffleOrder(CardSlots& card, RandomSource& rng) {
+    // u(1..8) until a number not yet placed comes: the placed ones are bits of one word.
+    unsigned placed = 0;
     for (int i = 1; i <= kSlots; ++i) {
-        for (;;) {
-            const auto v = static_cast<uint8_t>(u(rng, 1, 8));
-            bool used = false;
-            for (int j = 1; j < i; ++j) {
-                used = used || card.slotOrder[static_cast<size_t>(j)] == v;
-            }
-            if (!used) {
-                card.slotOrder[static_cast<size_t>(i)] = v;
-                break;
-            }
-        }
+        int32_t drawn[1];
+        DrawEachBelowUntil(rng, kSlots, drawn, [placed](const int32_t (&d)[1]) {
+            return ((placed >> static_cast<unsigned>(d[0])) & 1U) == 0;
+        });
+        placed |= 1U << static_cast<unsigned>(drawn[0]);
+        card.slotOrder[static_cast<size_t>(i)] = static_cast<uint8_t>(1 + drawn[0]);
     }
 }
 
