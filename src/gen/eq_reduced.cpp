@@ -55,10 +55,15 @@ void SignOnly(RandomSource& /*rng*/, bool leadPositive, EquationParts& eq) {
 
 std::string NoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                            EquationParts& eq) {
-    do {
-        eq.bNum = DrawDifference(rng);
-        eq.cNum = DrawDifference(rng);
-    } while (eq.bNum * eq.bNum >= 4 * eq.cNum || eq.bNum == 0 || eq.cNum == 0);
+    // p and q each u(0..24) - u(0..24): four draws below 25 an attempt.
+    int32_t drawn[4];
+    DrawEachBelowUntil(rng, 25, drawn, [](const int32_t (&d)[4]) {
+        const int32_t p = d[0] - d[1];
+        const int32_t q = d[2] - d[3];
+        return p * p < 4 * q && p != 0 && q != 0;
+    });
+    eq.bNum = drawn[0] - drawn[1];
+    eq.cNum = drawn[2] - drawn[3];
     ApplyLeadSign(card.leadPositive, eq);
     StepDenPattern(counters);
     return kNoRealRoots;
@@ -84,27 +89,24 @@ std::string DoubleRationalRoot(AlternationCounters& counters, const CardSlots& c
 
 std::string NoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                             EquationParts& eq) {
-    for (;;) {
-        eq.bNum = DrawDifference(rng);
-        eq.bDen = u(rng, 2, 26);
+    // p and q each (u(0..24) - u(0..24))/u(2..26): six draws below 25 an attempt.
+    int32_t drawn[6];
+    DrawEachBelowUntil(rng, 25, drawn, [&](const int32_t (&d)[6]) {
+        eq.bNum = d[0] - d[1];
+        eq.bDen = 2 + d[2];
         ReduceFraction(eq.bNum, eq.bDen);
-        eq.cNum = DrawDifference(rng);
-        eq.cDen = u(rng, 2, 26);
+        eq.cNum = d[3] - d[4];
+        eq.cDen = 2 + d[5];
         ReduceFraction(eq.cNum, eq.cDen);
         if (eq.bNum == 0 || eq.cNum == 0 || DivisibleBy16Or25(eq.bDen) || DivisibleBy16Or25(eq.cDen)) {
-            continue;
+            return false;
         }
         // p^2/4 - q < 0, exactly: b^2·cDen < 4·bDen^2·cNum.
         const int64_t lhs = int64_t{eq.bNum} * eq.bNum * eq.cDen;
         const int64_t rhs = 4 * int64_t{eq.bDen} * eq.bDen * eq.cNum;
-        if (lhs - rhs >= 0) {
-            continue;
-        }
-        if (MatchesDecimalMode(counters.decimalMode, eq.bDen) ||
-            MatchesDecimalMode(counters.decimalMode, eq.cDen)) {
-            break;
-        }
-    }
+        return lhs - rhs < 0 && (MatchesDecimalMode(counters.decimalMode, eq.bDen) ||
+                                 MatchesDecimalMode(counters.decimalMode, eq.cDen));
+    });
     ApplyLeadSign(card.leadPositive, eq);
     return kNoRealRoots;
 }

@@ -345,18 +345,19 @@ Fraction32 DrawIrrationalRoots(const AlternationCounters& counters, int32_t card
     const bool wholeCentre = Cycle(int64_t{cardNumber} + counters.altSigns, 2) == 1;
     const int32_t signs = Cycle(counters.altSigns, 3);
     for (;;) {
+        // h = u(0..24) - u(0..24), then its denominator u(2..26) unless it is whole: two or
+        // three draws below 25, drawn again while h does not fit.
         Fraction32 h;
-        h.num = DrawDifference(rng);
         if (wholeCentre) {
-            if (h.num == 0) {
-                continue;
-            }
+            int32_t drawn[2];
+            DrawEachBelowUntil(rng, 25, drawn, [](const int32_t (&d)[2]) { return d[0] != d[1]; });
+            h.num = drawn[0] - drawn[1];
         } else {
             // h must not be whole (nor 0): the drawn denominator must not divide it.
-            h.den = u(rng, 2, 26);
-            if (WholeQuotient(h.num, h.den)) {
-                continue;
-            }
+            int32_t drawn[3];
+            DrawEachBelowUntil(rng, 25, drawn,
+                               [](const int32_t (&d)[3]) { return !WholeQuotient(d[0] - d[1], 2 + d[2]); });
+            h = {drawn[0] - drawn[1], 2 + drawn[2]};
         }
         Radicand r = DrawRadicand(rng, cardNumber, form);
         // The roots h ± √(N/D) take their signs from h and from whether h^2 exceeds N/D, which
