@@ -36,8 +36,9 @@ struct CheckReport {
 
 // Checks the cards of a run one after another into a report. A run prints the same equation
 // with the same answer many times over, so a line and answer once found to agree are kept, in
-// a table of fixed size that a new pair overwrites, and not solved again; every other pair is
-// solved, a mismatch always.
+// a table of fixed size, and not solved again; a new pair takes the slot of an old one, unless
+// the old one was found again since the last new pair came, which spares it once. Every other
+// pair is solved, a mismatch always.
 class AnswerChecker {
 public:
     // A table for a run of about `lines` equations: the more there are, the more of them are
@@ -46,9 +47,10 @@ public:
     void checkCard(const Card& card, CheckReport& report);
 
 private:
-    // A slot holds the length of a line plus one and the length of its answer, then their
-    // bytes; a first byte 0 marks an empty slot, which no pair matches, not even an empty line
-    // with an empty answer. One slot is one line of the processor's cache.
+    // A slot holds the length of a line plus one and the length of its answer (its top bit set
+    // once the pair is found again), then their bytes; a first byte 0 marks an empty slot, which
+    // no pair matches, not even an empty line with an empty answer. One slot is one line of the
+    // processor's cache.
     static constexpr size_t kSlotBytes = 64;
     static constexpr size_t kMostSlots = size_t{1} << 13;
     struct Slot {
