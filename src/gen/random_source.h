@@ -50,39 +50,17 @@ public:
         return static_cast<int32_t>(product >> 32);
     }
 
-    // The next draws below n, count of them (at most kMostAtOnce), each what below(n) would give
-    // in turn. Their states are jumps from the present one, independent of one another, so the
-    // processor works them out side by side where one step after another waits on each
-    // multiplication; for a retry loop that draws several numbers per attempt.
+    // The most draws a retry loop makes at once, their states worked out side by side where one
+    // step after another waits on each multiplication.
     static constexpr int kMostAtOnce = 8;
-    template <int count>
-    void belowEach(int32_t n, int32_t (&out)[count]) {
-        static_assert(count >= 1 && count <= kMostAtOnce);
-        if (n < 1) {
-            RefuseBound();
-        }
-        const auto range = static_cast<uint32_t>(n);
-        const uint64_t first = m_state;
-        uint32_t rejectable = 0;
-        for (int j = 0; j < count; ++j) {
-            out[j] = BelowFrom(Output(first * kPowers[j] + m_jumpAdd[j]), range, rejectable);
-        }
-        m_state = first * kPowers[count] + m_jumpAdd[count];
-        if (rejectable != 0) [[unlikely]] {
-            // A low half that may have to be drawn again shifts every later draw: one at a time.
-            m_state = first;
-            for (int j = 0; j < count; ++j) {
-                out[j] = below(n);
-            }
-        }
-    }
 
-    // belowEach(n, out) again and again until accepts(out) holds: the same draws, with the state
-    // held in a local between attempts. Where the state stays in the object, every load of the
-    // caller's tables might be the state for all the compiler knows, and each attempt stores it
-    // and loads the jumps' constants again. The states step by one and by two from those before:
-    // two multipliers and two increments stay in registers, and the chain from one attempt's
-    // first state to the next is count / 2 + 1 multiplications long, not count.
+    // count draws below n, each what below(n) would give in turn, again and again until
+    // accepts(out) holds: the same draws, with the state held in a local between attempts.
+    // Where the state stays in the object, every load of the caller's tables might be the state
+    // for all the compiler knows, and each attempt stores it and loads the jumps' constants
+    // again. The states step by one and by two from those before: two multipliers and two
+    // increments stay in registers, and the chain from one attempt's first state to the next is
+    // count / 2 + 1 multiplications long, not count.
     template <int count, class Accepts>
     [[gnu::always_inline]] void belowEachUntil(int32_t n, int32_t (&out)[count], Accepts accepts) {
         static_assert(count >= 1 && count <= kMostAtOnce);
@@ -127,8 +105,8 @@ public:
         m_state = state;
     }
 
-    // The raw outputs of the next count steps (at most kMostAtOnce), worked out side by side as
-    // belowEach does, and not yet taken: a caller that maps them to draws of its own bounds
+    // The raw outputs of the next count steps (at most kMostAtOnce), worked out side by side from
+    // jumps of the state, and not yet taken: a caller that maps them to draws of its own bounds
     // takes them with skip, or leaves them and draws one at a time where a low half might need
     // rejecting.
     template <int count>
@@ -199,19 +177,8 @@ private:
     uint64_t m_jumpAdd[kMostAtOnce + 1] = {};
 };
 
-// u(0..n-1) count times in a row, at once when the source allows.
-template <int count>
-void DrawEachBelow(RandomSource& rng, int32_t n, int32_t (&out)[count]) {
-    if (rng.seeded()) {
-        static_cast<SeededRandomSource&>(rng).belowEach(n, out);
-        return;
-    }
-    for (int32_t& draw : out) {
-        draw = rng.RandomBelow(n);
-    }
-}
-
-// DrawEachBelow(rng, n, out) until accepts(out) holds.
+// u(0..n-1) count times in a row, again and again until accepts(out) holds; at once from the
+// seeded source.
 template <int count, class Accepts>
 [[gnu::always_inline]] inline void DrawEachBelowUntil(RandomSource& rng, int32_t n, int32_t (&out)[count],
                                                       Accepts accepts) {

@@ -313,9 +313,10 @@ TEST(RandomSource, SeededSourceDrawsAsItsPlainDefinitionDoes) {
             int32_t five[5];
             int32_t eight[8];
             int32_t one[1];
-            source.belowEach(bound, five);
-            source.belowEach(bound, eight);
-            DrawEachBelow(source, bound, one);
+            const auto firstAttempt = [](const auto&) { return true; };
+            DrawEachBelowUntil(source, bound, five, firstAttempt);
+            DrawEachBelowUntil(source, bound, eight, firstAttempt);
+            DrawEachBelowUntil(source, bound, one, firstAttempt);
             std::vector<int32_t> got(five, five + 5);
             got.insert(got.end(), eight, eight + 8);
             got.push_back(one[0]);
@@ -327,8 +328,6 @@ TEST(RandomSource, SeededSourceDrawsAsItsPlainDefinitionDoes) {
     }
     SeededRandomSource source(1);
     EXPECT_THROW(source.below(0), std::invalid_argument);
-    int32_t two[2];
-    EXPECT_THROW(source.belowEach(0, two), std::invalid_argument);
 }
 
 TEST(RandomSource, DrawsUntilAcceptedAreTheDrawsOneAfterAnother) {
