@@ -116,7 +116,7 @@ const RadicandTable& RadicandFitsTable() {
 // written to the state, since the caller may still throw the draw away.
 Radicand DrawRadicand(RandomSource& rng, int32_t cardNumber, int32_t form) {
     const auto& fits = RadicandFitsTable()[static_cast<size_t>(RadicandVariant(form, cardNumber))];
-    // N = u(2..26), and D = u(2..26) for forms 2 and 3: draws below 25, most of them sent back.
+    // N = u(2..26), and D = u(2..26) for forms 2 and 3: draws below 25, many of them sent back.
     constexpr int32_t kDraws = kLargestRadicandPart - 1;
     if (form >= 2) {
         int32_t drawn[2];
@@ -282,7 +282,7 @@ RationalRootPair DrawTwoRationalRoots(const AlternationCounters& counters, Rando
         if (signs == 2) {
             x2.num = -x2.num;
         }
-        // Those tests on the roots alone go first, and those on the denominators are one
+        // The tests on the roots alone go first, and those on the denominators are one
         // look-up: nearly every draw fails them.
         const bool denominatorsFit =
             ((denominatorPairs[static_cast<size_t>(x1.den)][static_cast<size_t>(x2.den)] >> pattern) & 1U) !=
