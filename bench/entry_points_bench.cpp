@@ -23,7 +23,7 @@
 
 #include "bench_runs.h"
 #include "cli/cli_app.h"
-#include "gen/kind_words.h"
+#include "model/kind_words.h"
 
 extern char** environ;
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "checks.h"
-#include "gen/notation.h"
-#include "gen/notation_read.h"
+#include "notation/notation.h"
+#include "notation/notation_read.h"
 
 namespace quad::fuzz {
 

@@ -83,8 +83,8 @@ Verdict CheckLink(std::string_view input) {
         }
         return reading.problem.message.empty() ? Verdict("a problem without a message") : std::nullopt;
     }
-    const web::RunRequest& request = *reading.request;
-    const std::string link = web::LinkOf(request.options, request.seed.value_or(0));
+    const RunRequest& request = *reading.request;
+    const std::string link = web::LinkOf(request.options, request.series.value_or(0));
     if (link.find_first_of(" #\"<>") != std::string::npos) {
         return "a link with characters an address cannot hold: " + link;
     }
@@ -99,7 +99,7 @@ Verdict CheckLink(std::string_view input) {
     const RunOptions& a = request.options;
     const RunOptions& b = reread.request->options;
     if (a.first != b.first || a.last != b.last || a.equationKind != b.equationKind || a.rootKind != b.rootKind ||
-        a.varyOrder != b.varyOrder || a.stamp != b.stamp || reread.request->seed != request.seed.value_or(0)) {
+        a.varyOrder != b.varyOrder || a.stamp != b.stamp || reread.request->series != request.series.value_or(0)) {
         return "its own link " + link + " asks for another run";
     }
     return std::nullopt;

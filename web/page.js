@@ -161,13 +161,17 @@
     shown = { result, cards };
     history.replaceState(null, '', '#' + result.link);
     $('link').value = location.href;
+    // A key that disagrees with the solutions is shown with its cards, and nothing of the run
+    // is offered to print or download.
+    const disagrees = result.disagreement.length > 0;
+    if (disagrees) showProblem('link', result.disagreement.join('\n'));
     buildFrames(cards, () => {
       $('generate').disabled = false;
-      $('toolbar').hidden = false;
+      $('toolbar').hidden = disagrees;
       $('tabs').hidden = false;
       $('Gauge1').max = 1;
       $('Gauge1').value = 1;
-      setStatus(texts.done, result.seed);
+      setStatus(result.checked, result.seed);
       document.body.dataset.cards = String(cards.length);
       document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
     });

@@ -34,19 +34,17 @@
 #include "app/card_panes.h"
 #include "app/description_box.h"
 #include "app/printing.h"
-#include "app/run_beside.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "app/texts.h"
 #include "app/window_style.h"
 #include "export/word_export.h"
 #include "front/run_inputs.h"
-#include "gen/card_run.h"
-#include "gen/generator_state.h"
-#include "gen/kinds.h"
-#include "gen/random_source.h"
+#include "model/kind_words.h"
+#include "model/kinds.h"
+#include "run/request.h"
+#include "run/run_service.h"
 #include "io/file_writer.h"
 #include "solve/answer_check.h"
-#include "solve/solution_text.h"
 #include "text/integer_text.h"
 #include "text/utf8_text.h"
 
@@ -77,8 +75,6 @@ void MarkField(QWidget* field, const QString& problem) {
                      problem.isEmpty() ? QApplication::palette(field).color(QPalette::Base) : kWrongField);
     field->setPalette(palette);
 }
-
-constexpr size_t kSeriesDigits = 19;
 
 int Tag(const QObject* object) { return object->property("Tag").toInt(); }
 
@@ -288,23 +284,41 @@ void MainWindow::SpinEdit2Change() {
     setSavePrintEnabled(false);
 }
 
+RequestText MainWindow::typedRequest() const {
+    RequestText request;
+    request.first = SpinEdit1->cleanText().toStdString();
+    request.last = SpinEdit2->cleanText().toStdString();
+    request.kind.reset();
+    if (const QAbstractButton* equation = m_equationKinds->checkedButton()) {
+        if (const auto kind = EquationKindFromTag(Tag(equation))) {
+            request.kind = EnglishWord(*kind, kKindWords);
+        }
+    }
+    request.roots.reset();
+    if (const QAbstractButton* root = m_rootKinds->checkedButton()) {
+        if (const auto kind = RootKindFromTag(Tag(root))) {
+            request.roots = EnglishWord(*kind, kRootWords);
+        }
+    }
+    request.vary = CheckBox1->isChecked() ? "1" : "0";
+    request.series = m_seriesEdit->text().trimmed().toStdString();
+    if (const std::string title = typedTitle(); !title.empty()) {
+        request.title = title;
+    }
+    request.key = m_keyStrips != nullptr && m_keyStrips->isChecked() ? "strips" : "blocks";
+    return request;
+}
+
 std::optional<MainWindow::FieldProblem> MainWindow::fieldProblem() const {
-    const QString badNumber = Text(texts::kBadCardNumber).arg(kMinCard).arg(kMaxCard);
-    const auto first = CardNumber(SpinEdit1);
-    if (!first) {
-        return FieldProblem{SpinEdit1, badNumber};
+    // The title is refused at its own field when a run is asked for, not while numbers are typed.
+    const RequestReading reading = ReadRunRequest(typedRequest());
+    if (!reading.problem || reading.problem->field == RequestField::Title) {
+        return std::nullopt;
     }
-    const auto last = CardNumber(SpinEdit2);
-    if (!last) {
-        return FieldProblem{SpinEdit2, badNumber};
-    }
-    if (*last < *first) {
-        return FieldProblem{SpinEdit2, Text(texts::kReversedRange)};
-    }
-    if (!m_seriesEdit->text().trimmed().isEmpty() && !typedSeries()) {
-        return FieldProblem{m_seriesEdit, Text(texts::kBadSeries)};
-    }
-    return std::nullopt;
+    QWidget* field = reading.problem->field == RequestField::First  ? static_cast<QWidget*>(SpinEdit1)
+                     : reading.problem->field == RequestField::Last ? static_cast<QWidget*>(SpinEdit2)
+                                                                    : static_cast<QWidget*>(m_seriesEdit);
+    return FieldProblem{field, QString::fromStdString(reading.problem->message)};
 }
 
 void MainWindow::markFields() {
@@ -389,21 +403,13 @@ void MainWindow::BitBtn1Click() {
         m_titleEdit->setFocus();
         return;
     }
-    RunOptions options;
-    if (const QAbstractButton* root = m_rootKinds->checkedButton()) {
-        options.rootKind = RootKindFromTag(Tag(root));
+    const RequestReading reading = ReadRunRequest(typedRequest());
+    if (!reading.request) {
+        return;
     }
-    if (const QAbstractButton* equation = m_equationKinds->checkedButton()) {
-        options.equationKind = EquationKindFromTag(Tag(equation));
-    }
-    options.first = *CardNumber(SpinEdit1);
-    options.last = *CardNumber(SpinEdit2);
-    options.varyOrder = CheckBox1->isChecked();
-    const std::string title = typedTitle();
-    options.stamp = title.empty() ? m_services.stamp() : title;
-    // A new series is drawn only when none is typed.
-    const std::optional<uint64_t> typed = typedSeries();
-    makeRun(options, typed ? *typed : m_services.seed());
+    // A new series is drawn, and the clock read, only when the teacher gave none.
+    const RunPlan plan = PlanOf(*reading.request, m_services.seed, m_services.stamp);
+    makeRun(plan.options, plan.series);
 }
 
 void MainWindow::makeRun(const RunOptions& options, uint64_t series) {
@@ -414,19 +420,15 @@ void MainWindow::makeRun(const RunOptions& options, uint64_t series) {
     // Both panes are cleared by getting new documents when the run ends, which take the run's
     // text while no view shows them: a view given a full document lays out anew every block it
     // has, and nothing is painted in between.
-    SeededRandomSource rng(series);
     std::unique_ptr<QTextDocument> cards(NewPaneDocument(RichEdit1));
     std::unique_ptr<QTextDocument> answers(NewPaneDocument(RichEdit2));
 
     PaneRunSink sink(*Gauge1, *cards, *answers);
-    // Each card is checked as it comes, unless the check is given from outside, which sees the
-    // run's cards whole.
-    solve::CheckingSink checking(sink);
-    GeneratorState state;
+    solve::CheckReport report;
     {
         const GaugeShown shown(*Gauge1);
-        // The cards are made on a thread of their own while this one shows and checks them.
-        RunCardsBeside(state, rng, options, m_services.checkAnswers ? static_cast<RunSink&>(sink) : checking);
+        // The cards are made on a thread of their own while this one checks and shows them.
+        report = MakeCheckedRun(RunPlan{.options = options, .series = series}, sink, RunThread::Beside);
     }
     sink.finish();
     InstallDocument(*RichEdit1, cards.release());
@@ -448,17 +450,19 @@ void MainWindow::makeRun(const RunOptions& options, uint64_t series) {
     RichEdit3->setEnabled(true);
     showSolutions();
     // Every answer is checked against the solution of its printed equation before the cards can
-    // be saved or printed; a key that disagrees never leaves the program.
-    const solve::CheckReport report =
-        m_services.checkAnswers ? m_services.checkAnswers(m_shownCards) : std::move(checking.report);
+    // be saved or printed; a key that disagrees never leaves the program. A check given from
+    // outside sees the run's cards whole instead.
+    if (m_services.checkAnswers) {
+        report = m_services.checkAnswers(m_shownCards);
+    }
     setStatusText(QString::fromStdString(solve::CheckedText(report)));
     if (!report.mismatches.empty()) {
         m_shownRun.reset();
         m_seriesLabel->clear();
         setSavePrintEnabled(false);
-        QStringList lines{Text(texts::kKeyDisagrees)};
-        for (const solve::Mismatch& mismatch : report.mismatches) {
-            lines << QString::fromStdString(solve::MismatchText(mismatch));
+        QStringList lines;
+        for (const std::string& line : DisagreementLines(report)) {
+            lines << QString::fromStdString(line);
         }
         reportError(lines.join(QLatin1Char('\n')));
         return;
@@ -480,24 +484,7 @@ void MainWindow::showSolutions() {
     m_solutionsShown = true;
 }
 
-std::vector<std::string> MainWindow::solutionLines() const {
-    std::vector<std::string> lines;
-    for (const Card& card : shownCards()) {
-        for (std::string& line : solve::SolutionLines(card)) {
-            lines.push_back(std::move(line));
-        }
-    }
-    return lines;
-}
-
-std::optional<uint64_t> MainWindow::typedSeries() const {
-    // Up to 19 digits: every such number is a seed, as the command line's --seed takes it.
-    const std::string text = m_seriesEdit->text().trimmed().toStdString();
-    if (text.size() > kSeriesDigits) {
-        return std::nullopt;
-    }
-    return ParseInteger<uint64_t>(text);
-}
+std::vector<std::string> MainWindow::solutionLines() const { return SolutionLinesOf(shownCards()); }
 
 const std::vector<Card>& MainWindow::shownCards() const {
     return m_shownRun ? m_shownRun->cards : m_shownCards;
@@ -505,11 +492,13 @@ const std::vector<Card>& MainWindow::shownCards() const {
 std::string MainWindow::typedTitle() const { return m_titleEdit->text().trimmed().toStdString(); }
 
 bool MainWindow::checkTitle() {
-    // The same test as the command line's --stamp: one line that reads the same everywhere.
-    const std::optional<std::string> problem = OneLineTextProblem(typedTitle());
-    m_titleProblem->setText(problem ? Text(texts::kTitleRefused).arg(QString::fromStdString(*problem))
-                                    : QString());
-    return !problem;
+    // The title alone, whatever the other fields hold: its message stays while numbers are typed.
+    RequestText title;
+    title.title = typedRequest().title;
+    const RequestReading reading = ReadRunRequest(title);
+    const bool refused = reading.problem && reading.problem->field == RequestField::Title;
+    m_titleProblem->setText(refused ? QString::fromStdString(reading.problem->message) : QString());
+    return !refused;
 }
 
 SheetSetup MainWindow::sheetSetup() const {

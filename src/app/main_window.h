@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "export/document_format.h"
+#include "settings/settings.h"
+#include "model/document_format.h"
 #include "export/word_model.h"
-#include "gen/card_run.h"
+#include "model/card.h"
 #include "solve/answer_check.h"
-#include "typeset/sheet_setup.h"
+#include "model/sheet_setup.h"
+#include "run/request.h"
 
 class QAction;
 class QButtonGroup;
@@ -175,8 +176,8 @@ private:
     // The worked solutions of the shown cards, line by line.
     std::vector<std::string> solutionLines() const;
     void reportError(const QString& text);
-    // The series number typed into "Серия"; nullopt when the field is empty.
-    std::optional<uint64_t> typedSeries() const;
+    // The run the controls ask for, as the one reader of requests takes it.
+    RequestText typedRequest() const;
     // The title typed into "Подпись", blanks around it dropped; empty for the time stamp.
     std::string typedTitle() const;
     // Says at the "Подпись" field what is wrong with its text; false when something is.

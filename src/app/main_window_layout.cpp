@@ -335,10 +335,10 @@ QWidget* MainWindow::buildOptionsPanel() {
     QGroupBox* equations =
         groupBox("GroupBox3", texts::kEquationKinds, QRect(8, 112 + kSeriesRow + kTitleRows, 210, 185));
     m_equationKinds = new QButtonGroup(this);
-    radio(equations, m_equationKinds, 4, texts::kIncomplete, 26);
-    radio(equations, m_equationKinds, 5, texts::kComplete, 56);
-    radio(equations, m_equationKinds, 6, texts::kReduced, 86);
-    radio(equations, m_equationKinds, 7, texts::kAllKinds, 116);
+    radio(equations, m_equationKinds, 4, LabelOf(EquationKind::Incomplete, kKindWords), 26);
+    radio(equations, m_equationKinds, 5, LabelOf(EquationKind::Complete, kKindWords), 56);
+    radio(equations, m_equationKinds, 6, LabelOf(EquationKind::Reduced, kKindWords), 86);
+    radio(equations, m_equationKinds, 7, LabelOf(EquationKind::AllKinds, kKindWords), 116);
     CheckBox1 = new QCheckBox(Text(texts::kVary), equations);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     plain(CheckBox1, QRect(16, 146, 185, 20));
@@ -346,9 +346,9 @@ QWidget* MainWindow::buildOptionsPanel() {
     QGroupBox* roots =
         groupBox("GroupBox1", texts::kRootKinds, QRect(8, 305 + kSeriesRow + kTitleRows, 210, 125));
     m_rootKinds = new QButtonGroup(this);
-    radio(roots, m_rootKinds, 1, texts::kInteger, 26);
-    radio(roots, m_rootKinds, 2, texts::kRational, 56);
-    radio(roots, m_rootKinds, 3, texts::kReal, 86);
+    radio(roots, m_rootKinds, 1, LabelOf(RootKind::Integer, kRootWords), 26);
+    radio(roots, m_rootKinds, 2, LabelOf(RootKind::Rational, kRootWords), 56);
+    radio(roots, m_rootKinds, 3, LabelOf(RootKind::Real, kRootWords), 86);
     return panel;
 }
 

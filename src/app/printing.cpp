@@ -97,7 +97,7 @@ QString SiblingFileName(const QString& cardsFile, const char* added) {
     QString base = info.completeBaseName();
     // A name the window proposed ("..._карточки") gets the other document's own ending
     // ("..._ответы"); any other name gets added to it.
-    const QString cardsSuffix = QString::fromUtf8(export_texts::kCardsSuffix);
+    const QString cardsSuffix = QString::fromUtf8(document_texts::kCardsSuffix);
     QString tail = QString::fromUtf8(added);
     if (base.endsWith(cardsSuffix) && base.size() > cardsSuffix.size() && tail.startsWith(QLatin1Char('-'))) {
         base = base.left(base.size() - cardsSuffix.size()) + QLatin1Char('_') + tail.mid(1);

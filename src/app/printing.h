@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "export/document_format.h"
-#include "gen/notation.h"
-#include "typeset/sheet_setup.h"
+#include "model/document_format.h"
+#include "notation/notation.h"
+#include "model/sheet_setup.h"
 
 class QPrinter;
 

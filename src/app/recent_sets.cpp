@@ -13,7 +13,7 @@
 #include "app/main_window.h"
 #include "app/texts.h"
 #include "app/window_style.h"
-#include "gen/kinds.h"
+#include "model/kinds.h"
 #include "text/utf8_text.h"
 
 namespace quad {

@@ -1,31 +1,21 @@
-// The window's own texts, defined once.
+// The window's own texts, defined once; those it shares with the web page are the fronts' texts.
 #pragma once
 
 #include "export/export_texts.h"
+#include "run/front_texts.h"
 #include "quadcards_version.h"
 
 namespace quad::texts {
 
-inline constexpr const char* kTitle = "Квадратные уравнения: карточки с ответами";
 inline constexpr const char* kCaption = "Квадратные уравнения: карточки с ответами " QUADCARDS_VERSION;
 inline constexpr const char* kTitleLine1 = "Квадратные уравнения:";
 inline constexpr const char* kTitleLine2 = "карточки с ответами";
-inline constexpr const char* kVersion = "Версия " QUADCARDS_VERSION;
 inline constexpr const char* kPurpose = "Программа для учителей математики";
 inline constexpr const char* kCreditMark = "©";
 inline constexpr const char* kCredit = "Квадратные уравнения, 2026";
 inline constexpr const char* kCreditLine = "© Квадратные уравнения, 2026";
 inline constexpr const char* kContactLine = "quadcards";
 
-inline constexpr const char* kParameters = "Параметры";
-inline constexpr const char* kFirstNumber = "Начальный №:";
-inline constexpr const char* kLastNumber = "Конечный №:";
-inline constexpr const char* kCardCount = "Всего карточек:";
-inline constexpr const char* kCardCountPrefix = "Всего карточек:  ";
-inline constexpr const char* kSeriesField = "Серия:";
-inline constexpr const char* kSeriesPlaceholder = "новая";
-inline constexpr const char* kSeriesHint =
-    "Номер серии повторяет набор карточек при тех же параметрах; пусто - новая серия при каждом запуске";
 // %1 is the series of the last set made: the empty field shows it in grey.
 inline constexpr const char* kSeriesLast = "была %1";
 inline constexpr const char* kRecentTitle = "Недавние наборы";
@@ -35,39 +25,7 @@ inline constexpr const char* kRecentNone = "Наборов ещё не было"
 // equations and roots, %6 its series, %7 the stamp of its headers.
 inline constexpr const char* kRecentItem = "%1 — № %2–%3: %4, %5; серия %6; %7";
 inline constexpr const char* kRecentVaried = ", варьировать записи";
-// %1 is the series number of the cards shown.
-inline constexpr const char* kSeriesShown = "Серия %1";
-inline constexpr const char* kTitleField = "Подпись:";
-inline constexpr const char* kTitlePlaceholder = "дата и время";
-inline constexpr const char* kTitleHint =
-    "Подпись стоит в заголовке каждой карточки и ответа вместо даты и времени; пусто - дата и время";
-// %1 says what is wrong with the typed title.
-inline constexpr const char* kTitleRefused = "Подпись не подходит: %1";
-inline constexpr const char* kKeyStrips = "ответы полосками к карточкам";
-inline constexpr const char* kKeyStripsHint =
-    "Ответы печатаются в такой же сетке, как карточки, чтобы ответы каждой карточки можно было "
-    "отрезать и приложить к ней";
-inline constexpr const char* kEquationKinds = "Вид уравнений";
-inline constexpr const char* kIncomplete = "неполные";
-inline constexpr const char* kComplete = "полные";
-inline constexpr const char* kReduced = "приведенные";
-inline constexpr const char* kAllKinds = "все виды уравнений";
-inline constexpr const char* kVary = "варьировать записи";
-inline constexpr const char* kRootKinds = "Вид корней";
-inline constexpr const char* kInteger = "целые";
-inline constexpr const char* kRational = "рациональные";
-inline constexpr const char* kReal = "вещественные";
 inline constexpr const char* kDescriptionTitle = "Описание";
-inline constexpr const char* kCardsTitle = export_texts::kCardsName;
-inline constexpr const char* kAnswersTitle = export_texts::kAnswersName;
-// The tabs of the answers panel: the answers, and the worked solutions beside them.
-inline constexpr const char* kAnswersTab = export_texts::kAnswersName;
-inline constexpr const char* kSolutionsTab = export_texts::kSolutionsName;
-// A run whose key disagrees with the solutions: each disagreement on a line of its own follows.
-inline constexpr const char* kKeyDisagrees =
-    "Ответы не совпали с решениями уравнений; карточки этого запуска нельзя сохранить или напечатать.";
-inline constexpr const char* kGenerate = "&Сформировать";
-inline constexpr const char* kGenerateHint = "Сформировать примеры с ответами";
 inline constexpr const char* kSaveHint = "Сохранить карточки и ответы";
 inline constexpr const char* kPrintHint = "Печать";
 inline constexpr const char* kSaveButton = "Сохранить";
@@ -76,24 +34,12 @@ inline constexpr const char* kPreviewHint = "Просмотр листов ка�
 inline constexpr const char* kPreviewKeys = "Ctrl+Shift+P";
 inline constexpr const char* kPreviewTitle = "Просмотр листов";
 inline constexpr const char* kPrintButton = "Печать";
-inline constexpr const char* kPrintCards = "Печать карточек";
 inline constexpr const char* kPrintSolutions = "Печать решений";
 inline constexpr const char* kAbout = "О программе";
 inline constexpr const char* kAboutClose = "Х";  // Cyrillic Kha: the button is a cross drawn as a letter
 
 inline constexpr const char* kProgressFormat = "%p%";
 inline constexpr const char* kProgressHint = "Ход работы";
-inline constexpr const char* kChooseAction = "Выберите действие.";
-inline constexpr const char* kChooseKinds = "Выберите виды уравнений и корней.";
-inline constexpr const char* kReady = "Всё выбрано: нажмите «Сформировать».";
-inline constexpr const char* kDone = "Готово.";
-// The web page's word for a range that holds no card.
-inline constexpr const char* kNoCards = "Нет карточек: конечный номер меньше начального";
-// What is wrong with a field, shown in red in place of the card count and as the field's hint;
-// %1 and %2 are the least and the greatest card number.
-inline constexpr const char* kBadCardNumber = "Нужен номер от %1 до %2";
-inline constexpr const char* kReversedRange = "Конечный № меньше начального";
-inline constexpr const char* kBadSeries = "Серия: только цифры, до 19";
 // %1 is what is wrong with a field: the run that did not happen says why.
 inline constexpr const char* kRunRefused = "Карточки не сформированы. %1.";
 inline constexpr const char* kSaveCancelled = "Сохранение отменено.";

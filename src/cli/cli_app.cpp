@@ -18,9 +18,11 @@
 #include "front/run_inputs.h"
 #include "gen/card_run.h"
 #include "io/file_batch.h"
-#include "gen/kind_words.h"
+#include "model/kind_words.h"
 #include "io/io_texts.h"
 #include "quadcards_version.h"
+#include "run/request.h"
+#include "run/run_service.h"
 #include "solve/answer_check.h"
 #include "solve/equation_read.h"
 #include "solve/pane_text_read.h"
@@ -81,9 +83,33 @@ std::string Usage() {
 }
 
 // Parses args into options; on bad input returns a one-line message naming the option.
+// The option that gives a field of the request, as its refusal names it.
+const char* OptionOf(RequestField field) {
+    switch (field) {
+    case RequestField::First:
+        return "--from";
+    case RequestField::Last:
+        return "--to";
+    case RequestField::Kind:
+        return "--kind";
+    case RequestField::Roots:
+        return "--roots";
+    case RequestField::Vary:
+        return "--vary";
+    case RequestField::Series:
+        return "--seed";
+    case RequestField::Title:
+        return "--stamp";
+    case RequestField::Key:
+        return "--key";
+    }
+    return "";
+}
+
+// Parses args into options; on bad input returns a one-line message naming the option. The
+// run's own fields are read by the one reader of requests, which every front shares.
 std::optional<std::string> Parse(const std::vector<std::string>& args, CliOptions& o) {
-    o.run.equationKind = EquationKind::AllKinds;
-    o.run.rootKind = RootKind::Integer;
+    RequestText request;
     // Whether anything but --check was given: the check runs alone.
     bool runOption = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -106,7 +132,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             continue;
         }
         if (arg == "--vary") {
-            o.run.varyOrder = true;
+            request.vary = "1";
             continue;
         }
         if (arg == "--no-wait") {
@@ -123,34 +149,21 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             return "у параметра " + arg + " нет значения";
         }
         const std::string& value = args[++i];
-        if (arg == "--from" || arg == "--to") {
-            const auto number = ParseInteger<int64_t>(value);
-            if (!number || *number < kMinCard || *number > kMaxCard) {
-                return arg + ": нужно целое число от " + std::to_string(kMinCard) + " до " +
-                       std::to_string(kMaxCard) + ", а не \"" + value + "\"";
-            }
-            (arg == "--from" ? o.run.first : o.run.last) = static_cast<int32_t>(*number);
+        if (arg == "--from") {
+            request.first = value;
+        } else if (arg == "--to") {
+            request.last = value;
         } else if (arg == "--kind") {
-            const auto kind = Choice(value, kKindWords);
-            if (!kind) {
-                return "--kind: неизвестный вид уравнений \"" + value + "\" (" +
-                       WordList(kKindWords, true, ", ") + "; " + WordList(kKindWords, false, ", ") + ")";
-            }
-            o.run.equationKind = *kind;
+            request.kind = value;
         } else if (arg == "--roots") {
-            const auto kind = Choice(value, kRootWords);
-            if (!kind) {
-                return "--roots: неизвестный вид корней \"" + value + "\" (" +
-                       WordList(kRootWords, true, ", ") + "; " + WordList(kRootWords, false, ", ") + ")";
-            }
-            o.run.rootKind = *kind;
+            request.roots = value;
         } else if (arg == "--seed") {
-            o.seed = ParseInteger<uint64_t>(value);
-            if (!o.seed) {
-                return "--seed: нужно целое неотрицательное число, а не \"" + value + "\"";
-            }
+            // Empty, as in the window's and the page's field, asks for a new series.
+            request.series = value;
         } else if (arg == "--stamp") {
-            o.stamp = value;
+            request.title = value;
+        } else if (arg == "--key") {
+            request.key = value;
         } else if (arg == "--save-dir") {
             if (value.empty()) {
                 return "--save-dir: нужна папка";
@@ -165,11 +178,6 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             for (size_t at = 0; at < value.size(); at += 4) {
                 o.formats.push_back(value.substr(at, 3));
             }
-        } else if (arg == "--key") {
-            if (value != "blocks" && value != "strips") {
-                return "--key: неизвестный вид ответов \"" + value + "\" (blocks или strips)";
-            }
-            o.key = value == "strips" ? KeyLayout::Strips : KeyLayout::Blocks;
         } else if (value.empty()) {
             // An empty name would silently mean standard output.
             return arg + ": нужно имя файла или -";
@@ -184,11 +192,16 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
     if (o.check && runOption) {
         return "--check: проверка файлов не сочетается с другими параметрами";
     }
-    // A range that holds no card would make empty texts and blank documents named after it.
-    if (o.run.last < o.run.first) {
-        return "--to " + std::to_string(o.run.last) + " меньше --from " + std::to_string(o.run.first) +
-               ": последний номер не может быть меньше первого";
+    const RequestReading reading = ReadRunRequest(request);
+    if (reading.problem) {
+        return std::string(OptionOf(reading.problem->field)) + ": " + reading.problem->message;
     }
+    o.run = reading.request->options;
+    o.seed = reading.request->series;
+    if (reading.request->titleGiven) {
+        o.stamp = reading.request->options.stamp;
+    }
+    o.key = reading.request->key;
     if (!o.formats.empty() && !o.saveDir) {
         return "--format: документы сохраняются только вместе с --save-dir";
     }
@@ -230,10 +243,10 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string& reaso
     return text;
 }
 
-// The run as the command line needs it: every card checked as it is made and written into
-// the texts asked for as it goes, each text reserved once for the whole run; the cards
-// themselves kept (moved, never copied) only for documents.
-class CheckedRun final : public RunSink {
+// The run as the command line needs it: every card written into the texts asked for as it
+// comes, each text reserved once for the whole run; the cards themselves kept (moved, never
+// copied) only for documents.
+class RunTexts final : public RunSink {
 public:
     struct Wanted {
         bool cards = false;
@@ -241,12 +254,11 @@ public:
         bool solutions = false;
         bool keepCards = false;
     };
-    explicit CheckedRun(Wanted wanted) : m_wanted(wanted) {}
+    explicit RunTexts(Wanted wanted) : m_wanted(wanted) {}
 
     void setProgressMaximum(int64_t) override {}
     void setProgress(int64_t) override {}
     void startRun(const RunOptions& options) override {
-        m_checker = solve::AnswerChecker(CardCount(options) * kCardLines);
         if (m_wanted.cards) {
             ReserveText(cardsText, CardsTextReserve(options));
         }
@@ -258,7 +270,6 @@ public:
         }
     }
     void appendCard(const Card& card) override {
-        m_checker.checkCard(card, report);
         if (m_wanted.cards) {
             AppendCardText(cardsText, card);
         }
@@ -276,7 +287,6 @@ public:
         }
     }
 
-    solve::CheckReport report;
     std::string cardsText;
     std::string answersText;
     std::string solutionsText;
@@ -284,7 +294,6 @@ public:
 
 private:
     Wanted m_wanted;
-    solve::AnswerChecker m_checker;
 };
 
 // --check: the two texts read back, each equation solved and compared with its answer.
@@ -331,13 +340,7 @@ int CheckFiles(const std::string& cardsPath, const std::string& answersPath, std
 
 std::optional<std::string> ParseCliOptions(const std::vector<std::string>& args, CliOptions& options) {
     options = CliOptions{};
-    std::optional<std::string> problem = Parse(args, options);
-    // The stamp stands in every header: one line of text that reads the same everywhere.
-    if (!problem && options.stamp) {
-        if (const auto why = OneLineTextProblem(*options.stamp)) {
-            problem = "--stamp: " + *why + " \"" + *options.stamp + "\"";
-        }
-    }
+    const std::optional<std::string> problem = Parse(args, options);
     if (problem) {
         return OneLine(*problem);
     }
@@ -407,19 +410,19 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
     }
 
-    o.run.stamp = o.stamp ? *o.stamp : LocalStamp();
-    const uint64_t series = o.seed ? *o.seed : NewSeries();
-    SeededRandomSource rng(series);
-    GeneratorState st;
+    const RunPlan plan = PlanOf(RunRequest{.options = o.run, .series = o.seed, .titleGiven = o.stamp.has_value(),
+                                           .key = o.key},
+                                NewSeries, LocalStamp);
+    o.run = plan.options;
+    const uint64_t series = plan.series;
+    const bool toStandardOutput = !o.saveDir;
+    RunTexts run({.cards = !o.cardsPath.empty() || toStandardOutput,
+                  .answers = !o.answersPath.empty() || toStandardOutput,
+                  .solutions = !o.solutionsPath.empty(),
+                  .keepCards = o.saveDir.has_value()});
     // Every answer is checked against the solution of its printed equation before anything
     // leaves the program.
-    const bool toStandardOutput = !o.saveDir;
-    CheckedRun run({.cards = !o.cardsPath.empty() || toStandardOutput,
-                    .answers = !o.answersPath.empty() || toStandardOutput,
-                    .solutions = !o.solutionsPath.empty(),
-                    .keepCards = o.saveDir.has_value()});
-    RunCards(st, rng, o.run, run);
-    const solve::CheckReport& report = run.report;
+    const solve::CheckReport report = MakeCheckedRun(plan, run);
     if (!report.mismatches.empty()) {
         for (const solve::Mismatch& mismatch : report.mismatches) {
             err << "quadcards-cli: " << OneLine(solve::MismatchText(mismatch)) << '\n';

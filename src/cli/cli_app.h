@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "gen/card_run.h"
-#include "typeset/sheet_setup.h"
+#include "model/card.h"
+#include "model/sheet_setup.h"
 
 namespace quad {
 

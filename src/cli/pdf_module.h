@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "export/document_format.h"
-#include "typeset/sheet_setup.h"
+#include "model/document_format.h"
+#include "model/sheet_setup.h"
 
 namespace quad {
 

@@ -1,27 +1,22 @@
 // The export's own texts, in one place.
 #pragma once
 
+#include "model/document_names.h"
+
 namespace quad::export_texts {
 
-// The names of the two panes and their documents, as the window and a PDF reader show them.
-inline constexpr const char* kCardsName = "Карточки";
-inline constexpr const char* kAnswersName = "Ответы";
-inline constexpr const char* kSolutionsName = "Решения";
 inline constexpr const char* kWordMissing = "Microsoft Word не установлен!";
 inline constexpr const char* kCardsTitle = "Сохранение карточек";
 inline constexpr const char* kAnswersTitle = "Сохранение ответов";
-inline constexpr const char* kCardsSuffix = "_карточки";
-inline constexpr const char* kAnswersSuffix = "_ответы";
 inline constexpr const char* kSolutionsTitle = "Сохранение решений";
-inline constexpr const char* kSolutionsSuffix = "_решения";
 inline constexpr const char* kSolutionsStatus = "Идет преобразование и сохранение решений...";
 inline constexpr const char* kCardsStatus = "Идет преобразование и сохранение карточек...";
 inline constexpr const char* kAnswersStatus = "Идет преобразование и сохранение ответов...";
 inline constexpr const char* kDone = "Готово!";
 // The save dialog's filter: pairs of description and pattern; the PDF sheets beside RTF.
 inline constexpr const char* kDialogFilter = "Текст в формате RTF|*.rtf|PDF|*.pdf|Все файлы|*.*";
-inline constexpr const char* kDefaultSuffix = "rtf";
-inline constexpr const char* kPdfSuffix = "pdf";
+inline constexpr const char* kDefaultSuffix = document_texts::kRtfSuffix;
+inline constexpr const char* kPdfSuffix = document_texts::kPdfSuffix;
 // A file that could not be written: the file name and the system's reason follow.
 inline constexpr const char* kSaveFailed = "Не удалось сохранить файл ";
 // Any other failure of the document engine; its reason follows.

@@ -1,8 +1,8 @@
 // Turns lines of the two panes into automation calls: raised squares, EQ fraction and root fields.
 #include "export/notation_converter.h"
 
-#include "gen/notation.h"
-#include "gen/notation_read.h"
+#include "notation/notation.h"
+#include "notation/notation_read.h"
 
 namespace quad {
 

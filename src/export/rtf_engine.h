@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "export/document_format.h"
+#include "model/document_format.h"
 #include "export/word_model.h"
 
 namespace quad {

@@ -154,36 +154,6 @@ bool Export(const Panes& panes, const RunOptions& run, const WordFactory& factor
 
 }  // namespace
 
-std::string FileStem(const RunOptions& run) {
-    std::string stem = "Зелк_";
-    // In the order of the enumerations.
-    static constexpr const char* kKindPieces[] = {"НеПолн_", "Полные_", "Привед_", "ВсеВиды_"};
-    static constexpr const char* kRootPieces[] = {"цел", "рац", "вещ"};
-    if (run.equationKind) {
-        stem += kKindPieces[static_cast<size_t>(*run.equationKind)];
-    }
-    if (run.rootKind) {
-        stem += kRootPieces[static_cast<size_t>(*run.rootKind)];
-    }
-    if (run.varyOrder) {
-        stem += "_v";
-    }
-    stem += "_" + std::to_string(run.first) + "-" + std::to_string(run.last);
-    return stem;
-}
-
-std::string ProposedName(const std::string& stem, PaneKind pane) {
-    static constexpr const char* kSuffixes[] = {export_texts::kCardsSuffix, export_texts::kAnswersSuffix,
-                                                export_texts::kSolutionsSuffix};
-    return stem + kSuffixes[static_cast<size_t>(pane)];
-}
-
-const char* DocumentName(PaneKind pane) {
-    static constexpr const char* kNames[] = {export_texts::kCardsName, export_texts::kAnswersName,
-                                             export_texts::kSolutionsName};
-    return kNames[static_cast<size_t>(pane)];
-}
-
 DocumentRole DocumentRoleOf(PaneKind pane) {
     static constexpr DocumentRole kRoles[] = {DocumentRole::Cards, DocumentRole::Answers, DocumentRole::Solutions};
     return kRoles[static_cast<size_t>(pane)];

@@ -7,20 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "export/document_format.h"
+#include "model/document_format.h"
+#include "model/document_names.h"
 #include "export/word_model.h"
-#include "gen/card_run.h"
-#include "gen/notation.h"
+#include "notation/notation.h"
 #include "io/file_batch.h"
 
 namespace quad {
 
-// "Зелк_" kind piece, roots piece, "_v" when varied, "_" first "-" last: the options the cards
-// were made with.
-std::string FileStem(const RunOptions& run);
-std::string ProposedName(const std::string& stem, PaneKind pane);
-// "Карточки", "Ответы", "Решения": a document's title.
-const char* DocumentName(PaneKind pane);
 // Where a pane's document stands in the order in which a run's files go in place.
 DocumentRole DocumentRoleOf(PaneKind pane);
 

@@ -8,7 +8,7 @@
 #endif
 
 #include "gen/compose_variant.h"
-#include "gen/notation.h"
+#include "notation/notation.h"
 
 namespace quad {
 
@@ -66,10 +66,6 @@ void ReserveText(std::string& text, size_t bytes) {
 void TextPanes::startRun(const RunOptions& options) {
     ReserveText(cards, CardsTextReserve(options));
     ReserveText(answers, AnswersTextReserve(options));
-}
-
-void CardList::startRun(const RunOptions& options) {
-    cards.reserve(cards.size() + static_cast<size_t>(CardCount(options)));
 }
 
 void TextPanes::appendCard(const Card& card) {

@@ -5,7 +5,7 @@
 
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
-#include "gen/notation.h"
+#include "notation/notation.h"
 #include "gen/number_helpers.h"
 
 namespace quad {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "gen/kinds.h"
+#include "model/kinds.h"
 
 namespace quad {
 

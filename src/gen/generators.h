@@ -9,7 +9,7 @@
 
 #include "gen/equation_parts.h"
 #include "gen/generator_state.h"
-#include "gen/kinds.h"
+#include "model/kinds.h"
 #include "gen/random_source.h"
 
 namespace quad {

@@ -92,12 +92,6 @@ std::string DecimalText(double x) {
     return text + digits.substr(0, units) + "," + digits.substr(units);
 }
 
-void AppendWhole(std::string& text, int64_t number) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    text.append(digits, end);
-}
-
 void AppendMixedFraction(std::string& text, int64_t p, int64_t q) {
     if (q == 0) {
         throw std::invalid_argument("MixedFractionText needs a non-zero denominator");

@@ -9,8 +9,9 @@
 #include <utility>
 
 #include "gen/equation_parts.h"
-#include "gen/kinds.h"
+#include "model/kinds.h"
 #include "gen/random_source.h"
+#include "text/integer_text.h"
 
 namespace quad {
 
@@ -56,10 +57,6 @@ inline bool IsFiniteDecimalDen(int64_t d) {
 // x as plain decimal text: comma as separator, at most 15 significant digits, no exponent
 // below 1e15.
 std::string DecimalText(double x);
-
-// The digits of a whole number at the end of text, without a string of their own: the
-// notation and the coefficients and roots of a long run are written by the hundred thousand.
-void AppendWhole(std::string& text, int64_t number);
 
 // p/q as a proper fraction or mixed number ("2 1/3", "-1/6"); p/q must not be whole.
 std::string MixedFractionText(int64_t p, int64_t q);

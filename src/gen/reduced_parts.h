@@ -8,7 +8,7 @@
 
 #include "gen/equation_parts.h"
 #include "gen/generator_state.h"
-#include "gen/notation.h"
+#include "notation/notation.h"
 #include "gen/number_helpers.h"
 
 namespace quad {

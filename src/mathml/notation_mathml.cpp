@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "gen/notation_read.h"
+#include "notation/notation_read.h"
 #include "text/markup_text.h"
 
 namespace quad {

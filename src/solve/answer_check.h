@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "gen/card_run.h"
-#include "gen/notation.h"
+#include "model/card.h"
+#include "notation/notation.h"
 
 namespace quad::solve {
 

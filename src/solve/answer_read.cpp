@@ -1,7 +1,7 @@
 // Reading a printed answer into exact roots.
 #include <string>
 
-#include "gen/notation.h"
+#include "notation/notation.h"
 #include "solve/roots.h"
 
 namespace quad::solve {

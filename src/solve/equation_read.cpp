@@ -1,7 +1,7 @@
 // Reading an equation line of the cards into exact coefficients, and the standard line back.
 #include "solve/equation_read.h"
 
-#include "gen/notation.h"
+#include "notation/notation.h"
 #include "solve/solve_texts.h"
 
 namespace quad::solve {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gen/notation.h"
+#include "notation/notation.h"
 
 namespace quad::solve {
 

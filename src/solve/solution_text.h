@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gen/notation.h"
+#include "notation/notation.h"
 
 namespace quad::solve {
 

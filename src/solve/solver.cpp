@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "gen/notation.h"
+#include "notation/notation.h"
 #include "solve/equation_read.h"
 #include "solve/exact.h"
 #include "solve/roots.h"

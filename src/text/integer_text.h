@@ -1,9 +1,12 @@
-// Integers read from text that people type: settings files, command lines, the window's fields.
+// Integers read from text that people type (settings files, command lines, the window's fields)
+// and written into text.
 #pragma once
 
 #include <charconv>
 #include <concepts>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quad {
@@ -28,6 +31,14 @@ std::optional<T> ParseInteger(std::string_view text, PlusSign plus = PlusSign::R
         return std::nullopt;
     }
     return value;
+}
+
+// The digits of a whole number at the end of text, without a string of their own: the
+// notation and the coefficients and roots of a long run are written by the hundred thousand.
+inline void AppendWhole(std::string& text, int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, end);
 }
 
 }  // namespace quad

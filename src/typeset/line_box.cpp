@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "gen/notation.h"
-#include "gen/notation_read.h"
+#include "notation/notation.h"
+#include "notation/notation_read.h"
 
 namespace quad {
 

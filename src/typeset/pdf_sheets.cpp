@@ -10,8 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "export/export_texts.h"
-#include "export/word_export.h"
+#include "model/document_names.h"
 #include "text/markup_text.h"
 #include "typeset/pdf_document.h"
 #include "typeset/sheet_texts.h"

@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "export/document_format.h"
-#include "gen/notation.h"
-#include "typeset/sheet_setup.h"
+#include "model/document_format.h"
+#include "notation/notation.h"
+#include "typeset/run_facts.h"
 
 namespace quad {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "export/document_format.h"
-#include "gen/notation.h"
+#include "model/document_format.h"
+#include "notation/notation.h"
 #include "typeset/line_box.h"
-#include "typeset/sheet_setup.h"
+#include "typeset/run_facts.h"
 
 class QPagedPaintDevice;
 class QPainter;

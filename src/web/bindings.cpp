@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/texts.h"
+#include "run/front_texts.h"
+#include "run/run_service.h"
 #include "web/web_core.h"
 #include "web/web_texts.h"
 
@@ -84,15 +85,15 @@ val PageTexts() {
     t.set("seriesHint", std::string(texts::kSeriesHint));
     t.set("seriesShown", std::string(texts::kSeriesShown));
     t.set("equationKinds", std::string(texts::kEquationKinds));
-    t.set("incomplete", std::string(texts::kIncomplete));
-    t.set("complete", std::string(texts::kComplete));
-    t.set("reduced", std::string(texts::kReduced));
-    t.set("allKinds", std::string(texts::kAllKinds));
+    t.set("incomplete", std::string(LabelOf(EquationKind::Incomplete, kKindWords)));
+    t.set("complete", std::string(LabelOf(EquationKind::Complete, kKindWords)));
+    t.set("reduced", std::string(LabelOf(EquationKind::Reduced, kKindWords)));
+    t.set("allKinds", std::string(LabelOf(EquationKind::AllKinds, kKindWords)));
     t.set("vary", std::string(texts::kVary));
     t.set("rootKinds", std::string(texts::kRootKinds));
-    t.set("integer", std::string(texts::kInteger));
-    t.set("rational", std::string(texts::kRational));
-    t.set("real", std::string(texts::kReal));
+    t.set("integer", std::string(LabelOf(RootKind::Integer, kRootWords)));
+    t.set("rational", std::string(LabelOf(RootKind::Rational, kRootWords)));
+    t.set("real", std::string(LabelOf(RootKind::Real, kRootWords)));
     t.set("cardsTitle", std::string(texts::kCardsTitle));
     t.set("answersTitle", std::string(texts::kAnswersTitle));
     t.set("generate", generate);
@@ -154,7 +155,7 @@ val RunJs(const val& fields, const std::string& newSeries, const std::string& no
             progress(static_cast<double>(value), static_cast<double>(maximum));
         }
     };
-    ShownRun() = MakeRun(*reading.request, series.request && series.request->seed ? *series.request->seed : 0,
+    ShownRun() = MakeRun(*reading.request, series.request && series.request->series ? *series.request->series : 0,
                          nowStamp, tell);
     const WebRun& run = ShownRun();
     val result = val::object();
@@ -162,6 +163,16 @@ val RunJs(const val& fields, const std::string& newSeries, const std::string& no
     result.set("link", LinkOf(run.options, run.seed));
     result.set("seed", std::to_string(run.seed));
     result.set("count", static_cast<double>(run.cards.size()));
+    // "Ответы проверены: 240 из 240", and for a key that disagrees what the page says instead of
+    // offering anything of the run.
+    result.set("checked", solve::CheckedText(run.report));
+    val disagreement = val::array();
+    if (!run.report.mismatches.empty()) {
+        for (const std::string& line : DisagreementLines(run.report)) {
+            disagreement.call<void>("push", line);
+        }
+    }
+    result.set("disagreement", disagreement);
     return result;
 }
 

@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/texts.h"
+#include "run/front_texts.h"
+#include "run/request.h"
+#include "run/run_service.h"
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
-#include "gen/kind_words.h"
-#include "gen/random_source.h"
+#include "model/kind_words.h"
 #include "mathml/notation_mathml.h"
+#include "notation/notation.h"
 #include "text/markup_text.h"
 #include "text/integer_text.h"
 #include "text/utf8_text.h"
@@ -33,42 +35,35 @@ constexpr LinkParameter kLinkParameters[] = {
 // The stamp may be missing, which is not the same as empty.
 constexpr std::string_view kStampParameter = "stamp";
 
-// "Начальный №" from the window's "Начальный №:".
-std::string Label(const char* windowLabel) {
-    std::string label = windowLabel;
-    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) {
-        label.pop_back();
+// The field of the form, and the parameter of a link, that gives a field of a request.
+std::string ParameterOf(RequestField field) {
+    switch (field) {
+    case RequestField::First:
+        return "from";
+    case RequestField::Last:
+        return "to";
+    case RequestField::Kind:
+        return "kind";
+    case RequestField::Roots:
+        return "roots";
+    case RequestField::Vary:
+        return "vary";
+    case RequestField::Series:
+        return "seed";
+    case RequestField::Title:
+        return "stamp";
+    case RequestField::Key:
+        return "key";
     }
-    return label;
+    return "link";
 }
 
-FieldProblem Problem(std::string field, const std::string& label, const std::string& what,
-                     std::optional<std::string_view> instead = std::nullopt) {
-    std::string message = label + ": " + what;
+FieldProblem LinkProblem(const std::string& what, std::optional<std::string_view> instead = std::nullopt) {
+    std::string message = std::string(web_texts::kLinkField) + ": " + what;
     if (instead) {
         message += std::string(", ") + web_texts::kInsteadOf + " «" + std::string(*instead) + "»";
     }
-    return {std::move(field), std::move(message)};
-}
-
-std::optional<int32_t> CardNumber(std::string_view text) {
-    const auto number = ParseInteger<int32_t>(text);
-    if (!number || *number < kMinCard || *number > kMaxCard) {
-        return std::nullopt;
-    }
-    return number;
-}
-
-template <typename Kind, size_t N>
-std::string WordChoices(const OptionWord<Kind> (&words)[N]) {
-    std::string list;
-    for (const OptionWord<Kind>& word : words) {
-        list += (list.empty() ? "" : ", ") + std::string(word.russian);
-    }
-    for (const OptionWord<Kind>& word : words) {
-        list += ", " + std::string(word.english);
-    }
-    return list;
+    return {"link", std::move(message)};
 }
 
 int HexValue(char c) {
@@ -157,61 +152,23 @@ private:
 }  // namespace
 
 RequestReading ReadRequest(const RequestFields& fields) {
-    RunRequest request;
-    const auto first = CardNumber(fields.from);
-    if (!first) {
-        return {std::nullopt, Problem("from", Label(texts::kFirstNumber), web_texts::kCardRange, fields.from)};
+    const quad::RequestReading reading = ReadRunRequest(RequestText{.first = fields.from,
+                                                                    .last = fields.to,
+                                                                    .kind = fields.kind,
+                                                                    .roots = fields.roots,
+                                                                    .vary = fields.vary,
+                                                                    .series = fields.seed,
+                                                                    .title = fields.stamp});
+    if (reading.problem) {
+        return {std::nullopt, {ParameterOf(reading.problem->field), reading.problem->message}};
     }
-    const auto last = CardNumber(fields.to);
-    if (!last) {
-        return {std::nullopt, Problem("to", Label(texts::kLastNumber), web_texts::kCardRange, fields.to)};
-    }
-    const auto kind = Choice(fields.kind, kKindWords);
-    if (!kind) {
-        return {std::nullopt, Problem("kind", texts::kEquationKinds,
-                                      std::string(web_texts::kUnknownKind) + " (" + WordChoices(kKindWords) + ")",
-                                      fields.kind)};
-    }
-    const auto roots = Choice(fields.roots, kRootWords);
-    if (!roots) {
-        return {std::nullopt, Problem("roots", texts::kRootKinds,
-                                      std::string(web_texts::kUnknownKind) + " (" + WordChoices(kRootWords) + ")",
-                                      fields.roots)};
-    }
-    if (fields.vary != "0" && fields.vary != "1") {
-        return {std::nullopt, Problem("vary", texts::kVary, web_texts::kVaryWords, fields.vary)};
-    }
-    if (!fields.seed.empty()) {
-        request.seed = ParseInteger<uint64_t>(fields.seed);
-        if (!request.seed) {
-            return {std::nullopt, Problem("seed", Label(texts::kSeriesField), web_texts::kSeriesDigits, fields.seed)};
-        }
-    }
-    if (fields.stamp) {
-        if (const auto why = OneLineTextProblem(*fields.stamp)) {
-            return {std::nullopt, Problem("stamp", web_texts::kStampField, *why)};
-        }
-    }
-    if (*last < *first) {
-        return {std::nullopt, {"to", texts::kNoCards}};
-    }
-    request.options.first = *first;
-    request.options.last = *last;
-    request.options.equationKind = *kind;
-    request.options.rootKind = *roots;
-    request.options.varyOrder = fields.vary == "1";
-    request.stampGiven = fields.stamp.has_value();
-    if (fields.stamp) {
-        request.options.stamp = *fields.stamp;
-    }
-    return {request, {}};
+    return {reading.request, {}};
 }
 
 std::optional<FieldProblem> ReadLink(std::string_view fragment, RequestFields& fields) {
     if (!fragment.empty() && fragment.front() == '#') {
         fragment.remove_prefix(1);
     }
-    const std::string link = web_texts::kLinkField;
     std::vector<std::string> seen;
     while (!fragment.empty()) {
         const size_t end = std::min(fragment.find('&'), fragment.size());
@@ -224,10 +181,10 @@ std::optional<FieldProblem> ReadLink(std::string_view fragment, RequestFields& f
         const auto name = PercentDecoded(parameter.substr(0, equals));
         const auto value = PercentDecoded(parameter.substr(std::min(equals + 1, parameter.size())));
         if (!name || !value) {
-            return Problem("link", link, web_texts::kBadEscape, parameter);
+            return LinkProblem(web_texts::kBadEscape, parameter);
         }
         if (!IsUtf8(*name) || !IsUtf8(*value)) {
-            return Problem("link", link, web_texts::kBadEncoding);
+            return LinkProblem(web_texts::kBadEncoding);
         }
         std::string* field = nullptr;
         for (const LinkParameter& known : kLinkParameters) {
@@ -240,11 +197,11 @@ std::optional<FieldProblem> ReadLink(std::string_view fragment, RequestFields& f
             field = &*fields.stamp;
         }
         if (field == nullptr) {
-            return Problem("link", link, web_texts::kUnknownParameter + std::string(" «") + *name + "»");
+            return LinkProblem(web_texts::kUnknownParameter + std::string(" «") + *name + "»");
         }
         for (const std::string& earlier : seen) {
             if (earlier == *name) {
-                return Problem("link", link, web_texts::kTwiceParameter + std::string(" «") + *name + "»");
+                return LinkProblem(web_texts::kTwiceParameter + std::string(" «") + *name + "»");
             }
         }
         seen.push_back(*name);
@@ -269,16 +226,12 @@ std::string LinkOf(const RunOptions& options, uint64_t seed) {
 
 WebRun MakeRun(const RunRequest& request, uint64_t newSeries, const std::string& nowStamp,
                const std::function<void(int64_t, int64_t)>& progress) {
+    const RunPlan plan = PlanOf(request, [newSeries] { return newSeries; }, [&nowStamp] { return nowStamp; });
     WebRun run;
-    run.options = request.options;
-    if (!request.stampGiven) {
-        run.options.stamp = nowStamp;
-    }
-    run.seed = request.seed ? *request.seed : newSeries;
-    SeededRandomSource rng(run.seed);
-    GeneratorState st;
+    run.options = plan.options;
+    run.seed = plan.series;
     WebSink sink(progress, run.cards);
-    RunCards(st, rng, run.options, sink);
+    run.report = MakeCheckedRun(plan, sink);
     return run;
 }
 

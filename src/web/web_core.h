@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gen/card_run.h"
-#include "gen/notation.h"
+#include "model/card.h"
+#include "run/request.h"
+#include "solve/answer_check.h"
 
 namespace quad::web {
 
@@ -35,20 +36,13 @@ struct FieldProblem {
     std::string message;
 };
 
-// What a request asks for, once every field is read: the stamp stays empty when none is given.
-struct RunRequest {
-    RunOptions options;
-    std::optional<uint64_t> seed;
-    bool stampGiven = false;
-};
-
 struct RequestReading {
     std::optional<RunRequest> request;
     FieldProblem problem;
 };
 
-// Reads every field; the first that cannot be read (in the order of the page) is the problem,
-// and a last card below the first is one too: such a run makes no cards.
+// Reads every field through the one reader of requests: the first that cannot be read is the
+// problem, named by its field of the form.
 RequestReading ReadRequest(const RequestFields& fields);
 
 // The fields a link's fragment holds ("from=1&to=30&kind=all&...", with or without "#"), its
@@ -64,6 +58,8 @@ struct WebRun {
     RunOptions options;
     uint64_t seed = 0;
     std::vector<Card> cards;
+    // Every answer checked as its card was made: nothing of a run with a mismatch is offered.
+    solve::CheckReport report;
 };
 
 // Makes the cards a request asks for: with newSeries when it names no series, and nowStamp

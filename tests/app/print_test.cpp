@@ -122,7 +122,8 @@ TEST_P(TitleFieldTest, RefusedTitleSaysWhyAndStartsNoRun) {
     setRange(1, 2);
     child<QLineEdit>("TitleEdit")->setText(GetParam().title);
     const QString why = child<QLabel>("TitleProblem")->text();
-    EXPECT_EQ(why, QStringLiteral("Подпись не подходит: ") + QString::fromUtf8(GetParam().reason));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Подпись: ") + QString::fromUtf8(GetParam().reason) + QStringLiteral(" «")))
+        << why.toStdString();
     window.BitBtn1Click();
     EXPECT_FALSE(window.shownRun().has_value());
     EXPECT_FALSE(cardsText().contains(QStringLiteral("Вариант 1.")));

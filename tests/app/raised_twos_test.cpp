@@ -14,7 +14,7 @@
 
 #include "app/card_panes.h"
 #include "app/pane_view.h"
-#include "gen/notation.h"
+#include "notation/notation.h"
 #include "window_fixture.h"
 
 namespace quad::testing {

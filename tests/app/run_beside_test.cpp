@@ -1,6 +1,6 @@
 // A run made on a thread of its own gives its sink what a run on one thread gives, and ends
 // cleanly however either side fails.
-#include "app/run_beside.h"
+#include "run/run_beside.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The settings file: reading whatever is there, writing it whole.
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

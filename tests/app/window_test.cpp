@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "app/about_box.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "app/texts.h"
 #include "window_fixture.h"
 
@@ -45,10 +45,10 @@ TEST_F(WindowTest, ControlsCarryTheirTextsAndTags) {
         const char* name;
         const char* text;
         int tag;
-    } radios[] = {{"RadioButton1", texts::kInteger, 1},  {"RadioButton2", texts::kRational, 2},
-                  {"RadioButton3", texts::kReal, 3},     {"RadioButton4", texts::kIncomplete, 4},
-                  {"RadioButton5", texts::kComplete, 5}, {"RadioButton6", texts::kReduced, 6},
-                  {"RadioButton7", texts::kAllKinds, 7}};
+    } radios[] = {{"RadioButton1", "целые", 1},  {"RadioButton2", "рациональные", 2},
+                  {"RadioButton3", "вещественные", 3},     {"RadioButton4", "неполные", 4},
+                  {"RadioButton5", "полные", 5}, {"RadioButton6", "приведенные", 6},
+                  {"RadioButton7", "все виды уравнений", 7}};
     for (const auto& radio : radios) {
         EXPECT_EQ(button(radio.name)->text(), Text(radio.text));
         EXPECT_EQ(button(radio.name)->property("Tag").toInt(), radio.tag);
@@ -293,14 +293,23 @@ TEST_F(WindowTest, EachWrongFieldSaysWhyAndMakesNoRun) {
         const char* typed;
         const char* message;
     } cases[] = {
-        {.name = "FirstZero", .field = "SpinEdit1", .typed = "0", .message = "Нужен номер от 1 до 9999"},
-        {.name = "LastTooLarge", .field = "SpinEdit2", .typed = "10000", .message = "Нужен номер от 1 до 9999"},
+        {.name = "FirstZero",
+         .field = "SpinEdit1",
+         .typed = "0",
+         .message = "Начальный №: нужно целое число от 1 до 9999, а не «0»"},
+        {.name = "LastTooLarge",
+         .field = "SpinEdit2",
+         .typed = "10000",
+         .message = "Конечный №: нужно целое число от 1 до 9999, а не «10000»"},
         {.name = "Reversed", .field = "SpinEdit2", .typed = "2", .message = "Конечный № меньше начального"},
-        {.name = "SeriesLetters", .field = "SeriesEdit", .typed = "12ab-3,5", .message = "Серия: только цифры, до 19"},
-        {.name = "SeriesTwentyDigits",
+        {.name = "SeriesLetters",
          .field = "SeriesEdit",
-         .typed = "99999999999999999999",
-         .message = "Серия: только цифры, до 19"},
+         .typed = "12ab-3,5",
+         .message = "Серия: нужно целое число от 0 до 18446744073709551615 или пусто, а не «12ab-3,5»"},
+        {.name = "SeriesBeyondAnyNumber",
+         .field = "SeriesEdit",
+         .typed = "18446744073709551616",
+         .message = "Серия: нужно целое число от 0 до 18446744073709551615 или пусто, а не «18446744073709551616»"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,7 +364,7 @@ TEST_F(WindowTest, EmptySpinTextKeepsTheStoredNumberAndShowsNoCount) {
     spin->selectAll();
     QTest::keyClick(spin, Qt::Key_Delete);
     EXPECT_EQ(window.remembered().iniEndNumber, 9);
-    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Нужен номер от 1 до 9999"));
+    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Конечный №: нужно целое число от 1 до 9999"));
     QTest::keyClicks(spin, QStringLiteral("12"));
     EXPECT_EQ(window.remembered().iniEndNumber, 12);
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:  9"));

@@ -75,17 +75,17 @@ TEST_F(CliSafety, BadInputRefusedBeforeAnythingIsWritten) {
         std::vector<std::string> args;
         std::string inMessage;
     } cases[] = {
-        {"newline in stamp", {"--stamp", "(a\nb)", "--cards", at("c.txt")}, "--stamp: управляющий символ"},
+        {"newline in stamp", {"--stamp", "(a\nb)", "--cards", at("c.txt")}, "--stamp: Подпись: управляющий символ"},
         {"tab in stamp", {"--stamp", "(a\tb)"}, "(a\\tb)"},
         {"escape in stamp", {"--stamp", "\x1b[31m"}, "\\x1b"},
         {"delete in stamp", {"--stamp", "(\x7f)"}, "\\x7f"},
-        {"line separator in stamp", {"--stamp", "(a\u2028b)"}, "--stamp: разрыв строки в тексте \"(a\\u2028b)\""},
+        {"line separator in stamp", {"--stamp", "(a\u2028b)"}, "--stamp: Подпись: разрыв строки в тексте «(a\\u2028b)»"},
         {"paragraph separator in stamp", {"--stamp", "(a\u2029b)"}, "\\u2029"},
-        {"C1 next line in stamp", {"--stamp", "(a\u0085b)"}, "--stamp: разрыв строки"},
-        {"C1 control sequence introducer in stamp", {"--stamp", "(\u009b31m)"}, "--stamp: управляющий символ в тексте \"(\\u009b31m)\""},
-        {"right-to-left mark leading the stamp", {"--stamp", "\u200f(t)"}, "--stamp: знак направления письма в тексте"},
+        {"C1 next line in stamp", {"--stamp", "(a\u0085b)"}, "--stamp: Подпись: разрыв строки"},
+        {"C1 control sequence introducer in stamp", {"--stamp", "(\u009b31m)"}, "--stamp: Подпись: управляющий символ в тексте «(\\u009b31m)»"},
+        {"right-to-left mark leading the stamp", {"--stamp", "\u200f(t)"}, "--stamp: Подпись: знак направления письма в тексте"},
         {"embedding in stamp", {"--stamp", "(\u202et)"}, "\\u202e"},
-        {"stamp not in UTF-8", {"--stamp", "(\xff\xfe)"}, "--stamp: текст не в кодировке UTF-8 \"(\\xff\\xfe)\""},
+        {"stamp not in UTF-8", {"--stamp", "(\xff\xfe)"}, "--stamp: Подпись: текст не в кодировке UTF-8 «(\\xff\\xfe)»"},
         {"same name twice",
          {"--cards", at("old.txt"), "--answers", at("old.txt")},
          "тот же файл, что и --cards"},

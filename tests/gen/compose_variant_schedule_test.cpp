@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gen/compose_variant.h"
-#include "gen/kinds.h"
+#include "model/kinds.h"
 #include "support/kind_names.h"
 #include "support/scripted_random.h"
 

@@ -9,7 +9,7 @@
 
 #include "gen/generator_state.h"
 #include "gen/generators.h"
-#include "gen/kinds.h"
+#include "model/kinds.h"
 #include "support/answer_checker.h"
 #include "support/scripted_random.h"
 

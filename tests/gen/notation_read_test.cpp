@@ -1,5 +1,5 @@
 // The line notation read back into text, raised squares, fractions and roots.
-#include "gen/notation_read.h"
+#include "notation/notation_read.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The line notation as it is written: headers, numbered lines and every answer form.
-#include "gen/notation.h"
+#include "notation/notation.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gen/notation_read.h"
+#include "notation/notation_read.h"
 
 namespace quad {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gen/notation.h"
+#include "notation/notation.h"
 #include "support/every_kind_of_run.h"
 
 namespace quad {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gen/card_run.h"
-#include "gen/kinds.h"
+#include "model/kinds.h"
 #include "gen/random_source.h"
 #include "solve/answer_check.h"
 #include "solve/solve_texts.h"

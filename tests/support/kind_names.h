@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gen/kinds.h"
+#include "model/kinds.h"
 
 namespace quad::test {
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gen/card_run.h"
 #include "gen/generator_state.h"
 #include "gen/random_source.h"
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{.name = "LettersForACard", .link = "to=abc", .field = "to", .says = "Конечный №:"},
         LinkCase{.name = "BeyondTheLastCard", .link = "to=10000", .field = "to", .says = "«10000»"},
         LinkCase{.name = "PlusIsABlank", .link = "from=+1", .field = "from", .says = "« 1»"},
-        LinkCase{.name = "LastBelowFirst", .link = "from=5&to=3", .field = "to", .says = "Нет карточек"},
+        LinkCase{.name = "LastBelowFirst", .link = "from=5&to=3", .field = "to", .says = "Конечный № меньше начального"},
         LinkCase{.name = "UnknownKind", .link = "kind=quadratic", .field = "kind", .says = "неполные, полные"},
         LinkCase{.name = "RootWordForKind", .link = "kind=real", .field = "kind", .says = "«real»"},
         LinkCase{.name = "VaryWord", .link = "vary=yes", .field = "vary", .says = "варьировать записи"},
@@ -92,8 +93,8 @@ TEST(WebLink, ReadBackGivesTheSameRun) {
         EXPECT_EQ(reading.request->options.rootKind, RootKind::Rational);
         EXPECT_TRUE(reading.request->options.varyOrder);
         EXPECT_EQ(reading.request->options.stamp, stamp);
-        EXPECT_TRUE(reading.request->stampGiven);
-        EXPECT_EQ(reading.request->seed, 18446744073709551615ULL);
+        EXPECT_TRUE(reading.request->titleGiven);
+        EXPECT_EQ(reading.request->series, 18446744073709551615ULL);
     }
 }
 

@@ -1,5 +1,5 @@
 // The named kinds of the core and their one conversion each to and from the stored numbers.
-#include "gen/kinds.h"
+#include "model/kinds.h"
 
 namespace quad {
 

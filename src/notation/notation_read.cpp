@@ -1,10 +1,10 @@
 // Reading the line notation back: a card or answer line as pieces of text, raised squares,
 // fractions and roots, for everything that turns the notation into mathematics.
-#include "gen/notation_read.h"
+#include "notation/notation_read.h"
 
 #include <algorithm>
 
-#include "gen/notation.h"
+#include "notation/notation.h"
 #include "text/utf8_text.h"
 
 namespace quad {

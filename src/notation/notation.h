@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/card.h"
+
 namespace quad {
 
 // The answer of an equation without real roots.
@@ -22,19 +24,6 @@ inline constexpr const char* kRootSeparator = "; ";
 inline constexpr const char* kVariantWord = "Вариант";
 // Marks x² in an equation: "x^" is shown with a raised 2.
 inline constexpr char kSquareMark = '^';
-
-// Equations on a card, and answers on its answer line.
-inline constexpr int kCardLines = 8;
-
-// A whole card as the run made it: what the panes, the command line and the documents show.
-struct Card {
-    int32_t number = 0;
-    // The run's time stamp, parentheses included.
-    std::string stamp;
-    // The equations and their answers in print order, without their "3) " and ";".
-    std::array<std::string, kCardLines> equations{};
-    std::array<std::string, kCardLines> answers{};
-};
 
 // "Вариант 7. (stamp)": the first line of a card.
 std::string CardHeader(int32_t number, std::string_view stamp);

@@ -1,5 +1,5 @@
 // The remembered options and the INI file that keeps them between starts.
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,8 +17,8 @@
 #include <system_error>
 #include <vector>
 
-#include "gen/card_run.h"
-#include "gen/kinds.h"
+#include "model/card.h"
+#include "model/kinds.h"
 #include "io/file_writer.h"
 #include "io/io_texts.h"
 #include "text/integer_text.h"

@@ -1,7 +1,7 @@
 // The writing side of the line notation.
-#include "gen/notation.h"
+#include "notation/notation.h"
 
-#include "gen/number_helpers.h"
+#include "text/integer_text.h"
 
 namespace quad {
 

@@ -1,7 +1,7 @@
 // What the typeset sheets say about their run besides the cards.
-#include "typeset/sheet_setup.h"
+#include "typeset/run_facts.h"
 
-#include "gen/kind_words.h"
+#include "model/kind_words.h"
 #include "typeset/sheet_texts.h"
 
 namespace quad {

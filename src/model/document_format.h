@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "gen/notation.h"
+#include "model/card.h"
 
 namespace quad {
 

@@ -1,5 +1,5 @@
 // A card run made on a thread of its own while the calling thread takes its cards.
-#include "app/run_beside.h"
+#include "run/run_beside.h"
 
 #include <condition_variable>
 #include <exception>
