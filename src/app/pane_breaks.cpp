@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "notation/notation.h"
+#include "text/utf8_text.h"
+
 namespace quad {
 
 namespace {
@@ -56,6 +59,12 @@ size_t CharLength(std::string_view text, size_t at) {
     return std::min(length, text.size() - at);
 }
 
+// The last word of the answer "корней нет", which stays with the word before it.
+std::string_view NoRootsTail() {
+    const std::string_view words = kNoRealRoots;
+    return words.substr(words.rfind(' ') + 1);
+}
+
 // A sign or relation that belongs with the term after it.
 bool IsSign(std::string_view token) {
     // Looked up by length first: most tokens are longer than any sign.
@@ -63,7 +72,7 @@ bool IsSign(std::string_view token) {
         case 1:
             return token == "-" || token == "+" || token == "=" || token == ":";
         case 2:
-            return token == "±" || token == "·";
+            return token == kPlusMinus || token == "·";
         case 3:
             return token == "−" || token == "—";
         default:
@@ -78,7 +87,7 @@ bool IsLabel(std::string_view token) {
 
 // "2", "-2" or "±2" before "1/6x": the whole part of a mixed number.
 bool IsWholeNumber(std::string_view token) {
-    for (const std::string_view sign : {std::string_view("-"), std::string_view("±")}) {
+    for (const std::string_view sign : {std::string_view("-"), std::string_view(kPlusMinus)}) {
         if (token.starts_with(sign)) {
             token.remove_prefix(sign.size());
         }
@@ -94,35 +103,27 @@ bool StartsFraction(std::string_view token) {
 bool HoldsTogether(std::string_view left, std::string_view right, int depth) {
     // "корней нет" is an answer: its words stand together like a number's parts. So do the
     // roots of one answer ("-2; 1/23"): a line of answers wraps before an equation's number.
-    return depth > 0 || IsSign(left) || IsLabel(left) || right == "±" || right.starts_with("нет") ||
+    return depth > 0 || IsSign(left) || IsLabel(left) || right == kPlusMinus || right.starts_with(NoRootsTail()) ||
            (left.ends_with(';') && !IsLabel(right)) || (IsWholeNumber(left) && StartsFraction(right)) ||
-           right.starts_with("KK(");
+           right.starts_with(kRootOpen);
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Decodes the character of two or three bytes at utf8[at] into out; says how many bytes it
-// took, or none when it is not such a character, or not a valid one.
-size_t DecodeShort(std::string_view utf8, size_t at, QChar*& out) {
-    const auto c = static_cast<unsigned char>(utf8[at]);
-    const size_t left = utf8.size() - at;
-    if (c >= 0xC2 && c <= 0xDF && left >= 2 && IsContinuation(static_cast<unsigned char>(utf8[at + 1]))) {
-        *out++ = QChar(static_cast<char16_t>(((c & 0x1F) << 6) | (utf8[at + 1] & 0x3F)));
-        return 2;
+// Decodes the character at utf8[at] with the one decoder of UTF-8 into out, as one or two
+// UTF-16 units; says how many bytes it took, or none for a byte that is no character, which Qt's
+// decoder then shows as Qt does.
+size_t DecodeCharacter(std::string_view utf8, size_t at, QChar*& out) {
+    size_t next = at;
+    const char32_t c = DecodeNext(utf8, next);
+    if (RawByte(c) >= 0) {
+        return 0;
     }
-    if (c >= 0xE0 && c <= 0xEF && left >= 3) {
-        const auto second = static_cast<unsigned char>(utf8[at + 1]);
-        const auto third = static_cast<unsigned char>(utf8[at + 2]);
-        // Neither a longer form of a shorter character nor a surrogate.
-        const bool valid = IsContinuation(second) && IsContinuation(third) && (c != 0xE0 || second >= 0xA0) &&
-                           (c != 0xED || second < 0xA0);
-        if (valid) {
-            *out++ =
-                QChar(static_cast<char16_t>(((c & 0x0F) << 12) | ((second & 0x3F) << 6) | (third & 0x3F)));
-            return 3;
-        }
+    if (QChar::requiresSurrogates(c)) {
+        *out++ = QChar(QChar::highSurrogate(c));
+        *out++ = QChar(QChar::lowSurrogate(c));
+    } else {
+        *out++ = QChar(static_cast<char16_t>(c));
     }
-    return 0;
+    return next - at;
 }
 
 // Decodes utf8[at, end) with Qt's own decoder, replacement characters and all; Qt gives no more
@@ -170,7 +171,7 @@ void AppendGluedLine(QString& text, std::string_view line, std::vector<int>* rai
                 ++k;
                 continue;
             }
-            size_t length = DecodeShort(line, k, out);
+            size_t length = DecodeCharacter(line, k, out);
             if (length == 0) {
                 length = std::min(CharLength(line, k), tokenEnd - k);
                 DecodeByQt(line, k, k + length, out);
@@ -204,9 +205,8 @@ QString GluedLine(std::string_view line) {
 }
 
 // A run converts every header: a temporary string for each cost more than the conversion. The
-// characters of two and three bytes that the lines hold (signs, Cyrillic) are decoded here;
-// anything else goes through Qt's decoder up to the next ASCII character, which no sequence of
-// UTF-8 contains.
+// characters are decoded here; bytes that are no character go through Qt's decoder up to the
+// next ASCII character, which no sequence of UTF-8 contains.
 void AppendUtf8(QString& text, std::string_view utf8) {
     const qsizetype start = text.size();
     // No character takes more UTF-16 units than UTF-8 bytes.
@@ -218,7 +218,7 @@ void AppendUtf8(QString& text, std::string_view utf8) {
         if (c < 0x80) {
             *out++ = QChar(static_cast<char16_t>(c));
             ++at;
-        } else if (const size_t length = DecodeShort(utf8, at, out); length > 0) {
+        } else if (const size_t length = DecodeCharacter(utf8, at, out); length > 0) {
             at += length;
         } else {
             size_t end = at + 1;

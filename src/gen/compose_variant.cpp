@@ -41,7 +41,7 @@ GeneratorMode ReadDecimalMode(const AlternationCounters& counters) {
 // The denominator-pattern choice: rational roots unless altDenPattern is at the one pattern
 // with no two-root case.
 GeneratorMode ReadDenPattern(const AlternationCounters& counters) {
-    return counters.altDenPattern % 6 == 5 ? kInteger : kRational;
+    return counters.altDenPattern % kDenPatterns == kWholeRootsDenPattern ? kInteger : kRational;
 }
 
 class Schedule {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "gen/coefficient_pattern.h"
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
 #include "notation/notation.h"
@@ -130,12 +131,12 @@ void SetRootFraction(EquationParts& eq) {
     ReduceFraction(eq.rootNum, eq.rootDen);
 }
 
-void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
+void DrawWholeRoot(RandomSource& rng, EquationParts& eq, CoefficientPattern pattern) {
     const auto aN = [&] { return static_cast<int64_t>(eq.aNum); };
     const auto aD = [&] { return static_cast<int64_t>(eq.aDen); };
     const auto bN = [&] { return static_cast<int64_t>(eq.bNum); };
-    switch (k) {
-        case 0:
+    switch (pattern) {
+        case CoefficientPattern::CommonAndWhole:
             for (;;) {
                 static constexpr int32_t kLo[] = {1, 2, 1};
                 static constexpr int32_t kHi[] = {9, 10, 9};
@@ -149,15 +150,15 @@ void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
                     return;
                 }
             }
-        case 1:
+        case CoefficientPattern::UnitLead:
             eq.aNum = 1;
             eq.bNum = RandomSmallOrLarge(rng, 1, 10);
             return;
-        case 2:
+        case CoefficientPattern::TwoCommon:
             return DrawTwoFractionsUntil(rng, eq, [](const EquationParts& drawn) {
                 return KindsAreWithWholeRoot(drawn, kCommonFraction, kCommonFraction);
             });
-        case 3:
+        case CoefficientPattern::DecimalAndWhole:
             for (;;) {
                 const int32_t d = PowerOfTen(u(rng, 2, 3));
                 eq.aNum = RandomSmallOrLarge(rng, 2, 10);
@@ -167,11 +168,11 @@ void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
                     return;
                 }
             }
-        case 4:
+        case CoefficientPattern::CommonAndDecimal:
             return DrawTwoFractionsUntil(rng, eq, [](const EquationParts& drawn) {
                 return KindsAreWithWholeRoot(drawn, kCommonFraction, kDecimalFraction);
             });
-        case 5:
+        case CoefficientPattern::WholeLead:
             for (;;) {
                 eq.aNum = RandomSmallOrLarge(rng, 2, 10);
                 const int32_t t = RandomSmallOrLarge(rng, 1, 10);
@@ -189,7 +190,7 @@ void DrawWholeRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
 }
 
 void DrawFractionalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
-                        EquationParts& eq, int32_t k) {
+                        EquationParts& eq, CoefficientPattern pattern) {
     const bool oddCard = card.cardNumber % 2 == 1;
     const auto aN = [&] { return static_cast<int64_t>(eq.aNum); };
     const auto aD = [&] { return static_cast<int64_t>(eq.aDen); };
@@ -203,9 +204,9 @@ void DrawFractionalRoot(AlternationCounters& counters, const CardSlots& card, Ra
     };
     const auto rootFits = [&] { return MatchesDecimalMode(counters.decimalMode, eq.rootDen); };
 
-    switch (k) {
-        case 1:
-        case 5:
+    switch (pattern) {
+        case CoefficientPattern::UnitLead:
+        case CoefficientPattern::WholeLead:
             for (;;) {
                 eq.aNum = RandomSmallOrLarge(rng, 2, 10);
                 eq.bNum = RandomSmallOrLarge(rng, 1, 10);
@@ -215,7 +216,7 @@ void DrawFractionalRoot(AlternationCounters& counters, const CardSlots& card, Ra
                     return;
                 }
             }
-        case 2:
+        case CoefficientPattern::TwoCommon:
             for (;;) {
                 DrawTwoFractions(rng, eq);
                 if (!(KindsAre(eq, kCommonFraction, kCommonFraction) && fractionLimits())) {
@@ -226,7 +227,7 @@ void DrawFractionalRoot(AlternationCounters& counters, const CardSlots& card, Ra
                     return;
                 }
             }
-        case 3:
+        case CoefficientPattern::DecimalAndWhole:
             if (!oddCard) {
                 for (;;) {
                     eq.aDen = PowerOfTen(u(rng, 2, 3));
@@ -253,7 +254,7 @@ void DrawFractionalRoot(AlternationCounters& counters, const CardSlots& card, Ra
                     return;
                 }
             }
-        case 4:
+        case CoefficientPattern::CommonAndDecimal:
             if (!oddCard) {
                 for (;;) {
                     DrawTwoFractions(rng, eq);
@@ -279,7 +280,7 @@ void DrawFractionalRoot(AlternationCounters& counters, const CardSlots& card, Ra
                 SetRootFraction(eq);
                 return;
             }
-        case 6:
+        case CoefficientPattern::TwoDecimal:
             for (;;) {
                 DrawTwoFractions(rng, eq);
                 if (!(KindsAre(eq, kDecimalFraction, kDecimalFraction) && !Divides(32, aD()) &&
@@ -342,11 +343,11 @@ EquationTexts MakeEqAx2Bx(const RunChoices& choices, AlternationCounters& counte
         return {};
     }
     EquationParts eq;
-    const int32_t k = selector % 7;
+    const CoefficientPattern pattern = CoefficientPatternOf(selector);
     if (integerRoots) {
-        DrawWholeRoot(rng, eq, k);
+        DrawWholeRoot(rng, eq, pattern);
     } else {
-        DrawFractionalRoot(counters, card, rng, eq, k);
+        DrawFractionalRoot(counters, card, rng, eq, pattern);
     }
 
     // Which sign the root gets: all positive on even all-kinds cards, otherwise alternating.

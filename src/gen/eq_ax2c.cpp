@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "gen/coefficient_pattern.h"
 #include "gen/equation_writer.h"
 #include "gen/generators.h"
 #include "notation/notation.h"
@@ -16,29 +17,29 @@ bool F(int64_t d) { return IsFiniteDecimalDen(d); }
 
 // The coefficient pattern of a selector class around a whole x² = n: draws a and c with
 // c/a = n (c still positive) and reports whether the pattern's tests hold.
-bool DrawPattern(RandomSource& rng, EquationParts& eq, int32_t pattern, int32_t n) {
+bool DrawPattern(RandomSource& rng, EquationParts& eq, CoefficientPattern pattern, int32_t n) {
     const int32_t d = RandomDivisor(rng, n);
     const int32_t e = n / d;
     const int32_t A = u(rng, 1, 9);
-    const bool splitsC = pattern == 2 || pattern == 4 || pattern == 6;
+    const bool splitsC = pattern == CoefficientPattern::TwoCommon || pattern == CoefficientPattern::CommonAndDecimal || pattern == CoefficientPattern::TwoDecimal;
     if (splitsC) {
         do {
             eq.cDen = u(rng, 1, 9);
-        } while (F(eq.cDen) == (pattern == 2));
+        } while (F(eq.cDen) == (pattern == CoefficientPattern::TwoCommon));
     }
     eq.aNum = A;
     eq.aDen = splitsC ? d * eq.cDen : d;
     eq.cNum = e * A;
     const int64_t aD = eq.aDen, cN = eq.cNum, cD = eq.cDen;
     switch (pattern) {
-        case 0:
+        case CoefficientPattern::CommonAndWhole:
             return !F(aD) && !Divides(aD, A) && aD < 500 && Gcd(A, aD) == 1;
-        case 2:
+        case CoefficientPattern::TwoCommon:
             return !F(aD) && !F(cD) && !Divides(aD, A) && !Divides(cD, cN) && aD < 500 && cD < 500 &&
                    Gcd(A, aD) == 1 && Gcd(cN, cD) == 1;
-        case 3:
+        case CoefficientPattern::DecimalAndWhole:
             return F(aD) && !Divides(aD, A) && aD < 500 && cN < 100 && !Divides(16, aD);
-        case 4:
+        case CoefficientPattern::CommonAndDecimal:
             return !F(aD) && F(cD) && !Divides(aD, A) && !Divides(cD, cN) && aD < 500 && cD < 500 &&
                    !Divides(16, cD) && Gcd(A, aD) == 1;
         default:
@@ -47,8 +48,8 @@ bool DrawPattern(RandomSource& rng, EquationParts& eq, int32_t pattern, int32_t 
     }
 }
 
-void DrawIntegerRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
-    if (k == 1) {
+void DrawIntegerRoot(RandomSource& rng, EquationParts& eq, CoefficientPattern pattern) {
+    if (pattern == CoefficientPattern::UnitLead) {
         eq.aNum = 1;
         for (;;) {
             const int32_t b = u(rng, 0, 1) == 0 ? u(rng, 1, 10) : u(rng, 11, 20);
@@ -58,7 +59,7 @@ void DrawIntegerRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
             }
         }
     }
-    if (k == 5) {
+    if (pattern == CoefficientPattern::WholeLead) {
         for (;;) {
             const int32_t A = RandomSmallOrLarge(rng, 1, 9);
             const int32_t b = u(rng, 0, 1) == 0 ? u(rng, 1, 10) : u(rng, 11, 41);
@@ -72,7 +73,7 @@ void DrawIntegerRoot(RandomSource& rng, EquationParts& eq, int32_t k) {
     }
     for (;;) {
         const int32_t t = u(rng, 1, 20);
-        if (DrawPattern(rng, eq, k, t * t)) {
+        if (DrawPattern(rng, eq, pattern, t * t)) {
             eq.cNum = -eq.cNum;
             return;
         }
@@ -130,7 +131,7 @@ void DrawCSplitSquare(RandomSource& rng, EquationParts& eq, bool reduceC) {
 }
 
 void DrawRationalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
-                      EquationParts& eq, int32_t k) {
+                      EquationParts& eq, CoefficientPattern pattern) {
     const bool oddCard = card.cardNumber % 2 == 1;
     const auto aN = [&] { return static_cast<int64_t>(eq.aNum); };
     const auto aD = [&] { return static_cast<int64_t>(eq.aDen); };
@@ -154,9 +155,9 @@ void DrawRationalRoot(AlternationCounters& counters, const CardSlots& card, Rand
         return !Divides(cD(), cN()) && cD() < 500 && aN() < 100 && !Divides(16, cD()) && rD() != 1;
     };
 
-    switch (k) {
-        case 1:
-        case 5:
+    switch (pattern) {
+        case CoefficientPattern::UnitLead:
+        case CoefficientPattern::WholeLead:
             for (;;) {
                 DrawPlain(rng, eq);
                 if (rN() != rD() && rD() != 1 && !Divides(rD(), rN()) && rootFits()) {
@@ -165,17 +166,17 @@ void DrawRationalRoot(AlternationCounters& counters, const CardSlots& card, Rand
                     return;
                 }
             }
-        case 2:
+        case CoefficientPattern::TwoCommon:
             do {
                 DrawPair(rng, eq);
             } while (!(!F(aD()) && !F(cD()) && pairTests() && rootFits()));
             break;
-        case 6:
+        case CoefficientPattern::TwoDecimal:
             do {
                 DrawPair(rng, eq);
             } while (!(F(aD()) && F(cD()) && pairTests() && noSixteen() && rootFits()));
             break;
-        case 4:
+        case CoefficientPattern::CommonAndDecimal:
             if (oddCard) {
                 do {
                     DrawPair(rng, eq);
@@ -190,7 +191,7 @@ void DrawRationalRoot(AlternationCounters& counters, const CardSlots& card, Rand
                 DrawPair(rng, eq);
             } while (!(F(aD()) && !F(cD()) && pairTests() && noSixteen()));
             break;
-        case 3:
+        case CoefficientPattern::DecimalAndWhole:
             if (oddCard) {
                 do {
                     DrawASplitSquare(rng, eq, false);
@@ -221,19 +222,19 @@ void DrawRationalRoot(AlternationCounters& counters, const CardSlots& card, Rand
 }
 
 // Forms 0 and 1 of the classes with a coefficient pattern: a whole radicand n.
-void DrawWholeRadicand(RandomSource& rng, EquationParts& eq, int32_t k, int32_t form) {
+void DrawWholeRadicand(RandomSource& rng, EquationParts& eq, CoefficientPattern pattern, int32_t form) {
     int32_t lo = 1;
     int32_t hi = 1;
-    switch (k) {
-        case 0:
+    switch (pattern) {
+        case CoefficientPattern::CommonAndWhole:
             hi = form == 0 ? 30 : 60;
             break;
-        case 2:
-        case 3:
+        case CoefficientPattern::TwoCommon:
+        case CoefficientPattern::DecimalAndWhole:
             lo = 2;
             hi = form == 0 ? 31 : 51;
             break;
-        case 4:
+        case CoefficientPattern::CommonAndDecimal:
             hi = form == 0 ? 20 : 50;
             break;
         default:
@@ -242,7 +243,7 @@ void DrawWholeRadicand(RandomSource& rng, EquationParts& eq, int32_t k, int32_t 
     }
     for (;;) {
         const int32_t n = u(rng, lo, hi);
-        const bool patternHolds = DrawPattern(rng, eq, k, n);
+        const bool patternHolds = DrawPattern(rng, eq, pattern, n);
         ExtractSquare(eq, n);
         const bool shapeHolds =
             form == 0 ? eq.sqrtOut == 1 && eq.sqrtIn > 1 : eq.sqrtOut > 1 && eq.sqrtIn > 1;
@@ -254,12 +255,12 @@ void DrawWholeRadicand(RandomSource& rng, EquationParts& eq, int32_t k, int32_t 
 }
 
 // Forms 2 and 3 of the classes with a coefficient pattern: x² = c/a is a fraction.
-void DrawFractionRadicand(int32_t cardNumber, RandomSource& rng, EquationParts& eq, int32_t k, int32_t form) {
+void DrawFractionRadicand(int32_t cardNumber, RandomSource& rng, EquationParts& eq, CoefficientPattern pattern, int32_t form) {
     const bool oddCard = cardNumber % 2 == 1;
     const int32_t N = cardNumber;
-    const bool aFixed = (k == 0 || k == 3) && !oddCard;
-    const bool cFixed = (k == 0 || k == 3) && oddCard;
-    const bool byMod4 = form == 2 && !oddCard && (k == 0 || k == 4);
+    const bool aFixed = (pattern == CoefficientPattern::CommonAndWhole || pattern == CoefficientPattern::DecimalAndWhole) && !oddCard;
+    const bool cFixed = (pattern == CoefficientPattern::CommonAndWhole || pattern == CoefficientPattern::DecimalAndWhole) && oddCard;
+    const bool byMod4 = form == 2 && !oddCard && (pattern == CoefficientPattern::CommonAndWhole || pattern == CoefficientPattern::CommonAndDecimal);
     if (aFixed) {
         eq.aDen = 1;
     }
@@ -270,15 +271,15 @@ void DrawFractionRadicand(int32_t cardNumber, RandomSource& rng, EquationParts& 
     const auto cWhole = [&] { return Divides(eq.cDen, eq.cNum); };
     const auto coefficientsFit = [&] {
         const int64_t aD = eq.aDen, cD = eq.cDen;
-        switch (k) {
-            case 0:
+        switch (pattern) {
+            case CoefficientPattern::CommonAndWhole:
                 return oddCard ? !F(aD) && !aWhole() : !F(cD) && !cWhole();
-            case 2:
+            case CoefficientPattern::TwoCommon:
                 return !F(aD) && !F(cD) && !aWhole() && !cWhole();
-            case 3:
+            case CoefficientPattern::DecimalAndWhole:
                 return oddCard ? F(aD) && !aWhole() && !Divides(16, aD)
                                : F(cD) && !cWhole() && !Divides(16, cD);
-            case 4:
+            case CoefficientPattern::CommonAndDecimal:
                 if (oddCard) {
                     return !F(aD) && F(cD) && !aWhole() && !cWhole() && !Divides(16, cD) &&
                            (form != 2 || !Divides(16, aD));
@@ -321,9 +322,9 @@ void DrawFractionRadicand(int32_t cardNumber, RandomSource& rng, EquationParts& 
             const bool denSquareFree = bottom.squareFree();
             const bool denSquare = bottom.perfectSquare() && h > 1;
             bool fits = false;
-            if (k == 0) {
+            if (pattern == CoefficientPattern::CommonAndWhole) {
                 fits = oddCard ? denSquare && n < 200 : denSquareFree || denSquare;
-            } else if (k == 2 || k == 6) {
+            } else if (pattern == CoefficientPattern::TwoCommon || pattern == CoefficientPattern::TwoDecimal) {
                 fits = oddCard ? denSquare && n < 200 : denSquareFree && n * m < 200;
             } else {
                 fits = (denSquareFree || denSquare) && n * m < 200;
@@ -352,7 +353,8 @@ void DrawFractionRadicand(int32_t cardNumber, RandomSource& rng, EquationParts& 
     }
 }
 
-void DrawClass5Radical(int32_t cardNumber, RandomSource& rng, EquationParts& eq, int32_t form) {
+// An irrational root of the WholeLead pattern in the radicand form given.
+void DrawWholeLeadRadical(int32_t cardNumber, RandomSource& rng, EquationParts& eq, int32_t form) {
     const bool oddCard = cardNumber % 2 == 1;
     if (form == 0 || form == 1) {
         for (;;) {
@@ -408,8 +410,8 @@ void DrawClass5Radical(int32_t cardNumber, RandomSource& rng, EquationParts& eq,
 }
 
 void DrawIrrationalRoot(const AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
-                        EquationParts& eq, int32_t k) {
-    if (k == 1) {
+                        EquationParts& eq, CoefficientPattern pattern) {
+    if (pattern == CoefficientPattern::UnitLead) {
         eq.aNum = 1;
         int32_t n = 0;
         if (counters.altRadicandForm % 2 == 0) {
@@ -426,12 +428,12 @@ void DrawIrrationalRoot(const AlternationCounters& counters, const CardSlots& ca
         return;
     }
     const int32_t form = counters.altRadicandForm % 4;
-    if (k == 5) {
-        DrawClass5Radical(card.cardNumber, rng, eq, form);
+    if (pattern == CoefficientPattern::WholeLead) {
+        DrawWholeLeadRadical(card.cardNumber, rng, eq, form);
     } else if (form == 0 || form == 1) {
-        DrawWholeRadicand(rng, eq, k, form);
+        DrawWholeRadicand(rng, eq, pattern, form);
     } else {
-        DrawFractionRadicand(card.cardNumber, rng, eq, k, form);
+        DrawFractionRadicand(card.cardNumber, rng, eq, pattern, form);
     }
 }
 
@@ -463,13 +465,13 @@ EquationTexts MakeEqAx2C(const RunChoices& choices, AlternationCounters& counter
         return {};
     }
     EquationParts eq;
-    const int32_t k = selector % 7;
+    const CoefficientPattern pattern = CoefficientPatternOf(selector);
     if (mode == GeneratorMode::IntegerRoots) {
-        DrawIntegerRoot(rng, eq, k);
+        DrawIntegerRoot(rng, eq, pattern);
     } else if (mode == GeneratorMode::RationalRoots) {
-        DrawRationalRoot(counters, card, rng, eq, k);
+        DrawRationalRoot(counters, card, rng, eq, pattern);
     } else {
-        DrawIrrationalRoot(counters, card, rng, eq, k);
+        DrawIrrationalRoot(counters, card, rng, eq, pattern);
     }
 
     if (!card.rootsWanted) {

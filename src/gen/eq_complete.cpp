@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -25,7 +26,7 @@ bool CompleteCaseDefined(const AlternationCounters& counters, SelectorClass sele
             return true;
         case GeneratorMode::RationalRoots:
             if (IsTwoRootClass(selectorClass)) {
-                return Cycle(counters.altDenPattern, 6) <= 4;
+                return Cycle(counters.altDenPattern, kDenPatterns) != kWholeRootsDenPattern;
             }
             return IsDoubleRootClass(selectorClass) && AsksForRationalRoot(counters.decimalMode);
         default:
@@ -312,24 +313,29 @@ std::string CentreRadicalRoots(AlternationCounters& counters, const CardSlots& c
     return IrrationalRootsText(eq, centre);
 }
 
+// How the irrational roots are drawn turn by turn, by altRadicandForm mod 6: by the formula
+// from a, b and c drawn directly (with a square-free discriminant, or with a square factor in
+// it), or as one of the reduced equation's four radicand forms, scaled.
+struct IrrationalTurn {
+    bool byFormula = false;
+    bool squareFreeDiscriminant = false;
+    int32_t radicandForm = 0;
+};
+constexpr IrrationalTurn kIrrationalTurns[] = {
+    {.radicandForm = 0},
+    {.radicandForm = 1},
+    {.byFormula = true, .squareFreeDiscriminant = true},
+    {.radicandForm = 2},
+    {.radicandForm = 3},
+    {.byFormula = true, .squareFreeDiscriminant = false},
+};
+
 std::string IrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                             EquationParts& eq) {
-    // altRadicandForm mod 6: 2 and 5 draw a, b, c; 0, 1, 3, 4 are the radicand forms 0 to 3
-    // of the reduced equation, scaled.
-    switch (Cycle(counters.altRadicandForm, 6)) {
-        case 2:
-            return FormulaRoots(counters, card, rng, eq, true);
-        case 5:
-            return FormulaRoots(counters, card, rng, eq, false);
-        case 0:
-            return CentreRadicalRoots(counters, card, rng, eq, 0);
-        case 1:
-            return CentreRadicalRoots(counters, card, rng, eq, 1);
-        case 3:
-            return CentreRadicalRoots(counters, card, rng, eq, 2);
-        default:
-            return CentreRadicalRoots(counters, card, rng, eq, 3);
-    }
+    constexpr int32_t kTurns = static_cast<int32_t>(std::size(kIrrationalTurns));
+    const IrrationalTurn& turn = kIrrationalTurns[static_cast<size_t>(Cycle(counters.altRadicandForm, kTurns))];
+    return turn.byFormula ? FormulaRoots(counters, card, rng, eq, turn.squareFreeDiscriminant)
+                          : CentreRadicalRoots(counters, card, rng, eq, turn.radicandForm);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ bool ReducedCaseDefined(const AlternationCounters& counters, SelectorClass selec
             return true;
         case GeneratorMode::RationalRoots:
             if (rootCase == RootCase::Two) {
-                return Cycle(counters.altDenPattern, 6) <= 4;
+                return Cycle(counters.altDenPattern, kDenPatterns) != kWholeRootsDenPattern;
             }
             return AsksForRationalRoot(counters.decimalMode);
         default:

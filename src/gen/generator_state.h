@@ -25,6 +25,11 @@ struct RunChoices {
 
 // The alternation counters: seeded at the start of a run, advanced from slot to slot and card
 // to card, so that neighbouring equations and cards differ.
+// altDenPattern runs through six patterns of the denominators of two rational roots; the last
+// has no two rational roots, and in its turn the schedule asks for integer roots instead.
+inline constexpr int32_t kDenPatterns = 6;
+inline constexpr int32_t kWholeRootsDenPattern = kDenPatterns - 1;
+
 struct AlternationCounters {
     int32_t altZeroEq = 0;
     int32_t altIncomplete = 0;

@@ -206,7 +206,7 @@ std::string DoubleIntegerRoot(AlternationCounters& counters, const CardSlots& ca
 bool DivisibleBy16Or25(int64_t d) { return d % 16 == 0 || d % 25 == 0; }
 
 void StepDenPattern(AlternationCounters& counters) {
-    counters.altDenPattern = Cycle(int64_t{counters.altDenPattern} + 1, 6);
+    counters.altDenPattern = Cycle(int64_t{counters.altDenPattern} + 1, kDenPatterns);
 }
 
 bool DenominatorPatternFits(int32_t pattern, int32_t d1, int32_t d2) {
@@ -264,7 +264,7 @@ const DenominatorPairTable& DenominatorPairs() {
 RationalRootPair DrawTwoRationalRoots(const AlternationCounters& counters, RandomSource& rng,
                                       EquationParts& eq, bool limitDenominators) {
     const DenominatorPairTable& denominatorPairs = DenominatorPairs();
-    const int32_t pattern = Cycle(counters.altDenPattern, 6);
+    const int32_t pattern = Cycle(counters.altDenPattern, kDenPatterns);
     const int32_t signs = Cycle(counters.altSigns, 3);
     // x1 and x2 each u(1..25)/u(2..26): four draws below 25 an attempt, nearly every attempt
     // sent back.

@@ -18,7 +18,6 @@ constexpr const char* kUnknownKind = "неизвестный вид";
 constexpr const char* kNeedsYesOrNo = "нужно 1 (да) или 0 (нет)";
 constexpr const char* kNeedsSeries = "нужно целое число от 0 до 18446744073709551615 или пусто";
 constexpr const char* kNeedsKeyLayout = "нужно blocks (таблицами) или strips (полосками)";
-constexpr const char* kReversedRange = "Конечный № меньше начального";
 constexpr const char* kInsteadOf = ", а не «";
 constexpr const char* kKeyName = "Ответы в листах";
 
@@ -82,7 +81,9 @@ RequestReading ReadRunRequest(const RequestText& text) {
         return Refused(RequestField::Last, kNeedsCardNumber, text.last);
     }
     if (*last < *first) {
-        return {std::nullopt, RequestProblem{RequestField::Last, kReversedRange}};
+        return {std::nullopt, RequestProblem{RequestField::Last, "Конечный № (" + std::to_string(*last) +
+                                                                     ") меньше начального (" +
+                                                                     std::to_string(*first) + ")"}};
     }
     request.options.first = *first;
     request.options.last = *last;

@@ -131,6 +131,12 @@ private:
     int64_t m_den = 1;
 };
 
+// The solver writes its numbers (and cancels its fractions, and tests its decimals) with its
+// own code, not the generator's number helpers, on purpose: the check compares the text of the
+// solver's answer with the printed one, and a fault in a writer both sides shared would print
+// the same wrong answer on both and pass. Its arithmetic also checks every operation for
+// overflow, which the generator's, bounded by its draws, does not need.
+
 // Whether a denominator has no prime factors but 2 and 5, so that the value is a terminating
 // decimal.
 bool IsTerminatingDen(int64_t den);

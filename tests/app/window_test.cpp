@@ -301,7 +301,7 @@ TEST_F(WindowTest, EachWrongFieldSaysWhyAndMakesNoRun) {
          .field = "SpinEdit2",
          .typed = "10000",
          .message = "Конечный №: нужно целое число от 1 до 9999, а не «10000»"},
-        {.name = "Reversed", .field = "SpinEdit2", .typed = "2", .message = "Конечный № меньше начального"},
+        {.name = "Reversed", .field = "SpinEdit2", .typed = "2", .message = "Конечный № (2) меньше начального (3)"},
         {.name = "SeriesLetters",
          .field = "SeriesEdit",
          .typed = "12ab-3,5",

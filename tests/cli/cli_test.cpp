@@ -144,7 +144,7 @@ TEST(Cli, OptionWordsTakeYoAndAnyLetterCase) {
 TEST_F(CliFiles, ReversedRangeWritesNothing) {
     const Result r = RunTool({"--from", "5", "--to", "3", "--save-dir", m_dir.string(), "--format", "rtf,pdf"});
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, "quadcards-cli: --to: Конечный № меньше начального\n");
+    EXPECT_EQ(r.err, "quadcards-cli: --to: Конечный № (3) меньше начального (5)\n");
     EXPECT_TRUE(fs::is_empty(m_dir));
 }
 

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{.name = "LettersForACard", .link = "to=abc", .field = "to", .says = "Конечный №:"},
         LinkCase{.name = "BeyondTheLastCard", .link = "to=10000", .field = "to", .says = "«10000»"},
         LinkCase{.name = "PlusIsABlank", .link = "from=+1", .field = "from", .says = "« 1»"},
-        LinkCase{.name = "LastBelowFirst", .link = "from=5&to=3", .field = "to", .says = "Конечный № меньше начального"},
+        LinkCase{.name = "LastBelowFirst", .link = "from=5&to=3", .field = "to", .says = "Конечный № (3) меньше начального (5)"},
         LinkCase{.name = "UnknownKind", .link = "kind=quadratic", .field = "kind", .says = "неполные, полные"},
         LinkCase{.name = "RootWordForKind", .link = "kind=real", .field = "kind", .says = "«real»"},
         LinkCase{.name = "VaryWord", .link = "vary=yes", .field = "vary", .says = "варьировать записи"},

@@ -200,7 +200,7 @@ const kBadLinks = [
   { link: 'from=0&to=3', field: 'from', says: 'Начальный №: нужно целое число от 1 до 9999, а не «0»' },
   { link: 'from=abc&to=3', field: 'from', says: 'а не «abc»' },
   { link: 'from=1&to=10000', field: 'to', says: 'Конечный №: нужно целое число от 1 до 9999' },
-  { link: 'from=5&to=3', field: 'to', says: 'Конечный № меньше начального' },
+  { link: 'from=5&to=3', field: 'to', says: 'Конечный № (3) меньше начального (5)' },
   { link: 'from=1&to=3&kind=quadratic', field: 'kind', says: 'Вид уравнений: неизвестный вид' },
   { link: 'from=1&to=3&roots=%D0%B2%D1%81%D0%B5', field: 'roots', says: 'а не «все»' },
   { link: 'from=1&to=3&vary=2', field: 'vary', says: 'варьировать записи' },
@@ -235,7 +235,7 @@ const kBadFields = [
   { from: 'abc', to: '3', seed: '', field: 'from', says: 'а не «abc»' },
   { from: '0', to: '3', seed: '', field: 'from', says: 'от 1 до 9999' },
   { from: '1', to: '10000', seed: '', field: 'to', says: 'от 1 до 9999' },
-  { from: '5', to: '3', seed: '', field: 'to', says: 'Конечный № меньше начального' },
+  { from: '5', to: '3', seed: '', field: 'to', says: 'Конечный № (3) меньше начального (5)' },
   { from: '1', to: '3', seed: '12x', field: 'seed', says: 'а не «12x»' },
 ];
 
