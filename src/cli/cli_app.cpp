@@ -83,29 +83,6 @@ std::string Usage() {
 }
 
 // Parses args into options; on bad input returns a one-line message naming the option.
-// The option that gives a field of the request, as its refusal names it.
-const char* OptionOf(RequestField field) {
-    switch (field) {
-    case RequestField::First:
-        return "--from";
-    case RequestField::Last:
-        return "--to";
-    case RequestField::Kind:
-        return "--kind";
-    case RequestField::Roots:
-        return "--roots";
-    case RequestField::Vary:
-        return "--vary";
-    case RequestField::Series:
-        return "--seed";
-    case RequestField::Title:
-        return "--stamp";
-    case RequestField::Key:
-        return "--key";
-    }
-    return "";
-}
-
 // Parses args into options; on bad input returns a one-line message naming the option. The
 // run's own fields are read by the one reader of requests, which every front shares.
 std::optional<std::string> Parse(const std::vector<std::string>& args, CliOptions& o) {
@@ -194,7 +171,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
     }
     const RequestReading reading = ReadRunRequest(request);
     if (reading.problem) {
-        return std::string(OptionOf(reading.problem->field)) + ": " + reading.problem->message;
+        return std::string(NamesOf(reading.problem->field).option) + ": " + reading.problem->message;
     }
     o.run = reading.request->options;
     o.seed = reading.request->series;

@@ -82,32 +82,35 @@ const OptionWord<Kind>* WordOf(Kind kind, const OptionWord<Kind> (&words)[N]) {
     return nullptr;
 }
 
+// One of a kind's names, by the field that holds it; empty for a value the table does not name.
+template <typename Kind, size_t N>
+const char* NameOf(Kind kind, const OptionWord<Kind> (&words)[N], const char* OptionWord<Kind>::*name) {
+    const OptionWord<Kind>* word = WordOf(kind, words);
+    return word != nullptr ? word->*name : "";
+}
+
 // The English word of a kind, as links and the command line write it.
 template <typename Kind, size_t N>
 const char* EnglishWord(Kind kind, const OptionWord<Kind> (&words)[N]) {
-    const OptionWord<Kind>* word = WordOf(kind, words);
-    return word != nullptr ? word->english : "";
+    return NameOf(kind, words, &OptionWord<Kind>::english);
 }
 
 // The Russian word of a kind, as people type it.
 template <typename Kind, size_t N>
 const char* RussianWord(Kind kind, const OptionWord<Kind> (&words)[N]) {
-    const OptionWord<Kind>* word = WordOf(kind, words);
-    return word != nullptr ? word->russian : "";
+    return NameOf(kind, words, &OptionWord<Kind>::russian);
 }
 
 // The label of a kind's button, in the window and the page.
 template <typename Kind, size_t N>
 const char* LabelOf(Kind kind, const OptionWord<Kind> (&words)[N]) {
-    const OptionWord<Kind>* word = WordOf(kind, words);
-    return word != nullptr ? word->label : "";
+    return NameOf(kind, words, &OptionWord<Kind>::label);
 }
 
 // The piece of a proposed file name that names a kind.
 template <typename Kind, size_t N>
 const char* FilePieceOf(Kind kind, const OptionWord<Kind> (&words)[N]) {
-    const OptionWord<Kind>* word = WordOf(kind, words);
-    return word != nullptr ? word->filePiece : "";
+    return NameOf(kind, words, &OptionWord<Kind>::filePiece);
 }
 
 // The options of a run in words, as the sheets say what they were made with: "все виды,
@@ -116,14 +119,10 @@ inline std::string OptionsInWords(const RunOptions& run) {
     std::string words;
     const auto add = [&words](const std::string& word) { words += (words.empty() ? "" : ", ") + word; };
     if (run.equationKind) {
-        if (const auto* word = WordOf(*run.equationKind, kKindWords)) {
-            add(word->phrase);
-        }
+        add(NameOf(*run.equationKind, kKindWords, &OptionWord<EquationKind>::phrase));
     }
     if (run.rootKind) {
-        if (const auto* word = WordOf(*run.rootKind, kRootWords)) {
-            add(word->phrase);
-        }
+        add(NameOf(*run.rootKind, kRootWords, &OptionWord<RootKind>::phrase));
     }
     if (run.varyOrder) {
         add(kVaryPhrase);

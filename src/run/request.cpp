@@ -2,6 +2,7 @@
 #include "run/request.h"
 
 #include <cstddef>
+#include <iterator>
 #include <limits>
 
 #include "model/kind_words.h"
@@ -25,7 +26,7 @@ static_assert(std::numeric_limits<uint64_t>::max() == 18446744073709551615u,
               "the series message names the greatest series");
 
 RequestReading Refused(RequestField field, std::string_view what, std::optional<std::string_view> given) {
-    std::string message = std::string(FieldName(field)) + ": " + std::string(what);
+    std::string message = std::string(NamesOf(field).name) + ": " + std::string(what);
     if (given && !given->empty()) {
         message += kInsteadOf + std::string(*given) + "»";
     }
@@ -46,29 +47,31 @@ std::string UnknownKind(const OptionWord<Kind> (&words)[N]) {
     return std::string(kUnknownKind) + " (" + WordList(words, true, ", ") + ", " + WordList(words, false, ", ") + ")";
 }
 
+// In the order of RequestField.
+constexpr FieldNames kFieldNames[] = {
+    {.field = RequestField::First, .name = "Начальный №", .option = "--from", .parameter = "from"},
+    {.field = RequestField::Last, .name = "Конечный №", .option = "--to", .parameter = "to"},
+    {.field = RequestField::Kind, .name = texts::kEquationKinds, .option = "--kind", .parameter = "kind"},
+    {.field = RequestField::Roots, .name = texts::kRootKinds, .option = "--roots", .parameter = "roots"},
+    {.field = RequestField::Vary, .name = texts::kVary, .option = "--vary", .parameter = "vary"},
+    {.field = RequestField::Series, .name = "Серия", .option = "--seed", .parameter = "seed"},
+    {.field = RequestField::Title, .name = "Подпись", .option = "--stamp", .parameter = "stamp"},
+    {.field = RequestField::Key, .name = kKeyName, .option = "--key", .parameter = "key"},
+};
+static_assert(
+    [] {
+        for (size_t i = 0; i < std::size(kFieldNames); ++i) {
+            if (kFieldNames[i].field != static_cast<RequestField>(i)) {
+                return false;
+            }
+        }
+        return std::size(kFieldNames) == static_cast<size_t>(RequestField::Key) + 1;
+    }(),
+    "every field is named, in the order of RequestField");
+
 }  // namespace
 
-const char* FieldName(RequestField field) {
-    switch (field) {
-    case RequestField::First:
-        return "Начальный №";
-    case RequestField::Last:
-        return "Конечный №";
-    case RequestField::Kind:
-        return texts::kEquationKinds;
-    case RequestField::Roots:
-        return texts::kRootKinds;
-    case RequestField::Vary:
-        return texts::kVary;
-    case RequestField::Series:
-        return "Серия";
-    case RequestField::Title:
-        return "Подпись";
-    case RequestField::Key:
-        return kKeyName;
-    }
-    return "";
-}
+const FieldNames& NamesOf(RequestField field) { return kFieldNames[static_cast<size_t>(field)]; }
 
 RequestReading ReadRunRequest(const RequestText& text) {
     RunRequest request;
@@ -114,7 +117,7 @@ RequestReading ReadRunRequest(const RequestText& text) {
         if (const auto why = OneLineTextProblem(*text.title)) {
             // Named with its marks written as escapes, so that the message stays one line.
             return {std::nullopt,
-                    RequestProblem{RequestField::Title, std::string(FieldName(RequestField::Title)) + ": " + *why +
+                    RequestProblem{RequestField::Title, std::string(NamesOf(RequestField::Title).name) + ": " + *why +
                                                             " «" + OneLine(*text.title) + "»"}};
         }
         request.options.stamp = *text.title;

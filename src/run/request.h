@@ -58,7 +58,15 @@ struct RequestReading {
 // problem of the last: such a run would make no cards.
 RequestReading ReadRunRequest(const RequestText& text);
 
-// The name of a field as its messages begin: "Начальный №", "Серия", ...
-const char* FieldName(RequestField field);
+// How the fronts name a field: its messages begin with its name ("Начальный №"), the command
+// line gives it with its option ("--from"), the page's form and links with their parameter
+// ("from").
+struct FieldNames {
+    RequestField field;
+    const char* name;
+    const char* option;
+    const char* parameter;
+};
+const FieldNames& NamesOf(RequestField field);
 
 }  // namespace quad

@@ -35,29 +35,6 @@ constexpr LinkParameter kLinkParameters[] = {
 // The stamp may be missing, which is not the same as empty.
 constexpr std::string_view kStampParameter = "stamp";
 
-// The field of the form, and the parameter of a link, that gives a field of a request.
-std::string ParameterOf(RequestField field) {
-    switch (field) {
-    case RequestField::First:
-        return "from";
-    case RequestField::Last:
-        return "to";
-    case RequestField::Kind:
-        return "kind";
-    case RequestField::Roots:
-        return "roots";
-    case RequestField::Vary:
-        return "vary";
-    case RequestField::Series:
-        return "seed";
-    case RequestField::Title:
-        return "stamp";
-    case RequestField::Key:
-        return "key";
-    }
-    return "link";
-}
-
 FieldProblem LinkProblem(const std::string& what, std::optional<std::string_view> instead = std::nullopt) {
     std::string message = std::string(web_texts::kLinkField) + ": " + what;
     if (instead) {
@@ -160,7 +137,7 @@ RequestReading ReadRequest(const RequestFields& fields) {
                                                                     .series = fields.seed,
                                                                     .title = fields.stamp});
     if (reading.problem) {
-        return {std::nullopt, {ParameterOf(reading.problem->field), reading.problem->message}};
+        return {std::nullopt, {NamesOf(reading.problem->field).parameter, reading.problem->message}};
     }
     return {reading.request, {}};
 }

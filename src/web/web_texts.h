@@ -1,15 +1,10 @@
-// The web page's own texts, defined once; the labels it shares with the window come from the
-// window's texts.
+// The web page's own texts, defined once; the labels it shares with the window are the fronts'
+// texts.
 #pragma once
 
 namespace quad::web_texts {
 
-// A field's label (the window's, without its colon) and the problem follow one another.
-inline constexpr const char* kCardRange = "нужно целое число от 1 до 9999";
-inline constexpr const char* kUnknownKind = "неизвестный вид";
-inline constexpr const char* kVaryWords = "нужно 1 (да) или 0 (нет)";
-inline constexpr const char* kSeriesDigits = "нужно целое неотрицательное число (не больше 20 цифр) или пусто";
-inline constexpr const char* kStampField = "Отметка времени";
+// What is wrong with a link itself; the fields' own problems are the request reader's.
 inline constexpr const char* kLinkField = "Ссылка";
 inline constexpr const char* kUnknownParameter = "неизвестный параметр";
 inline constexpr const char* kTwiceParameter = "параметр указан дважды";
