@@ -167,17 +167,17 @@ void SetPaneTextRaised(QTextDocument& document, const QString& text, std::vector
 
 }  // namespace
 
-void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& lines) {
+void FillSolutionsPane(QTextDocument& document, std::span<const solve::CardSolutions> solutions) {
     QString text;
     std::vector<int> raised;
-    for (const std::string& line : lines) {
+    for (const solve::SolutionLine& line : solve::SolutionDocumentLines(solutions)) {
         // A header shows its stamp as given.
-        if (line.find(kVariantWord) != std::string::npos) {
-            AppendUtf8(text, line);
+        if (line.header) {
+            AppendUtf8(text, line.text);
         } else {
-            AppendGluedLine(text, line, &raised);
+            AppendGluedLine(text, line.text, &raised);
         }
-        text += LineEnd(line);
+        text += LineEnd(line.text);
     }
     SetPaneTextRaised(document, text, std::move(raised));
 }

@@ -4,9 +4,11 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTextCharFormat>
+#include <span>
 #include <vector>
 
 #include "gen/card_run.h"
+#include "solve/solution_text.h"
 
 class QProgressBar;
 class QTextDocument;
@@ -95,8 +97,8 @@ private:
     std::vector<Card> m_kept;
 };
 
-// The worked solutions' lines in a pane, each "^" as a raised 2 as the cards pane has them.
-void FillSolutionsPane(QTextDocument& document, const std::vector<std::string>& lines);
+// The worked solutions in a pane, each "^" as a raised 2 as the cards pane has them.
+void FillSolutionsPane(QTextDocument& document, std::span<const solve::CardSolutions> solutions);
 
 // A new empty document for a pane, laid out lazily, in the panes' font, without undo history.
 QTextDocument* NewPaneDocument(QObject* parent);

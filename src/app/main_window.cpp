@@ -479,12 +479,10 @@ void MainWindow::showSolutions() {
     if (m_solutionsShown || m_answerTabs->currentWidget() != RichEdit3 || shownCards().empty()) {
         return;
     }
-    FillSolutionsPane(*RichEdit3->document(), solutionLines());
+    FillSolutionsPane(*RichEdit3->document(), SolutionsOf(shownCards()));
     RichEdit3->moveCursor(QTextCursor::Start);
     m_solutionsShown = true;
 }
-
-std::vector<std::string> MainWindow::solutionLines() const { return SolutionLinesOf(shownCards()); }
 
 const std::vector<Card>& MainWindow::shownCards() const {
     return m_shownRun ? m_shownRun->cards : m_shownCards;

@@ -173,8 +173,6 @@ private:
     // Fills the solutions tab for the shown cards when it is shown: a long run's solutions cost
     // more than its cards, and many teachers never look at them.
     void showSolutions();
-    // The worked solutions of the shown cards, line by line.
-    std::vector<std::string> solutionLines() const;
     void reportError(const QString& text);
     // The run the controls ask for, as the one reader of requests takes it.
     RequestText typedRequest() const;

@@ -60,9 +60,8 @@ void ConvertCardLine(WordApplication& word, std::string_view line) {
     out.pieces(read.pieces);
 }
 
-void ConvertSolutionLine(WordApplication& word, std::string_view line) {
+void ConvertSolutionLine(WordApplication& word, std::string_view line, bool header) {
     Typist out(word);
-    const bool header = line.find(kVariantWord) != std::string_view::npos;
     out.boldItalic(header);
     if (header) {
         out.type(line);

@@ -14,9 +14,9 @@ namespace quad {
 // the paragraph.
 void ConvertCardLine(WordApplication& word, std::string_view line);
 
-// One line of the solutions text: a card's header bold italic as it stands, every other line
-// with each raised 2, fraction and root of a solution's line. The caller ends the paragraph.
-void ConvertSolutionLine(WordApplication& word, std::string_view line);
+// One line of the solutions: a card's header bold italic as it stands, every other line with
+// each raised 2, fraction and root of a solution's line. The caller ends the paragraph.
+void ConvertSolutionLine(WordApplication& word, std::string_view line, bool header);
 
 // Cuts the collected answers of a card into segments behind every ";" and "." and sends each
 // with its fractions and roots as fields. A tail without a closing ";" or "." is sent as a

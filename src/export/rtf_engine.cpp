@@ -189,13 +189,12 @@ std::string RtfFormat::render(std::span<const Card> cards, PaneKind pane, const 
     ProgressOnly ui(progress);
     try {
         word->Documents().Add();
-        const std::vector<std::string> lines = PaneDocumentLines(cards, pane);
         if (pane == PaneKind::Cards) {
-            TypeCardsDocument(*word, lines, ui);
+            TypeCardsDocument(*word, PaneDocumentLines(cards, pane), ui);
         } else if (pane == PaneKind::Answers) {
-            TypeAnswersDocument(*word, lines, ui);
+            TypeAnswersDocument(*word, PaneDocumentLines(cards, pane), ui);
         } else {
-            TypeSolutionsDocument(*word, lines, ui);
+            TypeSolutionsDocument(*word, solve::SolveCards(cards), ui);
         }
         word->ActiveDocument().SaveAs({});
         word->ActiveDocument().Close();

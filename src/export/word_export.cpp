@@ -47,22 +47,24 @@ void SaveAndQuit(WordApplication& word, const std::string& fileName) {
     word.Quit();
 }
 
-// Where the documents come from: the panes' lines for the word processor, and the cards
-// themselves for another format. The solutions are offered only when their lines are given.
+// Where the documents come from: the panes' lines and the cards' solutions for the word
+// processor, and the cards themselves for another format. The solutions are offered only when
+// they are given.
 struct Panes {
     std::span<const Card> cards;
     const std::vector<std::string>& cardLines;
     const std::vector<std::string>& answerLines;
     const DocumentFormat* pdf = nullptr;
-    const std::vector<std::string>* solutionLines = nullptr;
+    const std::vector<solve::CardSolutions>* solutions = nullptr;
 
-    const std::vector<std::string>& linesOf(PaneKind pane) const {
+    // How many lines a pane's document has: its progress is counted in them.
+    int64_t lineCount(PaneKind pane) const {
         switch (pane) {
-        case PaneKind::Cards: return cardLines;
-        case PaneKind::Answers: return answerLines;
+        case PaneKind::Cards: return static_cast<int64_t>(cardLines.size());
+        case PaneKind::Answers: return static_cast<int64_t>(answerLines.size());
         case PaneKind::Solutions: break;
         }
-        return *solutionLines;
+        return static_cast<int64_t>(solve::SolutionDocumentLines(*solutions).size());
     }
 };
 
@@ -82,7 +84,7 @@ const char* DialogTitleOf(PaneKind pane) {
 // as the word processor's is.
 void RenderOther(const Panes& panes, PaneKind pane, const std::string& fileName, ExportUi& ui,
                  FileBatch& batch) {
-    const auto lines = static_cast<int64_t>(panes.linesOf(pane).size());
+    const int64_t lines = panes.lineCount(pane);
     ui.setStatus(StatusOf(pane));
     ui.setProgress(0);
     ui.setProgressMaximum(lines);
@@ -98,11 +100,11 @@ void RenderOther(const Panes& panes, PaneKind pane, const std::string& fileName,
     ui.setProgress(lines);
 }
 
-void TypeDocument(WordApplication& word, PaneKind pane, const std::vector<std::string>& lines, ExportUi& ui) {
+void TypeDocument(WordApplication& word, PaneKind pane, const Panes& panes, ExportUi& ui) {
     switch (pane) {
-    case PaneKind::Cards: TypeCardsDocument(word, lines, ui); return;
-    case PaneKind::Answers: TypeAnswersDocument(word, lines, ui); return;
-    case PaneKind::Solutions: TypeSolutionsDocument(word, lines, ui); return;
+    case PaneKind::Cards: TypeCardsDocument(word, panes.cardLines, ui); return;
+    case PaneKind::Answers: TypeAnswersDocument(word, panes.answerLines, ui); return;
+    case PaneKind::Solutions: TypeSolutionsDocument(word, *panes.solutions, ui); return;
     }
 }
 
@@ -110,7 +112,7 @@ bool Export(const Panes& panes, const RunOptions& run, const WordFactory& factor
             FileBatch& batch) {
     const std::string stem = FileStem(run);
     std::vector<PaneKind> order = {PaneKind::Cards, PaneKind::Answers};
-    if (panes.solutionLines != nullptr) {
+    if (panes.solutions != nullptr) {
         order.push_back(PaneKind::Solutions);
     }
     // Every instance lives until the export returns, saved or not.
@@ -129,7 +131,7 @@ bool Export(const Panes& panes, const RunOptions& run, const WordFactory& factor
             if (panes.pdf != nullptr && IsPdfName(fileName)) {
                 RenderOther(panes, pane, fileName, ui, batch);
             } else {
-                TypeDocument(word, pane, panes.linesOf(pane), ui);
+                TypeDocument(word, pane, panes, ui);
                 SaveAndQuit(word, fileName);
             }
         }
@@ -163,11 +165,7 @@ std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind
     std::vector<std::string> lines;
     lines.reserve(cards.size() * (pane == PaneKind::Cards ? kCardLines + 2 : 3));
     for (const Card& card : cards) {
-        if (pane == PaneKind::Solutions) {
-            for (std::string& line : solve::SolutionLines(card)) {
-                lines.push_back(std::move(line));
-            }
-        } else if (pane == PaneKind::Cards) {
+        if (pane == PaneKind::Cards) {
             for (std::string& line : CardPaneLines(card)) {
                 lines.push_back(std::move(line));
             }
@@ -191,8 +189,8 @@ bool ExportDocuments(std::span<const Card> cards, const RunOptions& run, const W
                      FileBatch& batch, const DocumentFormat* pdf) {
     const std::vector<std::string> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
     const std::vector<std::string> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
-    const std::vector<std::string> solutionLines = PaneDocumentLines(cards, PaneKind::Solutions);
-    return Export(Panes{cards, cardLines, answerLines, pdf, &solutionLines}, run, factory, ui, batch);
+    const std::vector<solve::CardSolutions> solutions = solve::SolveCards(cards);
+    return Export(Panes{cards, cardLines, answerLines, pdf, &solutions}, run, factory, ui, batch);
 }
 
 bool ExportPaneLines(const std::vector<std::string>& cardLines, const std::vector<std::string>& answerLines,

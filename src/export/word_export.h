@@ -35,9 +35,9 @@ public:
 // Whether a chosen file name asks for the PDF sheets (its extension is .pdf in any case).
 bool IsPdfName(const std::string& fileName);
 
-// The lines of a pane's document, as the panes show them: for the cards, each card's header,
-// its eight numbered equations and an empty line; for the answers, each card's header, its
-// answer line and an empty line; for the solutions, the lines of each card's solutions text.
+// The lines of the cards' or the answers' document, as the panes show them: for the cards, each
+// card's header, its eight numbered equations and an empty line; for the answers, each card's
+// header, its answer line and an empty line. The solutions go as values (solve::SolveCards).
 std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind pane);
 
 // Saves the cards and the answers as two documents, each through its own application object

@@ -38,17 +38,18 @@ void TypeAnswersDocument(WordApplication& word, const std::vector<std::string>& 
     }
 }
 
-void TypeSolutionsDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui) {
+void TypeSolutionsDocument(WordApplication& word, std::span<const solve::CardSolutions> solutions, ExportUi& ui) {
+    const std::vector<solve::SolutionLine> lines = solve::SolutionDocumentLines(solutions);
     ui.setStatus(export_texts::kSolutionsStatus);
     ui.setProgress(0);
     ui.setProgressMaximum(static_cast<int64_t>(lines.size()));
     word.Selection().ParagraphFormat().setKeepTogether(true);
-    const auto lineAt = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-    const auto isHeader = [&](size_t i) { return lineAt(i).find(kVariantWord) != std::string::npos; };
+    const solve::SolutionLine end;
+    const auto lineAt = [&](size_t i) -> const solve::SolutionLine& { return i < lines.size() ? lines[i] : end; };
     for (size_t i = 0; i <= lines.size(); ++i) {
-        word.Selection().ParagraphFormat().setKeepWithNext(isHeader(i) || (i > 0 && isHeader(i - 1)) ||
-                                                           (!lineAt(i).empty() && !lineAt(i + 1).empty()));
-        ConvertSolutionLine(word, lineAt(i));
+        word.Selection().ParagraphFormat().setKeepWithNext(lineAt(i).header || (i > 0 && lineAt(i - 1).header) ||
+                                                           (!lineAt(i).text.empty() && !lineAt(i + 1).text.empty()));
+        ConvertSolutionLine(word, lineAt(i).text, lineAt(i).header);
         word.Selection().TypeText("\r");
         ui.setProgress(static_cast<int64_t>(i));
     }

@@ -1,10 +1,12 @@
 // The word processor's calls that type a pane's lines into its active document.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "export/word_model.h"
+#include "solve/solution_text.h"
 
 namespace quad {
 
@@ -19,6 +21,6 @@ void TypeAnswersDocument(WordApplication& word, const std::vector<std::string>& 
 
 // The worked solutions: each equation's lines kept together, a card's header (and the empty
 // line below it) kept with the card's first equation; every raised 2, fraction and root built up.
-void TypeSolutionsDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui);
+void TypeSolutionsDocument(WordApplication& word, std::span<const solve::CardSolutions> solutions, ExportUi& ui);
 
 }  // namespace quad

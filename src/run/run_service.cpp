@@ -45,14 +45,6 @@ std::vector<std::string> DisagreementLines(const solve::CheckReport& report) {
     return lines;
 }
 
-std::vector<std::string> SolutionLinesOf(const std::vector<Card>& cards) {
-    std::vector<std::string> lines;
-    for (const Card& card : cards) {
-        for (std::string& line : solve::SolutionLines(card)) {
-            lines.push_back(std::move(line));
-        }
-    }
-    return lines;
-}
+std::vector<solve::CardSolutions> SolutionsOf(std::span<const Card> cards) { return solve::SolveCards(cards); }
 
 }  // namespace quad

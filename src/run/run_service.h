@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/sheet_setup.h"
 #include "run/request.h"
 #include "solve/answer_check.h"
+#include "solve/solution_text.h"
 
 namespace quad {
 
@@ -42,8 +44,8 @@ solve::CheckReport MakeCheckedRun(const RunPlan& plan, RunSink& sink, RunThread 
 // then each disagreement on a line of its own.
 std::vector<std::string> DisagreementLines(const solve::CheckReport& report);
 
-// The worked solutions of the cards, as the panes and documents show them: the lines of each
-// card's solutions in turn.
-std::vector<std::string> SolutionLinesOf(const std::vector<Card>& cards);
+// The worked solutions of the cards, made when a front asks for them: a long run's solutions
+// cost more than its cards, and many teachers never look at them.
+std::vector<solve::CardSolutions> SolutionsOf(std::span<const Card> cards);
 
 }  // namespace quad

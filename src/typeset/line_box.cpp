@@ -566,9 +566,6 @@ LineBox Typesetter::answers(std::string_view answers) const {
 }
 
 LineBox Typesetter::solutionLine(std::string_view line) const {
-    if (line.find(kVariantWord) != std::string_view::npos) {
-        return text(line, true);
-    }
     LineBox& box = m_shaper->scratch();
     Builder(m_fonts, *m_shaper).pieces(box, ReadSolutionNotation(line));
     return kept(box, false);

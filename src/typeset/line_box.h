@@ -157,8 +157,8 @@ public:
     LineBox cardLine(std::string_view line) const;
     // Answers of the notation: roots, fractions and radicals built up.
     LineBox answers(std::string_view answers) const;
-    // A line of worked solutions: a card's header bold as it stands, any other line with every
-    // raised 2, fraction and root built up.
+    // A line of worked solutions with every raised 2, fraction and root built up (a card's header
+    // is text, set bold).
     LineBox solutionLine(std::string_view line) const;
     // Text as it stands, never read as notation, in bold or not, at scale times the font's size.
     LineBox text(std::string_view text, bool bold, qreal scale = 1) const;

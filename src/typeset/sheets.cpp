@@ -171,7 +171,9 @@ void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typ
     for (size_t i = 0; i < blocks.size(); ++i) {
         PlacedBlock& p = placed[i];
         p.block = i;
-        p.lines.emplace_back(ts.solutionLine(blocks[i].header), QPointF());
+        // A block without lines is a card's header, set as text; the others are headed by their task.
+        p.lines.emplace_back(blocks[i].lines.empty() ? ts.text(blocks[i].header, true) : ts.solutionLine(blocks[i].header),
+                             QPointF());
         for (const std::string& line : blocks[i].lines) {
             p.lines.emplace_back(ts.solutionLine(line), QPointF());
         }
@@ -212,17 +214,12 @@ void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typ
 }  // namespace
 
 std::vector<SheetBlock> SolutionBlocksOf(const Card& card) {
+    solve::CardSolutions solutions = solve::SolveCard(card);
     std::vector<SheetBlock> blocks;
-    bool open = false;
-    for (std::string& line : solve::SolutionLines(card)) {
-        if (line.empty()) {
-            open = false;
-        } else if (!open) {
-            blocks.push_back(SheetBlock{std::move(line), {}});
-            open = !blocks.back().header.starts_with(kVariantWord);
-        } else {
-            blocks.back().lines.push_back(std::move(line));
-        }
+    blocks.reserve(solutions.equations.size() + 1);
+    blocks.push_back(SheetBlock{CardHeader(solutions.number, solutions.stamp), {}});
+    for (solve::EquationSolution& equation : solutions.equations) {
+        blocks.push_back(SheetBlock{std::move(equation.task), std::move(equation.steps)});
     }
     return blocks;
 }

@@ -107,15 +107,11 @@ TEST(PaneBreaks, NarrowPanesSplitNoTerm) {
     }
     QProgressBar gauge;
     PaneRunSink sink(gauge, cards, answers);
-    std::vector<std::string> solutionLines;
     for (Card& card : all) {
         sink.appendCard(card);
-        for (std::string& line : solve::SolutionLines(card)) {
-            solutionLines.push_back(std::move(line));
-        }
     }
     sink.finish();
-    FillSolutionsPane(solutions, solutionLines);
+    FillSolutionsPane(solutions, solve::SolveCards(all));
 
     // Each pane as narrow as its longest term allows: the cards' lines are short.
     const std::pair<QTextDocument*, int> panes[] = {{&cards, 150}, {&answers, 250}, {&solutions, 250}};

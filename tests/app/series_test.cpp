@@ -110,24 +110,24 @@ INSTANTIATE_TEST_SUITE_P(Options, SeriesCliTest,
                                                    .rootButton = "RadioButton2",
                                                    .vary = false,
                                                    .args = {"--kind", "reduced", "--roots", "rational"}},
-                                           CliCase{.name = "IncompleteIntegerNineteenDigits",
-                                                   .series = "9999999999999999999",
+                                           CliCase{.name = "IncompleteIntegerGreatestSeries",
+                                                   .series = "18446744073709551615",
                                                    .equationButton = "RadioButton4",
                                                    .rootButton = "RadioButton1",
                                                    .vary = false,
                                                    .args = {"--kind", "incomplete", "--roots", "integer"}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(SeriesTest, FieldKeepsWhatIsTypedAndTakesNineteenDigits) {
+TEST_F(SeriesTest, FieldKeepsWhatIsTypedAndTakesTheGreatestSeries) {
     MainWindow& window = openCounting();
     QLineEdit* field = seriesField();
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("12a-3 ,4"));
     EXPECT_EQ(field->text(), QStringLiteral("12a-3 ,4"));
     field->clear();
-    QTest::keyClicks(field, QStringLiteral("9999999999999999999"));
+    QTest::keyClicks(field, QStringLiteral("18446744073709551615"));
     window.BitBtn1Click();
-    EXPECT_EQ(seriesShown(), QStringLiteral("Серия 9999999999999999999"));
+    EXPECT_EQ(seriesShown(), QStringLiteral("Серия 18446744073709551615"));
 }
 
 }  // namespace

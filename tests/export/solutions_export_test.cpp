@@ -17,7 +17,10 @@ using Log = std::vector<std::string>;
 using test::RecordingFactory;
 using test::RecordingUi;
 
-const Log kSolutions = {"Вариант 3. (t)", "", "1) x^ = 1/4", "x = ±KK(1/4) = ±0,5", "Ответ: ±0,5", ""};
+const solve::CardSolutions kSolutions[] = {
+    {.number = 3,
+     .stamp = "(t)",
+     .equations = {{.task = "1) x^ = 1/4", .steps = {"x = ±KK(1/4) = ±0,5", "Ответ: ±0,5"}}}}};
 
 TEST(SolutionsDocument, KeepsEachEquationTogetherAndBuildsUpItsNotation) {
     Log log;
@@ -58,7 +61,7 @@ TEST(SolutionsDocument, RtfOfCardsEndsEveryEquationWithItsAnswer) {
         ++answers;
     }
     EXPECT_EQ(answers, 8U);
-    EXPECT_EQ(PaneDocumentLines(cards, PaneKind::Solutions).size(), 2U + 8U * 6U);
+    EXPECT_EQ(solve::SolutionDocumentLines(solve::SolveCards(cards)).size(), 2U + 8U * 6U);
 }
 
 }  // namespace

@@ -106,6 +106,10 @@ TEST(WebRunTest, TakesTheNewSeriesAndTheTimeOnlyWhenNoneIsGiven) {
     const WebRun made = MakeRun(*fresh.request, 77, "(now)");
     EXPECT_EQ(made.seed, 77U);
     EXPECT_EQ(made.options.stamp, "(now)");
+    // Every answer of the page's run is checked, as in the window and the command line.
+    EXPECT_EQ(made.report.total, 3 * kCardLines);
+    EXPECT_EQ(made.report.agreed, made.report.total);
+    EXPECT_TRUE(made.report.mismatches.empty());
 
     fields.seed = "77";
     fields.stamp = "(now)";
