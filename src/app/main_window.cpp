@@ -338,12 +338,16 @@ void MainWindow::updateCardCount() {
     // in red what stands in the way.
     if (problem) {
         Paint(Label3, kWrongText);
-        Label3->setText(problem->message);
+        // The line holds about thirty letters: a longer message ends in "…" there and stands
+        // whole in the label's hint, the field's hint and, after "Сформировать", the status bar.
+        Label3->setText(Label3->fontMetrics().elidedText(problem->message, Qt::ElideRight, Label3->width()));
+        Label3->setToolTip(problem->message);
         return;
     }
     Paint(Label3, Qt::black);
     const int count = *CardNumber(SpinEdit2) - *CardNumber(SpinEdit1) + 1;
     Label3->setText(Text(texts::kCardCountPrefix) + QString::number(count));
+    Label3->setToolTip(QString());
 }
 
 void MainWindow::Timer1Timer() {

@@ -209,7 +209,7 @@ TEST_F(WindowTest, ReversedRangeKeepsTheCardsShownAndSaysWhy) {
     EXPECT_EQ(cardsText(), cards);
     EXPECT_EQ(answersText(), answers);
     EXPECT_EQ(window.statusText(), QStringLiteral("Карточки не сформированы. Конечный № (3) меньше начального (5)."));
-    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Конечный № (3) меньше начального (5)"));
+    EXPECT_TRUE(LabelSays(*child<QLabel>("Label3"), QStringLiteral("Конечный № (3) меньше начального (5)")));
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
     EXPECT_FALSE(button("BitBtn3")->isEnabled());
 }

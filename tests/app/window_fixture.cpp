@@ -28,6 +28,13 @@ CliRun RunCommandLine(const QTemporaryDir& dir, const std::vector<std::string>& 
     return {QString::fromStdString(ReadWhole(cards)), QString::fromStdString(ReadWhole(answers))};
 }
 
+bool LabelSays(const QLabel& label, const QString& message) {
+    const QString shown = label.text();
+    const bool whole = shown == message;
+    const bool cut = shown.endsWith(QChar(0x2026)) && message.startsWith(shown.chopped(1));
+    return label.toolTip() == message && (whole || cut);
+}
+
 QString PdfText(const QString& pdf) {
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

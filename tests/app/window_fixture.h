@@ -42,6 +42,9 @@ struct CliRun {
 // Runs the command-line tool with options, its two texts written into files in dir.
 CliRun RunCommandLine(const QTemporaryDir& dir, const std::vector<std::string>& options);
 
+// Whether a label says message: whole in its hint, and on its line whole or cut short with "…".
+bool LabelSays(const QLabel& label, const QString& message);
+
 // The text of a PDF document as pdftotext lays it out.
 QString PdfText(const QString& pdf);
 

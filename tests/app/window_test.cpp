@@ -331,7 +331,8 @@ TEST_F(WindowTest, EachWrongFieldSaysWhyAndMakesNoRun) {
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
         EXPECT_EQ(field->toolTip(), QString::fromUtf8(c.message));
         EXPECT_NE(field->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
-        EXPECT_EQ(child<QLabel>("Label3")->text(), QString::fromUtf8(c.message));
+        EXPECT_TRUE(LabelSays(*child<QLabel>("Label3"), QString::fromUtf8(c.message)))
+            << child<QLabel>("Label3")->text().toStdString();
         window.BitBtn1Click();
         EXPECT_EQ(window.statusText(), QStringLiteral("Карточки не сформированы. ") + QString::fromUtf8(c.message) +
                                            QLatin1Char('.'));
@@ -364,7 +365,7 @@ TEST_F(WindowTest, EmptySpinTextKeepsTheStoredNumberAndShowsNoCount) {
     spin->selectAll();
     QTest::keyClick(spin, Qt::Key_Delete);
     EXPECT_EQ(window.remembered().iniEndNumber, 9);
-    EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Конечный №: нужно целое число от 1 до 9999"));
+    EXPECT_TRUE(LabelSays(*child<QLabel>("Label3"), QStringLiteral("Конечный №: нужно целое число от 1 до 9999")));
     QTest::keyClicks(spin, QStringLiteral("12"));
     EXPECT_EQ(window.remembered().iniEndNumber, 12);
     EXPECT_EQ(child<QLabel>("Label3")->text(), QStringLiteral("Всего карточек:  9"));
