@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/pdf_module.h"
 #include "export/export_texts.h"
@@ -67,7 +70,7 @@ std::string Usage() {
            "                     завершиться с кодом 2, ничего не записав\n"
            "  --check КАРТОЧКИ ОТВЕТЫ\n"
            "                     проверить файлы карточек и ответов (как их пишет программа): решить\n"
-           "                     каждое уравнение и сравнить с ответом\n"
+           "                     каждое уравнение и сравнить с ответом (файлы до 64 МБ)\n"
            "  --key ВИД          ответы в листах PDF: blocks (по умолчанию: по карточкам таблицами)\n"
            "                     или strips (полосками в той же сетке, что и карточки, чтобы\n"
            "                     отрезать ответы каждой карточки и приложить к ней)\n"
@@ -206,17 +209,53 @@ struct Destination {
 };
 
 // The whole of a file read as bytes, or nothing with the system's reason.
+// The most --check reads of either file: the texts of 9999 cards take a few megabytes.
+constexpr size_t kMostCheckedBytes = size_t{64} << 20;
+
+// The whole of a file read as bytes, or nothing with the reason in Russian or the system's. Only
+// a regular file or a pipe is read, and no more than kMostCheckedBytes of it: a folder, a device
+// or an endless stream would never end or never fit.
 std::optional<std::string> ReadWhole(const std::string& path, std::string& reason) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
         reason = std::strerror(errno);
         return std::nullopt;
     }
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) != 0) {
         reason = std::strerror(errno);
-        return std::nullopt;
+    } else if (S_ISDIR(st.st_mode)) {
+        reason = "это папка, а не файл";
+    } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+        reason = "это не обычный файл";
+    } else if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMostCheckedBytes) {
+        reason = "файл больше 64 МБ";
+    } else {
+        text.emplace();
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                reason = std::strerror(errno);
+                text.reset();
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            if (text->size() + static_cast<size_t>(got) > kMostCheckedBytes) {
+                reason = "файл больше 64 МБ";
+                text.reset();
+                break;
+            }
+            text->append(buffer, static_cast<size_t>(got));
+        }
     }
+    ::close(fd);
     return text;
 }
 
@@ -304,7 +343,23 @@ int CheckFiles(const std::string& cardsPath, const std::string& answersPath, std
             }
         }
     }
+    if (reading.cards.empty()) {
+        err << "quadcards-cli: --check: в файле " << OneLine(cardsPath) << " нет ни одной карточки\n";
+        return 2;
+    }
     const solve::CheckReport report = solve::CheckAnswers(reading.cards);
+    // An equation the solver cannot take (its exact arithmetic would overflow) is not checked:
+    // that is no wrong answer.
+    bool unchecked = false;
+    for (const solve::Mismatch& mismatch : report.mismatches) {
+        if (mismatch.unsolved) {
+            err << "quadcards-cli: " << OneLine(solve::UncheckedText(mismatch)) << '\n';
+            unchecked = true;
+        }
+    }
+    if (unchecked) {
+        return 2;
+    }
     for (const solve::Mismatch& mismatch : report.mismatches) {
         out << OneLine(solve::MismatchText(mismatch)) << '\n';
     }
@@ -343,7 +398,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     // A name of standard output itself (/dev/stdout, or the very file it was sent to) is
     // standard output: its text goes there in order, never into a file replaced under it.
-    for (std::string* path : {&o.cardsPath, &o.answersPath}) {
+    for (std::string* path : {&o.cardsPath, &o.answersPath, &o.solutionsPath}) {
         if (!path->empty() && *path != "-" && IsStandardOutput(*path)) {
             *path = "-";
         }

@@ -118,4 +118,10 @@ std::string MismatchText(const Mismatch& mismatch) {
            mismatch.solved + "»";
 }
 
+std::string UncheckedText(const Mismatch& mismatch) {
+    return std::string(kVariantWord) + " " + std::to_string(mismatch.card) + ", уравнение " +
+           std::to_string(mismatch.line) + ": нельзя проверить: " + mismatch.solved + " «" + mismatch.equation +
+           "»";
+}
+
 }  // namespace quad::solve

@@ -97,5 +97,7 @@ private:
 std::string CheckedText(const CheckReport& report);
 // "Вариант 12, уравнение 5: в ответах «…», по решению «…»".
 std::string MismatchText(const Mismatch& mismatch);
+// For an equation the solver could not take: "Вариант 12, уравнение 5: нельзя проверить: …".
+std::string UncheckedText(const Mismatch& mismatch);
 
 }  // namespace quad::solve

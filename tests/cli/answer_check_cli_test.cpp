@@ -156,5 +156,56 @@ TEST_F(CheckedRuns, MissingFilesAndOtherOptionsAreRefused) {
     EXPECT_EQ(mixed.err, "quadcards-cli: --check: проверка файлов не сочетается с другими параметрами\n");
 }
 
+// What --check cannot read or cannot check is refused with its reason and exit 2, never hangs,
+// never crashes and never passes for a checked pair or for a wrong answer.
+TEST_F(CheckedRuns, HostileFilesAreRefusedWithTheirReason) {
+    Write(path("empty1.txt"), "");
+    Write(path("empty2.txt"), "");
+    // Sparse: five gigabytes that take no room on the disk.
+    Write(path("huge.txt"), "");
+    std::filesystem::resize_file(path("huge.txt"), std::uintmax_t{5} << 30);
+    std::string overflow = Replaced(cards, cards.substr(cards.find("1) ") + 3, cards.find(";") - cards.find("1) ") - 3),
+                                    "x^ - 6000000000x + 8999999999000000000 = 0");
+    const size_t answer = answers.find("1) ") + 3;
+    std::string overflowAnswers = answers;
+    overflowAnswers.replace(answer, answers.find("; 2)") - answer, "2999999999; 3000000001");
+    Write(path("overflow.txt"), overflow);
+    Write(path("overflow-answers.txt"), overflowAnswers);
+    const struct {
+        const char* name;
+        std::string cards;
+        std::string answers;
+        std::string err;
+    } cases[] = {
+        {.name = "folder",
+         .cards = folder.path().string(),
+         .answers = path("answers.txt"),
+         .err = "quadcards-cli: --check: нельзя прочитать файл " + folder.path().string() + ": это папка, а не файл\n"},
+        {.name = "device",
+         .cards = path("cards.txt"),
+         .answers = "/dev/zero",
+         .err = "quadcards-cli: --check: нельзя прочитать файл /dev/zero: это не обычный файл\n"},
+        {.name = "beyond the size limit",
+         .cards = path("huge.txt"),
+         .answers = path("answers.txt"),
+         .err = "quadcards-cli: --check: нельзя прочитать файл " + path("huge.txt") + ": файл больше 64 МБ\n"},
+        {.name = "empty pair",
+         .cards = path("empty1.txt"),
+         .answers = path("empty2.txt"),
+         .err = "quadcards-cli: --check: в файле " + path("empty1.txt") + " нет ни одной карточки\n"},
+        {.name = "right answer of an equation too large to solve exactly",
+         .cards = path("overflow.txt"),
+         .answers = path("overflow-answers.txt"),
+         .err = "quadcards-cli: Вариант 7, уравнение 1: нельзя проверить: число слишком велико для точного счёта "
+                "«x^ - 6000000000x + 8999999999000000000 = 0»\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolResult r = RunTool({"--check", c.cards, c.answers});
+        EXPECT_EQ(r.code, 2) << c.name;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace quad::test

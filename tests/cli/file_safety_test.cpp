@@ -266,6 +266,10 @@ TEST_F(CliSafety, StandardOutputFailuresAreReported) {
 TEST_F(CliSafety, PathsOfTheProcessItselfAreJudgedByWhatTheyLeadTo) {
     const std::vector<std::string> run = {"--to", "3", "--seed", "1", "--stamp", "(s)"};
     const std::string both = RunTool(run).out;
+    std::vector<std::string> withSolutions = run;
+    withSolutions.insert(withSolutions.end(), {"--solutions", "-"});
+    const std::string all = RunTool(withSolutions).out;
+    ASSERT_GT(all.size(), both.size());
     const std::string cardsOnly = RunTool({"--to", "3", "--seed", "1", "--stamp", "(s)", "--answers", at("x.txt")}).out;
     ASSERT_FALSE(cardsOnly.empty());
     Put(dir / "pf", "old\n");
@@ -325,6 +329,18 @@ TEST_F(CliSafety, PathsOfTheProcessItselfAreJudgedByWhatTheyLeadTo) {
          .code = 0,
          .file = "out.txt",
          .text = both},
+        {.name = "/dev/stdout for the solutions takes them after the cards and the answers",
+         .prepare = [&] { ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO); },
+         .args = {"--solutions", "/dev/stdout"},
+         .code = 0,
+         .file = "out.txt",
+         .text = all},
+        {.name = "the file standard output was sent to, by its own name, for the solutions",
+         .prepare = [&] { ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO); },
+         .args = {"--solutions", out},
+         .code = 0,
+         .file = "out.txt",
+         .text = all},
         {.name = "the file standard output was sent to, by its own name",
          .prepare = [&] { ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO); },
          .args = {"--cards", "-", "--answers", out},
