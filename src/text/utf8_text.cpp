@@ -78,7 +78,7 @@ namespace quad {
 
 namespace {
 
-enum class Mark { None, NotUtf8, Control, LineBreak, Direction };
+enum class Mark { None, NotUtf8, Control, LineBreak, Direction, Invisible, Noncharacter };
 
 Mark MarkOf(char32_t c) {
     if (RawByte(c) >= 0) {
@@ -92,7 +92,21 @@ Mark MarkOf(char32_t c) {
     }
     const bool direction = c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
                            (c >= 0x2066 && c <= 0x2069);
-    return direction ? Mark::Direction : Mark::None;
+    if (direction) {
+        return Mark::Direction;
+    }
+    // Format characters that show nothing where they stand (a soft hyphen within a line, zero
+    // widths, word joiners and invisible operators, the byte order mark, the interlinear
+    // annotation marks, tags): a title holding one reads differently from how it looks. The
+    // joiners that shape letters and emoji (U+200C, U+200D) stay.
+    const bool invisible = c == 0x00AD || c == 0x180E || c == 0x200B || (c >= 0x2060 && c <= 0x2064) ||
+                           c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || c == 0xE0001 ||
+                           (c >= 0xE0020 && c <= 0xE007F);
+    if (invisible) {
+        return Mark::Invisible;
+    }
+    const bool noncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+    return noncharacter ? Mark::Noncharacter : Mark::None;
 }
 
 }  // namespace
@@ -110,6 +124,10 @@ std::optional<std::string> OneLineTextProblem(std::string_view text) {
                 return "разрыв строки в тексте";
             case Mark::Direction:
                 return "знак направления письма в тексте";
+            case Mark::Invisible:
+                return "невидимый знак в тексте";
+            case Mark::Noncharacter:
+                return "знак, которого нет в Юникоде, в тексте";
         }
     }
     return std::nullopt;
@@ -136,8 +154,10 @@ std::string OneLine(std::string_view text) {
             out += kHex[byte >> 4];
             out += kHex[byte & 0xF];
         } else {
-            out += "\\u";
-            for (int shift = 12; shift >= 0; shift -= 4) {
+            // Four hex digits, or eight after "\\U" beyond the first plane.
+            const bool wide = c > 0xFFFF;
+            out += wide ? "\\U" : "\\u";
+            for (int shift = wide ? 28 : 12; shift >= 0; shift -= 4) {
                 out += kHex[(c >> shift) & 0xF];
             }
         }

@@ -26,12 +26,13 @@ inline int RawByte(char32_t c) {
 namespace quad {
 
 // Why a text cannot stand on one line of a card's header, or none when it can: it must be
-// valid UTF-8 without control characters (C0, DEL and C1), line or paragraph separators, or
-// the invisible marks that turn the direction of the text.
+// valid UTF-8 without control characters (C0, DEL and C1), line or paragraph separators, the
+// invisible marks that turn the direction of the text, other invisible format characters
+// (zero widths, the byte order mark, tags, ...) or noncharacters.
 std::optional<std::string> OneLineTextProblem(std::string_view text);
 
-// text with what OneLineTextProblem finds written as escapes (\n, \t, \x1b, \u2028, and \xff for
-// a byte that is not UTF-8), so that a message naming it stays one line of valid text.
+// text with what OneLineTextProblem finds written as escapes (\n, \t, \x1b, \u2028, \U000e0001,
+// and \xff for a byte that is not UTF-8), so that a message naming it stays one line of valid text.
 std::string OneLine(std::string_view text);
 
 // text with the Latin and Russian capitals in lower case and "ё" written as "е", as people

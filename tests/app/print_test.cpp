@@ -144,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleFieldTest,
                                                      .reason = "разрыв строки в тексте"},
                                            TitleCase{.name = "ControlCharacter",
                                                      .title = QStringLiteral("8А\u007fкласс"),
-                                                     .reason = "управляющий символ в тексте"}),
+                                                     .reason = "управляющий символ в тексте"},
+                                           TitleCase{.name = "ZeroWidthSpace",
+                                                     .title = QStringLiteral("8А\u200bкласс"),
+                                                     .reason = "невидимый знак в тексте"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WindowTest, TitleAndStripsRememberedInTheSheetsSection) {
