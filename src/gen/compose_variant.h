@@ -7,6 +7,7 @@
 
 #include "gen/generator_state.h"
 #include "gen/generators.h"
+#include "gen/generator_kinds.h"
 #include "model/kinds.h"
 #include "gen/random_source.h"
 

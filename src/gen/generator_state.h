@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "gen/generator_kinds.h"
 #include "model/kinds.h"
 
 namespace quad {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "gen/equation_parts.h"
+#include "gen/generator_kinds.h"
 #include "model/kinds.h"
 #include "gen/random_source.h"
 #include "text/integer_text.h"

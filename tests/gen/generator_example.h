@@ -9,6 +9,7 @@
 
 #include "gen/generator_state.h"
 #include "gen/generators.h"
+#include "gen/generator_kinds.h"
 #include "model/kinds.h"
 #include "support/answer_checker.h"
 #include "support/scripted_random.h"

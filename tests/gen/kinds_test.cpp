@@ -1,5 +1,6 @@
 // The named kinds against the numbers the settings file, the window's buttons and the tests' call
 // logs store: each number that names a kind reads as it and back, every other reads as none.
+#include "gen/generator_kinds.h"
 #include "model/kinds.h"
 
 #include <gtest/gtest.h>
