@@ -496,7 +496,7 @@ std::string MainWindow::typedTitle() const { return m_titleEdit->text().trimmed(
 bool MainWindow::checkTitle() {
     // The title alone, whatever the other fields hold: its message stays while numbers are typed.
     RequestText title;
-    title.title = typedRequest().title;
+    title.title = typedTitle();
     const RequestReading reading = ReadRunRequest(title);
     const bool refused = reading.problem && reading.problem->field == RequestField::Title;
     m_titleProblem->setText(refused ? QString::fromStdString(reading.problem->message) : QString());

@@ -10,10 +10,6 @@
 #include <ostream>
 #include <string_view>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "cli/pdf_module.h"
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
@@ -21,6 +17,7 @@
 #include "front/run_inputs.h"
 #include "gen/card_run.h"
 #include "io/file_batch.h"
+#include "io/file_reader.h"
 #include "model/kind_words.h"
 #include "io/io_texts.h"
 #include "quadcards_version.h"
@@ -85,7 +82,6 @@ std::string Usage() {
            "3 - ответ не совпал с решением (ничего не записано).\n";
 }
 
-// Parses args into options; on bad input returns a one-line message naming the option.
 // Parses args into options; on bad input returns a one-line message naming the option. The
 // run's own fields are read by the one reader of requests, which every front shares.
 std::optional<std::string> Parse(const std::vector<std::string>& args, CliOptions& o) {
@@ -208,54 +204,31 @@ struct Destination {
     bool document() const { return !format.empty(); }
 };
 
-// The whole of a file read as bytes, or nothing with the system's reason.
 // The most --check reads of either file: the texts of 9999 cards take a few megabytes.
 constexpr size_t kMostCheckedBytes = size_t{64} << 20;
 
-// The whole of a file read as bytes, or nothing with the reason in Russian or the system's. Only
-// a regular file or a pipe is read, and no more than kMostCheckedBytes of it: a folder, a device
-// or an endless stream would never end or never fit.
-std::optional<std::string> ReadWhole(const std::string& path, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return std::nullopt;
+// The whole of a file --check is given, or nothing with the reason: a regular file or a pipe
+// (a shell's "<(...)") of at most kMostCheckedBytes; a folder, a device or an endless stream
+// would never end or never fit.
+std::optional<std::string> ReadChecked(const std::string& path, std::string& reason) {
+    SmallFileProblem problem;
+    std::optional<std::string> text = ReadSmallFile(path, kMostCheckedBytes, ReadablePipes::Read, problem);
+    switch (problem.kind) {
+        case SmallFileProblem::Kind::None:
+            break;
+        case SmallFileProblem::Kind::System:
+            reason = std::strerror(problem.error);
+            break;
+        case SmallFileProblem::Kind::Folder:
+            reason = "это папка, а не файл";
+            break;
+        case SmallFileProblem::Kind::NotRegular:
+            reason = "это не обычный файл";
+            break;
+        case SmallFileProblem::Kind::TooLarge:
+            reason = "файл больше 64 МБ";
+            break;
     }
-    struct stat st {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &st) != 0) {
-        reason = std::strerror(errno);
-    } else if (S_ISDIR(st.st_mode)) {
-        reason = "это папка, а не файл";
-    } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
-        reason = "это не обычный файл";
-    } else if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMostCheckedBytes) {
-        reason = "файл больше 64 МБ";
-    } else {
-        text.emplace();
-        char buffer[1 << 16];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0) {
-                reason = std::strerror(errno);
-                text.reset();
-                break;
-            }
-            if (got == 0) {
-                break;
-            }
-            if (text->size() + static_cast<size_t>(got) > kMostCheckedBytes) {
-                reason = "файл больше 64 МБ";
-                text.reset();
-                break;
-            }
-            text->append(buffer, static_cast<size_t>(got));
-        }
-    }
-    ::close(fd);
     return text;
 }
 
@@ -315,8 +288,8 @@ private:
 // --check: the two texts read back, each equation solved and compared with its answer.
 int CheckFiles(const std::string& cardsPath, const std::string& answersPath, std::ostream& out, std::ostream& err) {
     std::string reason;
-    const auto cardsText = ReadWhole(cardsPath, reason);
-    const auto answersText = cardsText ? ReadWhole(answersPath, reason) : std::nullopt;
+    const auto cardsText = ReadChecked(cardsPath, reason);
+    const auto answersText = cardsText ? ReadChecked(answersPath, reason) : std::nullopt;
     if (!answersText) {
         err << "quadcards-cli: --check: нельзя прочитать файл " << OneLine(cardsText ? answersPath : cardsPath)
             << ": " << OneLine(reason) << '\n';

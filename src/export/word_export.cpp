@@ -64,7 +64,7 @@ struct Panes {
         case PaneKind::Answers: return static_cast<int64_t>(answerLines.size());
         case PaneKind::Solutions: break;
         }
-        return static_cast<int64_t>(solve::SolutionDocumentLines(*solutions).size());
+        return static_cast<int64_t>(solve::SolutionLineCount(*solutions));
     }
 };
 

@@ -43,7 +43,6 @@ inline constexpr const char* kPrintCards = "Печать карточек";
 inline constexpr const char* kChooseAction = "Выберите действие.";
 inline constexpr const char* kChooseKinds = "Выберите виды уравнений и корней.";
 inline constexpr const char* kReady = "Всё выбрано: нажмите «Сформировать».";
-inline constexpr const char* kDone = "Готово.";
 // A run whose key disagrees with the solutions: each disagreement on a line of its own follows.
 inline constexpr const char* kKeyDisagrees =
     "Ответы не совпали с решениями уравнений; карточки этого запуска нельзя сохранить или напечатать.";

@@ -14,7 +14,6 @@ namespace quad {
 
 namespace {
 
-constexpr const char* kNeedsCardNumber = "нужно целое число от 1 до 9999";
 constexpr const char* kUnknownKind = "неизвестный вид";
 constexpr const char* kNeedsYesOrNo = "нужно 1 (да) или 0 (нет)";
 constexpr const char* kNeedsSeries = "нужно целое число от 0 до 18446744073709551615 или пусто";
@@ -25,10 +24,16 @@ constexpr const char* kKeyName = "Ответы в листах";
 static_assert(std::numeric_limits<uint64_t>::max() == 18446744073709551615u,
               "the series message names the greatest series");
 
+// "нужно целое число от 1 до 9999".
+std::string NeedsCardNumber() {
+    return "нужно целое число от " + std::to_string(kMinCard) + " до " + std::to_string(kMaxCard);
+}
+
+// What was given is named with its marks written as escapes, so that the message stays one line.
 RequestReading Refused(RequestField field, std::string_view what, std::optional<std::string_view> given) {
     std::string message = std::string(NamesOf(field).name) + ": " + std::string(what);
     if (given && !given->empty()) {
-        message += kInsteadOf + std::string(*given) + "»";
+        message += kInsteadOf + OneLine(*given) + "»";
     }
     return {std::nullopt, RequestProblem{field, std::move(message)}};
 }
@@ -77,11 +82,11 @@ RequestReading ReadRunRequest(const RequestText& text) {
     RunRequest request;
     const auto first = CardNumber(text.first);
     if (!first) {
-        return Refused(RequestField::First, kNeedsCardNumber, text.first);
+        return Refused(RequestField::First, NeedsCardNumber(), text.first);
     }
     const auto last = CardNumber(text.last);
     if (!last) {
-        return Refused(RequestField::Last, kNeedsCardNumber, text.last);
+        return Refused(RequestField::Last, NeedsCardNumber(), text.last);
     }
     if (*last < *first) {
         return {std::nullopt, RequestProblem{RequestField::Last, "Конечный № (" + std::to_string(*last) +
@@ -115,7 +120,6 @@ RequestReading ReadRunRequest(const RequestText& text) {
     if (text.title) {
         // The title stands in every header: one line of text that reads the same everywhere.
         if (const auto why = OneLineTextProblem(*text.title)) {
-            // Named with its marks written as escapes, so that the message stays one line.
             return {std::nullopt,
                     RequestProblem{RequestField::Title, std::string(NamesOf(RequestField::Title).name) + ": " + *why +
                                                             " «" + OneLine(*text.title) + "»"}};

@@ -22,7 +22,7 @@ RunPlan PlanOf(const RunRequest& request, const std::function<uint64_t()>& newSe
     return plan;
 }
 
-solve::CheckReport MakeCheckedRun(const RunPlan& plan, RunSink& sink, RunThread thread) {
+solve::CheckReport MakeCheckedRun(const RunPlan& plan, RunSink& sink, [[maybe_unused]] RunThread thread) {
     SeededRandomSource rng(plan.series);
     GeneratorState state;
     solve::CheckingSink checking(sink);
@@ -32,7 +32,6 @@ solve::CheckReport MakeCheckedRun(const RunPlan& plan, RunSink& sink, RunThread 
         return std::move(checking.report);
     }
 #endif
-    (void)thread;
     RunCards(state, rng, plan.options, checking);
     return std::move(checking.report);
 }

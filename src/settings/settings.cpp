@@ -1,17 +1,11 @@
 // The remembered options and the INI file that keeps them between starts.
 #include "settings/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -19,6 +13,7 @@
 
 #include "model/card.h"
 #include "model/kinds.h"
+#include "io/file_reader.h"
 #include "io/file_writer.h"
 #include "io/io_texts.h"
 #include "text/integer_text.h"
@@ -214,49 +209,26 @@ Settings ParseSettings(const std::string& text) {
 
 SettingsRead ReadSettingsFile(const std::string& path) {
     SettingsRead read{ParseSettings(""), {}};
-    // Opened without waiting, so that a pipe in the file's place cannot hold the window up.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        // Nothing there (no file, or no folder for it) is a first start; a file that is there
-        // but cannot be read is kept, never written over.
-        if (errno != ENOENT && errno != ENOTDIR) {
-            read.refused = std::strerror(errno);
-        }
+    SmallFileProblem problem;
+    const std::optional<std::string> text = ReadSmallFile(path, kMaxSettingsBytes, ReadablePipes::Refused, problem);
+    if (text) {
+        read.settings = ParseSettings(*text);
         return read;
     }
-    struct stat info {};
-    std::string text;
-    if (::fstat(fd, &info) != 0) {
-        read.refused = std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        read.refused = io_texts::kSettingsNotRegular;
-    } else if (static_cast<uint64_t>(info.st_size) > kMaxSettingsBytes) {
-        read.refused = io_texts::kSettingsTooLarge;
-    } else {
-        // A file that grows while it is read is cut at the limit and refused all the same.
-        std::array<char, 16 * 1024> buffer{};
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-            if (got < 0 && errno == EINTR) {
-                continue;
+    switch (problem.kind) {
+        case SmallFileProblem::Kind::System:
+            // Nothing there (no file, or no folder for it) is a first start; a file that is there
+            // but cannot be read is kept, never written over.
+            if (problem.error != ENOENT && problem.error != ENOTDIR) {
+                read.refused = std::strerror(problem.error);
             }
-            if (got < 0) {
-                read.refused = std::strerror(errno);
-                break;
-            }
-            if (got == 0) {
-                break;
-            }
-            text.append(buffer.data(), static_cast<size_t>(got));
-            if (text.size() > kMaxSettingsBytes) {
-                read.refused = io_texts::kSettingsTooLarge;
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    if (read.refused.empty()) {
-        read.settings = ParseSettings(text);
+            break;
+        case SmallFileProblem::Kind::TooLarge:
+            read.refused = io_texts::kSettingsTooLarge;
+            break;
+        default:
+            read.refused = io_texts::kSettingsNotRegular;
+            break;
     }
     return read;
 }

@@ -31,36 +31,56 @@ std::vector<CardSolutions> SolveCards(std::span<const Card> cards) {
     return solved;
 }
 
+namespace {
+
+// Gives line(text, header) each line of a card's solutions in turn: its header, an empty line,
+// then each equation's task and steps and an empty line.
+template <typename Line>
+void EachLine(const CardSolutions& card, Line&& line) {
+    line(CardHeader(card.number, card.stamp), true);
+    line(std::string_view(), false);
+    for (const EquationSolution& equation : card.equations) {
+        line(equation.task, false);
+        for (const std::string& step : equation.steps) {
+            line(step, false);
+        }
+        line(std::string_view(), false);
+    }
+}
+
+}  // namespace
+
+size_t SolutionLineCount(std::span<const CardSolutions> solutions) {
+    size_t count = 0;
+    for (const CardSolutions& card : solutions) {
+        count += 2;
+        for (const EquationSolution& equation : card.equations) {
+            count += equation.steps.size() + 2;
+        }
+    }
+    return count;
+}
+
 std::vector<SolutionLine> SolutionDocumentLines(std::span<const CardSolutions> solutions) {
     std::vector<SolutionLine> lines;
+    lines.reserve(SolutionLineCount(solutions));
     for (const CardSolutions& card : solutions) {
-        lines.push_back({CardHeader(card.number, card.stamp), true});
-        lines.emplace_back();
-        for (const EquationSolution& equation : card.equations) {
-            lines.push_back({equation.task});
-            for (const std::string& step : equation.steps) {
-                lines.push_back({step});
-            }
-            lines.emplace_back();
-        }
+        EachLine(card, [&lines](std::string_view text, bool header) { lines.push_back({std::string(text), header}); });
     }
     return lines;
 }
 
 std::vector<std::string> SolutionLines(const Card& card) {
-    const CardSolutions solutions[] = {SolveCard(card)};
     std::vector<std::string> lines;
-    for (SolutionLine& line : SolutionDocumentLines(solutions)) {
-        lines.push_back(std::move(line.text));
-    }
+    EachLine(SolveCard(card), [&lines](std::string_view text, bool) { lines.emplace_back(text); });
     return lines;
 }
 
 void AppendSolutionsText(std::string& text, const Card& card) {
-    for (const std::string& line : SolutionLines(card)) {
+    EachLine(SolveCard(card), [&text](std::string_view line, bool) {
         text += line;
         text += '\n';
-    }
+    });
 }
 
 std::string SolutionsText(std::span<const Card> cards) {

@@ -2,9 +2,11 @@
 // command line writes, the panes show and the documents are made from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "notation/notation.h"
@@ -37,6 +39,8 @@ struct SolutionLine {
     bool header = false;
 };
 std::vector<SolutionLine> SolutionDocumentLines(std::span<const CardSolutions> solutions);
+// How many lines SolutionDocumentLines gives.
+size_t SolutionLineCount(std::span<const CardSolutions> solutions);
 
 // A card's solutions as the lines of the text: those of SolutionDocumentLines.
 std::vector<std::string> SolutionLines(const Card& card);

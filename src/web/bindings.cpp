@@ -100,7 +100,6 @@ val PageTexts() {
     t.set("generateHint", std::string(texts::kGenerateHint));
     t.set("printCards", std::string(texts::kPrintCards));
     t.set("printAnswers", std::string(web_texts::kPrintAnswers));
-    t.set("done", std::string(texts::kDone));
     t.set("chooseAction", std::string(texts::kChooseAction));
     t.set("copyLink", std::string(web_texts::kCopyLink));
     t.set("linkCopied", std::string(web_texts::kLinkCopied));

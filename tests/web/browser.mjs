@@ -38,7 +38,7 @@ export async function openPage(browser, pagePath, fragment = '') {
   return page;
 }
 
-// Waits until the page shows run number `runs` (its cards built, "Готово." shown).
+// Waits until the page shows run number `runs` (its cards built, its answers checked).
 export async function waitForRun(page, runs, timeout = 120000) {
   await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) >= n, { timeout, polling: 50 }, runs);
 }
