@@ -8,6 +8,7 @@
 
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
+#include "notation/notation_read.h"
 #include "gen/card_run.h"
 #include "typeset/pdf_sheets.h"
 
@@ -107,9 +108,18 @@ void BM_ExportEveryForm(benchmark::State& state) {
                                .equationKind = quad::EquationKind::AllKinds,
                                .rootKind = quad::RootKind::Real,
                                .varyOrder = true};
+    // The lines as the documents take them, read once from the hand-written text.
+    std::vector<quad::ReadCardLine> cardLines;
+    std::vector<quad::ReadCardLine> answerLines;
+    for (const std::string& line : cards) {
+        cardLines.push_back(quad::ReadCardNotation(line));
+    }
+    for (const std::string& line : answers) {
+        answerLines.push_back(quad::ReadCardLine{.header = false, .pieces = quad::ReadAnswerNotation(line)});
+    }
     for (auto _ : state) {
         quad::FileBatch batch;
-        benchmark::DoNotOptimize(quad::ExportPaneLines(cards, answers, run, quad::RtfWordFactory(), ui, batch));
+        benchmark::DoNotOptimize(quad::ExportPaneLines(cardLines, answerLines, run, quad::RtfWordFactory(), ui, batch));
     }
     fs::remove_all(pattern);
     state.SetComplexityN(state.range(0));

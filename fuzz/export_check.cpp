@@ -10,6 +10,7 @@
 #include "export/rtf_document.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
+#include "notation/notation_read.h"
 
 namespace quad::fuzz {
 
@@ -19,18 +20,18 @@ Verdict CheckExport(std::string_view input) {
     auto word = quad::MakeRtfWordApplication({});
     word->Documents().Add();
     const size_t cut = input.find('\n');
-    quad::ConvertCardLine(*word, input.substr(0, cut));
+    quad::ConvertCardLine(*word, quad::ReadCardNotation(input.substr(0, cut)));
     word->Selection().TypeText("\r");
-    quad::ConvertAnswers(*word, input);
+    quad::ConvertAnswers(*word, quad::ReadAnswerNotation(input));
     quad::AnswerLines lines(*word);
     // Every line of the input, as the answers pane would hold them.
     size_t index = 0;
     for (size_t start = 0; start < input.size(); ++index) {
         const size_t end = std::min(input.find('\n', start), input.size());
-        lines.step(index, input.substr(start, end - start));
+        lines.step(index, quad::ReadCardLine{.header = false, .pieces = quad::ReadAnswerNotation(input.substr(start, end - start))});
         start = end + 1;
     }
-    lines.step(index, {});
+    lines.step(index, quad::ReadCardLine{});
     const quad::WordRange range = word->Selection().Range();
     word->Selection().Fields().Add(range, quad::kWordFieldEmpty, std::string(input), false);
     quad::RtfDocument document;

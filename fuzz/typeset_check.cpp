@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "checks.h"
+#include "notation/notation_read.h"
 #include "text/utf8_text.h"
 #include "typeset/line_box.h"
 #include "typeset/pdf_sheets.h"
@@ -110,13 +111,13 @@ Verdict CheckTypeset(std::string_view input) {
     }
     const size_t cardCharacters = DecodeUtf8(card).size();
     if (Verdict v =
-            CheckLineBox("card line", layout->typesetter.cardLine(card), cardCharacters, layout->em)) {
+            CheckLineBox("card line", layout->typesetter.cardLine(ReadCardNotation(card).pieces), cardCharacters, layout->em)) {
         return v;
     }
     if (Verdict v = CheckLineBox("text", layout->typesetter.text(card, true), cardCharacters, layout->em)) {
         return v;
     }
-    return CheckLineBox("answers", layout->typesetter.answers(answers), DecodeUtf8(answers).size(),
+    return CheckLineBox("answers", layout->typesetter.answers(ReadAnswerNotation(answers)), DecodeUtf8(answers).size(),
                         layout->em);
 }
 

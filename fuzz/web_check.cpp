@@ -8,6 +8,7 @@
 #include "checks.h"
 #include "text/utf8_text.h"
 #include "mathml/notation_mathml.h"
+#include "notation/notation_read.h"
 #include "web/web_core.h"
 
 namespace quad::fuzz {
@@ -112,10 +113,10 @@ Verdict CheckWeb(std::string_view input) {
         return verdict;
     }
     const std::string_view firstLine = input.substr(0, input.find('\n'));
-    if (Verdict verdict = CheckWellFormed("card line", CardLineMathML(firstLine))) {
+    if (Verdict verdict = CheckWellFormed("card line", CardLineMathML(ReadCardNotation(firstLine).pieces))) {
         return verdict;
     }
-    return CheckWellFormed("answers", AnswersMathML(input));
+    return CheckWellFormed("answers", AnswersMathML(ReadAnswerNotation(input)));
 }
 
 }  // namespace quad::fuzz

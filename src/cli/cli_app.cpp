@@ -309,10 +309,11 @@ int CheckFiles(const std::string& cardsPath, const std::string& answersPath, std
     for (size_t i = 0; i < reading.cards.size(); ++i) {
         const auto& equations = reading.cards[i].equations;
         for (size_t k = 0; k < equations.size(); ++k) {
-            const solve::EquationReading equation = solve::ReadEquation(equations[k]);
+            const std::string text = NotationOf(equations[k]);
+            const solve::EquationReading equation = solve::ReadEquation(text);
             if (!equation.equation) {
                 return refuse(cardsPath, reading.firstEquationLines[i] + static_cast<int64_t>(k),
-                              equation.problem + ": «" + equations[k] + "»");
+                              equation.problem + ": «" + text + "»");
             }
         }
     }

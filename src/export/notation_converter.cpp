@@ -53,11 +53,10 @@ private:
 
 }  // namespace
 
-void ConvertCardLine(WordApplication& word, std::string_view line) {
+void ConvertCardLine(WordApplication& word, const ReadCardLine& line) {
     Typist out(word);
-    const ReadCardLine read = ReadCardNotation(line);
-    out.boldItalic(read.header);
-    out.pieces(read.pieces);
+    out.boldItalic(line.header);
+    out.pieces(line.pieces);
 }
 
 void ConvertSolutionLine(WordApplication& word, std::string_view line, bool header) {
@@ -70,22 +69,23 @@ void ConvertSolutionLine(WordApplication& word, std::string_view line, bool head
     }
 }
 
-void ConvertAnswers(WordApplication& word, std::string_view answers) {
-    Typist(word).pieces(ReadAnswerNotation(answers));
+void ConvertAnswers(WordApplication& word, const std::vector<NotationPiece>& answers) {
+    Typist(word).pieces(answers);
 }
 
-void AnswerLines::step(size_t i, std::string_view line) {
+void AnswerLines::step(size_t i, const ReadCardLine& line) {
     Typist out(m_word);
-    if (i == 0 || (m_headerNext && !line.empty())) {
+    const bool blank = IsBlank(line);
+    if (i == 0 || (m_headerNext && !blank)) {
         // A card's header stays on the page of its answers.
         m_word.Selection().ParagraphFormat().setKeepWithNext(true);
-        out.type(line);
+        out.type(LineText(line));
         out.type("\r");
     }
-    if (!line.empty()) {
+    if (!blank) {
         out.boldItalic(false);
         if (!m_headerNext) {
-            m_collected += line;
+            m_collected.insert(m_collected.end(), line.pieces.begin(), line.pieces.end());
         }
         m_headerNext = false;
         return;

@@ -7,6 +7,7 @@
 #include "export/export_texts.h"
 #include "export/notation_converter.h"
 #include "export/word_typing.h"
+#include "notation/formula_pieces.h"
 #include "solve/solution_text.h"
 
 namespace quad {
@@ -52,8 +53,8 @@ void SaveAndQuit(WordApplication& word, const std::string& fileName) {
 // they are given.
 struct Panes {
     std::span<const Card> cards;
-    const std::vector<std::string>& cardLines;
-    const std::vector<std::string>& answerLines;
+    const std::vector<ReadCardLine>& cardLines;
+    const std::vector<ReadCardLine>& answerLines;
     const DocumentFormat* pdf = nullptr;
     const std::vector<solve::CardSolutions>* solutions = nullptr;
 
@@ -161,18 +162,12 @@ DocumentRole DocumentRoleOf(PaneKind pane) {
     return kRoles[static_cast<size_t>(pane)];
 }
 
-std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind pane) {
-    std::vector<std::string> lines;
+std::vector<ReadCardLine> PaneDocumentLines(std::span<const Card> cards, PaneKind pane) {
+    std::vector<ReadCardLine> lines;
     lines.reserve(cards.size() * (pane == PaneKind::Cards ? kCardLines + 2 : 3));
     for (const Card& card : cards) {
-        if (pane == PaneKind::Cards) {
-            for (std::string& line : CardPaneLines(card)) {
-                lines.push_back(std::move(line));
-            }
-        } else {
-            for (std::string& line : AnswerPaneLines(card)) {
-                lines.push_back(std::move(line));
-            }
+        for (ReadCardLine& line : pane == PaneKind::Cards ? CardDocumentLines(card) : AnswerDocumentLines(card)) {
+            lines.push_back(std::move(line));
         }
     }
     return lines;
@@ -180,20 +175,20 @@ std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind
 
 bool ExportCardsAndAnswers(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory,
                            ExportUi& ui, FileBatch& batch, const DocumentFormat* pdf) {
-    const std::vector<std::string> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
-    const std::vector<std::string> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
+    const std::vector<ReadCardLine> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
+    const std::vector<ReadCardLine> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
     return Export(Panes{cards, cardLines, answerLines, pdf}, run, factory, ui, batch);
 }
 
 bool ExportDocuments(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory, ExportUi& ui,
                      FileBatch& batch, const DocumentFormat* pdf) {
-    const std::vector<std::string> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
-    const std::vector<std::string> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
+    const std::vector<ReadCardLine> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
+    const std::vector<ReadCardLine> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
     const std::vector<solve::CardSolutions> solutions = solve::SolveCards(cards);
     return Export(Panes{cards, cardLines, answerLines, pdf, &solutions}, run, factory, ui, batch);
 }
 
-bool ExportPaneLines(const std::vector<std::string>& cardLines, const std::vector<std::string>& answerLines,
+bool ExportPaneLines(const std::vector<ReadCardLine>& cardLines, const std::vector<ReadCardLine>& answerLines,
                      const RunOptions& run, const WordFactory& factory, ExportUi& ui, FileBatch& batch) {
     return Export(Panes{{}, cardLines, answerLines, nullptr}, run, factory, ui, batch);
 }

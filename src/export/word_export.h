@@ -11,6 +11,7 @@
 #include "model/document_names.h"
 #include "export/word_model.h"
 #include "notation/notation.h"
+#include "notation/notation_read.h"
 #include "io/file_batch.h"
 
 namespace quad {
@@ -38,7 +39,7 @@ bool IsPdfName(const std::string& fileName);
 // The lines of the cards' or the answers' document, as the panes show them: for the cards, each
 // card's header, its eight numbered equations and an empty line; for the answers, each card's
 // header, its answer line and an empty line. The solutions go as values (solve::SolveCards).
-std::vector<std::string> PaneDocumentLines(std::span<const Card> cards, PaneKind pane);
+std::vector<ReadCardLine> PaneDocumentLines(std::span<const Card> cards, PaneKind pane);
 
 // Saves the cards and the answers as two documents, each through its own application object
 // made by factory; a file chosen with the extension .pdf is made by pdf instead, when given.
@@ -56,7 +57,7 @@ bool ExportDocuments(std::span<const Card> cards, const RunOptions& run, const W
 
 // The same over the two panes' lines, without a PDF choice: the word processor's calls for a
 // document are those of its lines.
-bool ExportPaneLines(const std::vector<std::string>& cardLines, const std::vector<std::string>& answerLines,
+bool ExportPaneLines(const std::vector<ReadCardLine>& cardLines, const std::vector<ReadCardLine>& answerLines,
                      const RunOptions& run, const WordFactory& factory, ExportUi& ui, FileBatch& batch);
 
 }  // namespace quad

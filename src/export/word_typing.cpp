@@ -7,24 +7,25 @@
 
 namespace quad {
 
-void TypeCardsDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui) {
+void TypeCardsDocument(WordApplication& word, const std::vector<ReadCardLine>& lines, ExportUi& ui) {
     ui.setStatus(export_texts::kCardsStatus);
     ui.setProgress(0);
     ui.setProgressMaximum(static_cast<int64_t>(lines.size()));
     // No page breaks inside a card: every paragraph whole, each of its lines but the last kept
     // with the line after it.
     word.Selection().ParagraphFormat().setKeepTogether(true);
-    const auto lineAt = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
+    const ReadCardLine end{.header = false, .pieces = {NotationPiece{}}};
+    const auto lineAt = [&](size_t i) -> const ReadCardLine& { return i < lines.size() ? lines[i] : end; };
     // One pass more than there are lines: the last reads as an empty line.
     for (size_t i = 0; i <= lines.size(); ++i) {
-        word.Selection().ParagraphFormat().setKeepWithNext(!lineAt(i).empty() && !lineAt(i + 1).empty());
+        word.Selection().ParagraphFormat().setKeepWithNext(!IsBlank(lineAt(i)) && !IsBlank(lineAt(i + 1)));
         ConvertCardLine(word, lineAt(i));
         word.Selection().TypeText("\r");
         ui.setProgress(static_cast<int64_t>(i));
     }
 }
 
-void TypeAnswersDocument(WordApplication& word, const std::vector<std::string>& lines, ExportUi& ui) {
+void TypeAnswersDocument(WordApplication& word, const std::vector<ReadCardLine>& lines, ExportUi& ui) {
     word.Selection().Font().setBold(true);
     word.Selection().Font().setItalic(true);
     word.Selection().ParagraphFormat().setKeepTogether(true);
@@ -32,8 +33,9 @@ void TypeAnswersDocument(WordApplication& word, const std::vector<std::string>& 
     ui.setStatus(export_texts::kAnswersStatus);
     ui.setProgress(0);
     ui.setProgressMaximum(static_cast<int64_t>(lines.size()));
+    const ReadCardLine end{.header = false, .pieces = {NotationPiece{}}};
     for (size_t i = 0; i <= lines.size(); ++i) {
-        answers.step(i, i < lines.size() ? lines[i] : std::string());
+        answers.step(i, i < lines.size() ? lines[i] : end);
         ui.setProgress(static_cast<int64_t>(i));
     }
 }

@@ -105,14 +105,14 @@ void ShuffleOrder(CardSlots& card, RandomSource& rng) {
 
 void ClearVariant(CardSlots& card) {
     for (int i = 1; i <= kSlots; ++i) {
-        card.slotEquations[static_cast<size_t>(i)].clear();
-        card.slotAnswers[static_cast<size_t>(i)].clear();
+        card.slotEquations[static_cast<size_t>(i)].pieces.clear();
+        card.slotAnswers[static_cast<size_t>(i)].pieces.clear();
     }
 }
 
 namespace {
 
-// made lends its strings' room from card to card, unless a sink took them.
+// made lends its formulas' room from card to card, unless a sink took them.
 void WriteCard(GeneratorState& st, RandomSource& rng, const RunOptions& options, Card& made, RunSink& sink) {
     AlternationCounters& counters = st.counters;
     CardSlots& card = st.card;

@@ -55,7 +55,7 @@ public:
     void reducedSlot() { repeatedFormSlot(m_gen.reduced, true); }
     void allKindsSlot(int slot);
     // What the slot's generator made; empty texts when the slot called none.
-    EquationTexts takeMade() { return std::exchange(m_made, {}); }
+    MadeEquation takeMade() { return std::exchange(m_made, {}); }
 
 private:
     bool hasRootKind() const { return m_choices.rootKind.has_value(); }
@@ -80,7 +80,7 @@ private:
     CardSlots& m_card;
     RandomSource& m_rng;
     const GeneratorTable& m_gen;
-    EquationTexts m_made;
+    MadeEquation m_made;
 };
 
 void Schedule::incompleteSlot(int slot) {
@@ -353,7 +353,7 @@ void ComposeVariant(const RunChoices& choices, AlternationCounters& counters, Ca
                     break;
             }
         }
-        EquationTexts made = schedule.takeMade();
+        MadeEquation made = schedule.takeMade();
         card.slotEquations[static_cast<size_t>(slot)] = std::move(made.equation);
         card.slotAnswers[static_cast<size_t>(slot)] = std::move(made.answer);
     }

@@ -15,9 +15,9 @@ namespace quad {
 
 // A generator as the schedule calls it: the parts of the run it reads and steps, the draw
 // source, the selector and, but for a x^2 = 0, the roots asked for.
-using ZeroEquationGenerator = std::function<EquationTexts(const RunChoices&, AlternationCounters&, CardSlots&,
+using ZeroEquationGenerator = std::function<MadeEquation(const RunChoices&, AlternationCounters&, CardSlots&,
                                                           RandomSource&, int32_t selector)>;
-using EquationGenerator = std::function<EquationTexts(const RunChoices&, AlternationCounters&, CardSlots&,
+using EquationGenerator = std::function<MadeEquation(const RunChoices&, AlternationCounters&, CardSlots&,
                                                       RandomSource&, int32_t selector, GeneratorMode mode)>;
 
 // The generators the schedule calls. The program always uses the real ones; a test can put

@@ -8,7 +8,7 @@
 
 namespace quad {
 
-EquationTexts MakeEqAx2(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+MadeEquation MakeEqAx2(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
                         RandomSource& rng, int32_t selector) {
     // A negative selector or card number has no case whose test can pass (the remainders
     // would be negative); give the slot nothing rather than loop.
@@ -49,7 +49,7 @@ EquationTexts MakeEqAx2(const RunChoices& choices, AlternationCounters& counters
     }
 
     ApplyLeadSign(card.leadPositive, eq);
-    std::string equation = WriteEquation(choices, counters, eq.aNum, eq.aDen, 0, 1, 0, 1);
+    Formula equation = WriteEquation(choices, counters, eq.aNum, eq.aDen, 0, 1, 0, 1);
     return {std::move(equation), "0", eq};
 }
 

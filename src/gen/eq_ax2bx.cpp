@@ -327,13 +327,13 @@ void DrawFractionalRoot(AlternationCounters& counters, const CardSlots& card, Ra
 }
 
 // Roots in increasing order: "0; r" for a positive root, "r; 0" for a negative one.
-std::string PairWithZero(bool rootPositive, const std::string& rootText) {
-    return rootPositive ? TwoRootsText("0", rootText) : TwoRootsText(rootText, "0");
+Formula PairWithZero(bool rootPositive, const Formula& root) {
+    return rootPositive ? TwoRootsFormula(Formula("0"), root) : TwoRootsFormula(root, Formula("0"));
 }
 
 }  // namespace
 
-EquationTexts MakeEqAx2Bx(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+MadeEquation MakeEqAx2Bx(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
                           RandomSource& rng, int32_t selector, GeneratorMode mode) {
     // Only these combinations have draws that pass; anything else gets an empty slot instead
     // of an endless search.
@@ -358,21 +358,20 @@ EquationTexts MakeEqAx2Bx(const RunChoices& choices, AlternationCounters& counte
         eq.bNum = -eq.bNum;
     }
 
-    std::string answer;
+    Formula answer;
     if (integerRoots) {
         const int64_t r =
             -static_cast<int64_t>(eq.bNum) * eq.aDen / (static_cast<int64_t>(eq.bDen) * eq.aNum);
-        answer = PairWithZero(r >= 0, std::to_string(r));
+        answer = PairWithZero(r >= 0, WholeFormula(r));
     } else {
         SetRootFraction(eq);
         const int32_t magnitude = std::abs(eq.rootNum);
-        const std::string text = RationalText(magnitude, eq.rootDen);
         const bool rootPositive = eq.bNum < 0;  // -b/a with a > 0
-        answer = PairWithZero(rootPositive, rootPositive ? text : "-" + text);
+        answer = PairWithZero(rootPositive, RationalFormula(rootPositive ? magnitude : -magnitude, eq.rootDen));
     }
 
     ApplyLeadSign(card.leadPositive, eq);
-    std::string equation = WriteEquation(choices, counters, eq.aNum, eq.aDen, eq.bNum, eq.bDen, 0, 1);
+    Formula equation = WriteEquation(choices, counters, eq.aNum, eq.aDen, eq.bNum, eq.bDen, 0, 1);
     return {std::move(equation), std::move(answer), eq};
 }
 

@@ -437,24 +437,24 @@ void DrawIrrationalRoot(const AlternationCounters& counters, const CardSlots& ca
     }
 }
 
-std::string AnswerText(const EquationParts& eq, GeneratorMode mode) {
+Formula AnswerFormula(const EquationParts& eq, GeneratorMode mode) {
     const long double square =
         -(static_cast<long double>(eq.cNum) * eq.aDen) / (static_cast<long double>(eq.cDen) * eq.aNum);
     if (square < 0) {
-        return kNoRealRoots;
+        return NoRealRootsFormula();
     }
     if (mode == GeneratorMode::IntegerRoots) {
-        return PlusMinusText(std::to_string(std::llround(std::sqrt(square))));
+        return PlusMinusFormula(WholeFormula(std::llround(std::sqrt(square))));
     }
     if (mode == GeneratorMode::RationalRoots) {
-        return PlusMinusText(RationalText(eq.rootNum, eq.rootDen));
+        return PlusMinusFormula(RationalFormula(eq.rootNum, eq.rootDen));
     }
-    return PlusMinusText(RadicalText(eq.sqrtOut, eq.sqrtIn, eq.sqrtDen));
+    return PlusMinusFormula(RadicalFormula(eq.sqrtOut, eq.sqrtIn, eq.sqrtDen));
 }
 
 }  // namespace
 
-EquationTexts MakeEqAx2C(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+MadeEquation MakeEqAx2C(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
                          RandomSource& rng, int32_t selector, GeneratorMode mode) {
     // Only these combinations have draws that pass; anything else gets an empty slot instead
     // of an endless search.
@@ -485,8 +485,8 @@ EquationTexts MakeEqAx2C(const RunChoices& choices, AlternationCounters& counter
         }
     }
     ApplyLeadSign(card.leadPositive, eq);
-    std::string equation = WriteEquation(choices, counters, eq.aNum, eq.aDen, 0, 1, eq.cNum, eq.cDen);
-    std::string answer = AnswerText(eq, mode);
+    Formula equation = WriteEquation(choices, counters, eq.aNum, eq.aDen, 0, 1, eq.cNum, eq.cDen);
+    Formula answer = AnswerFormula(eq, mode);
     return {std::move(equation), std::move(answer), eq};
 }
 

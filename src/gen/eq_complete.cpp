@@ -139,7 +139,7 @@ bool AnyPairCoprime(int32_t a, int32_t b, int32_t c) {
     return Gcd(x, y) == 1 || Gcd(x, z) == 1 || Gcd(y, z) == 1;
 }
 
-std::string NoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula NoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                            EquationParts& eq) {
     counters.altNoRootsSigns += 1;
     // Signs of a, b, c by altNoRootsSigns mod 4; a and c always agree, or 4ac could not
@@ -170,10 +170,10 @@ std::string NoIntegerRoots(AlternationCounters& counters, const CardSlots& card,
         }
     }
     ApplySignRule(card.leadPositive, eq);
-    return kNoRealRoots;
+    return NoRealRootsFormula();
 }
 
-std::string TwoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula TwoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                              EquationParts& eq) {
     RationalRootPair roots;
     for (;;) {
@@ -189,10 +189,10 @@ std::string TwoRationalRoots(AlternationCounters& counters, const CardSlots& car
     ApplySignRule(card.leadPositive, eq);
     // As for reduced equations, one arrangement is passed over before the line is written.
     StepArrangement(counters, eq.bNum, eq.cNum);
-    return TwoRationalRootsText(roots);
+    return TwoRationalRootsFormula(roots);
 }
 
-std::string DoubleRationalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula DoubleRationalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                                EquationParts& eq, bool negative) {
     Fraction32 root;
     for (;;) {
@@ -204,7 +204,7 @@ std::string DoubleRationalRoot(AlternationCounters& counters, const CardSlots& c
         ResetDenominators(eq);
     }
     ApplySignRule(card.leadPositive, eq);
-    return RationalText(root.num, root.den);
+    return RationalFormula(root.num, root.den);
 }
 
 // Which draws of a, b and c the formula roots keep, before their divisor is drawn: the
@@ -251,9 +251,9 @@ const FormulaTables& FormulaFits() {
 
 // The roots (-b ± k√s)/(2a) of a, b, c drawn directly; the answer keeps the drawn a and b,
 // which are coprime to the radical part so the formula needs no cancelling.
-std::string FormulaRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula FormulaRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                          EquationParts& eq, bool squareFreeDiscriminant) {
-    std::string answer;
+    Formula answer;
     const FormulaTable& fits = squareFreeDiscriminant ? FormulaFits().squareFree : FormulaFits().withFactor;
     for (;;) {
         eq.aDen = 1;
@@ -285,7 +285,7 @@ std::string FormulaRoots(AlternationCounters& counters, const CardSlots& card, R
         if (allWhole || std::abs(eq.aNum) == eq.aDen || AnyDenominatorUnwieldy(eq)) {
             continue;
         }
-        answer = FormulaRootsText(-b, k, s, 2 * a);
+        answer = FormulaRootsFormula(-b, k, s, 2 * a);
         break;
     }
     ApplySignRule(card.leadPositive, eq);
@@ -293,7 +293,7 @@ std::string FormulaRoots(AlternationCounters& counters, const CardSlots& card, R
     return answer;
 }
 
-std::string CentreRadicalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula CentreRadicalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                                EquationParts& eq, int32_t form) {
     Fraction32 centre;
     for (;;) {
@@ -310,7 +310,7 @@ std::string CentreRadicalRoots(AlternationCounters& counters, const CardSlots& c
     StepDenPattern(counters);
     ApplySignRule(card.leadPositive, eq);
     counters.altSigns += 1;
-    return IrrationalRootsText(eq, centre);
+    return IrrationalRootsFormula(eq, centre);
 }
 
 // How the irrational roots are drawn turn by turn, by altRadicandForm mod 6: by the formula
@@ -330,7 +330,7 @@ constexpr IrrationalTurn kIrrationalTurns[] = {
     {.byFormula = true, .squareFreeDiscriminant = false},
 };
 
-std::string IrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula IrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                             EquationParts& eq) {
     constexpr int32_t kTurns = static_cast<int32_t>(std::size(kIrrationalTurns));
     const IrrationalTurn& turn = kIrrationalTurns[static_cast<size_t>(Cycle(counters.altRadicandForm, kTurns))];
@@ -340,7 +340,7 @@ std::string IrrationalRoots(AlternationCounters& counters, const CardSlots& card
 
 }  // namespace
 
-EquationTexts MakeEqComplete(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+MadeEquation MakeEqComplete(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
                              RandomSource& rng, int32_t selector, GeneratorMode mode) {
     const std::optional<SelectorClass> selectorClass = SelectorClassOf(selector);
     if (!selectorClass || !CompleteCaseDefined(counters, *selectorClass, mode)) {
@@ -349,7 +349,7 @@ EquationTexts MakeEqComplete(const RunChoices& choices, AlternationCounters& cou
     // x^2 + px + q = 0 until it is scaled or a, b and c are drawn.
     EquationParts eq;
     eq.aNum = 1;
-    std::string answer;
+    Formula answer;
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
     if (mode == GeneratorMode::IntegerRoots) {
         if (IsTwoRootClass(*selectorClass)) {
@@ -368,7 +368,7 @@ EquationTexts MakeEqComplete(const RunChoices& choices, AlternationCounters& cou
     } else {
         answer = IrrationalRoots(counters, card, rng, eq);
     }
-    std::string equation =
+    Formula equation =
         WriteEquation(choices, counters, eq.aNum, eq.aDen, eq.bNum, eq.bDen, eq.cNum, eq.cDen);
     return {std::move(equation), std::move(answer), eq};
 }

@@ -53,7 +53,7 @@ void SignOnly(RandomSource& /*rng*/, bool leadPositive, EquationParts& eq) {
     ApplyLeadSign(leadPositive, eq);
 }
 
-std::string NoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula NoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                            EquationParts& eq) {
     // p and q each u(0..24) - u(0..24): four draws below 25 an attempt.
     int32_t drawn[4];
@@ -66,10 +66,10 @@ std::string NoIntegerRoots(AlternationCounters& counters, const CardSlots& card,
     eq.cNum = drawn[2] - drawn[3];
     ApplyLeadSign(card.leadPositive, eq);
     StepDenPattern(counters);
-    return kNoRealRoots;
+    return NoRealRootsFormula();
 }
 
-std::string TwoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula TwoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                              EquationParts& eq) {
     const RationalRootPair roots = DrawTwoRationalRoots(counters, rng, eq, false);
     counters.altSigns += 1;
@@ -77,17 +77,17 @@ std::string TwoRationalRoots(AlternationCounters& counters, const CardSlots& car
     ApplyLeadSign(card.leadPositive, eq);
     // This case passes over one arrangement before the line is written: its counter steps twice.
     StepArrangement(counters, eq.bNum, eq.cNum);
-    return TwoRationalRootsText(roots);
+    return TwoRationalRootsFormula(roots);
 }
 
-std::string DoubleRationalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula DoubleRationalRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                                EquationParts& eq, bool negative) {
     const Fraction32 root = DrawRationalDoubleRoot(counters.decimalMode, rng, eq, negative, 100);
     ApplyLeadSign(card.leadPositive, eq);
-    return RationalText(root.num, root.den);
+    return RationalFormula(root.num, root.den);
 }
 
-std::string NoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula NoRationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                             EquationParts& eq) {
     // p and q each (u(0..24) - u(0..24))/u(2..26): six draws below 25 an attempt.
     int32_t drawn[6];
@@ -108,16 +108,16 @@ std::string NoRationalRoots(AlternationCounters& counters, const CardSlots& card
                                  MatchesDecimalMode(counters.decimalMode, eq.cDen));
     });
     ApplyLeadSign(card.leadPositive, eq);
-    return kNoRealRoots;
+    return NoRealRootsFormula();
 }
 
-std::string TwoIrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula TwoIrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                                EquationParts& eq) {
     const Fraction32 centre =
         DrawIrrationalRoots(counters, card.cardNumber, rng, eq, Cycle(counters.altRadicandForm, 4));
     ApplyLeadSign(card.leadPositive, eq);
     counters.altSigns += 1;
-    return IrrationalRootsText(eq, centre);
+    return IrrationalRootsFormula(eq, centre);
 }
 
 // One fraction of the no-roots variants: an integer u(lo..25) or a fraction over u(2..26)
@@ -133,7 +133,7 @@ bool DrawPart(RandomSource& rng, bool fraction, bool difference, int32_t& num, i
     return !DivisibleBy16Or25(den) && num % den != 0;
 }
 
-std::string NoIrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula NoIrrationalRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                               EquationParts& eq) {
     // By altNoRootsForm mod 4: whole p and q, a fractional q, both fractional, a fractional p.
     const int32_t variant = Cycle(counters.altNoRootsForm, 4);
@@ -152,12 +152,12 @@ std::string NoIrrationalRoots(AlternationCounters& counters, const CardSlots& ca
         }
     }
     ApplyLeadSign(card.leadPositive, eq);
-    return kNoRealRoots;
+    return NoRealRootsFormula();
 }
 
 }  // namespace
 
-EquationTexts MakeEqReduced(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
+MadeEquation MakeEqReduced(const RunChoices& choices, AlternationCounters& counters, CardSlots& card,
                             RandomSource& rng, int32_t selector, GeneratorMode mode) {
     const std::optional<SelectorClass> selectorClass = SelectorClassOf(selector);
     if (!selectorClass || !ReducedCaseDefined(counters, *selectorClass, mode)) {
@@ -165,7 +165,7 @@ EquationTexts MakeEqReduced(const RunChoices& choices, AlternationCounters& coun
     }
     EquationParts eq;
     eq.aNum = 1;
-    std::string answer;
+    Formula answer;
     const RootCase rootCase = CaseOf(*selectorClass);
     const bool negativeDouble = *selectorClass == SelectorClass::NegativeDoubleRoot;
     if (mode == GeneratorMode::IntegerRoots) {
@@ -189,7 +189,7 @@ EquationTexts MakeEqReduced(const RunChoices& choices, AlternationCounters& coun
     } else {
         answer = NoIrrationalRoots(counters, card, rng, eq);
     }
-    std::string equation =
+    Formula equation =
         WriteEquation(choices, counters, eq.aNum, eq.aDen, eq.bNum, eq.bDen, eq.cNum, eq.cDen);
     return {std::move(equation), std::move(answer), eq};
 }

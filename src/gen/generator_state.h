@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gen/generator_kinds.h"
+#include "model/formula.h"
 #include "model/kinds.h"
 
 namespace quad {
@@ -57,8 +58,8 @@ struct CardSlots {
     int32_t cardNumber = 0;
     int32_t lineNo = 0;
     std::array<uint8_t, kSlots + 1> slotOrder{};
-    std::array<std::string, kSlots + 1> slotEquations;
-    std::array<std::string, kSlots + 1> slotAnswers;
+    std::array<Formula, kSlots + 1> slotEquations;
+    std::array<Formula, kSlots + 1> slotAnswers;
     bool leadPositive = false;
     bool rootsWanted = false;
 };

@@ -207,6 +207,28 @@ void AppendRationalText(std::string& text, int64_t num, int64_t den) {
     AppendMixedFraction(text, num, den);
 }
 
+void AppendRational(Formula& formula, int64_t num, int64_t den) {
+    if (IsFiniteDecimalDen(den)) {
+        std::string decimal;
+        AppendRationalText(decimal, num, den);
+        formula.text(decimal);
+        return;
+    }
+    if (den == 0) {
+        throw std::invalid_argument("MixedFractionText needs a non-zero denominator");
+    }
+    const bool negative = num != 0 && ((num < 0) != (den < 0));
+    const int64_t P = num < 0 ? -num : num;
+    const int64_t Q = den < 0 ? -den : den;
+    formula.fraction(negative, P > Q ? P / Q : 0, P % Q, Q);
+}
+
+Formula RationalFormula(int64_t num, int64_t den) {
+    Formula formula;
+    AppendRational(formula, num, den);
+    return formula;
+}
+
 std::string RationalText(int64_t num, int64_t den) {
     std::string text;
     AppendRationalText(text, num, den);

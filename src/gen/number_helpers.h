@@ -10,6 +10,7 @@
 
 #include "gen/equation_parts.h"
 #include "gen/generator_kinds.h"
+#include "model/formula.h"
 #include "model/kinds.h"
 #include "gen/random_source.h"
 #include "text/integer_text.h"
@@ -69,6 +70,10 @@ void AppendMixedFraction(std::string& text, int64_t p, int64_t q);
 std::string RationalText(int64_t num, int64_t den);
 // The same written at the end of text.
 void AppendRationalText(std::string& text, int64_t num, int64_t den);
+// The same as the pieces of a formula: a decimal as text, a fraction or mixed number as a
+// fraction piece, so that RationalText and the formula's notation are one text.
+void AppendRational(Formula& formula, int64_t num, int64_t den);
+Formula RationalFormula(int64_t num, int64_t den);
 
 namespace detail {
 

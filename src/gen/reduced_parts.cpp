@@ -162,7 +162,7 @@ int32_t Cycle(int64_t value, int32_t n) {
     return static_cast<int32_t>(r < 0 ? r + n : r);
 }
 
-std::string TwoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula TwoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                             EquationParts& eq, const IntegerRootRanges& ranges, int32_t productBound,
                             FinishEquation finish) {
     const IntegerRootRange& range = ranges[static_cast<size_t>(Cycle(counters.altRootRange, 5))];
@@ -186,10 +186,10 @@ std::string TwoIntegerRoots(AlternationCounters& counters, const CardSlots& card
     finish(rng, card.leadPositive, eq);
     counters.altSigns += 1;
     StepDenPattern(counters);
-    return TwoRootsText(std::to_string(eq.root1), std::to_string(eq.root2));
+    return TwoRootsFormula(WholeFormula(eq.root1), WholeFormula(eq.root2));
 }
 
-std::string DoubleIntegerRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula DoubleIntegerRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                               EquationParts& eq, bool negative, FinishEquation finish) {
     const bool small = Cycle(int64_t{counters.altDoubleRootSize} + card.cardNumber, 2) == 0;
     eq.root1 = small ? u(rng, 1, 9) : u(rng, 10, 20);
@@ -200,7 +200,7 @@ std::string DoubleIntegerRoot(AlternationCounters& counters, const CardSlots& ca
     eq.cNum = eq.root1 * eq.root1;
     counters.altDoubleRootSize += 1;
     finish(rng, card.leadPositive, eq);
-    return std::to_string(eq.root1);
+    return WholeFormula(eq.root1);
 }
 
 bool DivisibleBy16Or25(int64_t d) { return d % 16 == 0 || d % 25 == 0; }
@@ -305,13 +305,13 @@ RationalRootPair DrawTwoRationalRoots(const AlternationCounters& counters, Rando
     return {x1, x2};
 }
 
-std::string TwoRationalRootsText(RationalRootPair roots) {
+Formula TwoRationalRootsFormula(RationalRootPair roots) {
     // Cross-multiplied with positive denominators, the comparison is exact.
     if (int64_t{roots.second.num} * roots.first.den < int64_t{roots.first.num} * roots.second.den) {
         std::swap(roots.first, roots.second);
     }
-    return TwoRootsText(RationalText(roots.first.num, roots.first.den),
-                        RationalText(roots.second.num, roots.second.den));
+    return TwoRootsFormula(RationalFormula(roots.first.num, roots.first.den),
+                        RationalFormula(roots.second.num, roots.second.den));
 }
 
 Fraction32 DrawRationalDoubleRoot(DecimalMode decimalMode, RandomSource& rng, EquationParts& eq,
@@ -413,9 +413,9 @@ Fraction32 DrawIrrationalRoots(const AlternationCounters& counters, int32_t card
     }
 }
 
-std::string IrrationalRootsText(const EquationParts& eq, Fraction32 centre) {
-    return CentrePlusMinusText(RationalText(centre.num, centre.den),
-                               RadicalText(eq.sqrtOut, eq.sqrtIn, eq.sqrtDen));
+Formula IrrationalRootsFormula(const EquationParts& eq, Fraction32 centre) {
+    return CentrePlusMinusFormula(RationalFormula(centre.num, centre.den),
+                                  RadicalFormula(eq.sqrtOut, eq.sqrtIn, eq.sqrtDen));
 }
 
 }  // namespace quad

@@ -31,14 +31,14 @@ using FinishEquation = void (*)(RandomSource& rng, bool leadPositive, EquationPa
 // productBound, signed by altSigns and the smaller first, into root1 and root2, with p and q
 // into bNum and cNum, then finished; returns "r1; r2". altRootRange, altSigns and
 // altDenPattern step on.
-std::string TwoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula TwoIntegerRoots(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                             EquationParts& eq, const IntegerRootRanges& ranges, int32_t productBound,
                             FinishEquation finish);
 
 // A double integer root into root1, small and larger by turns from card to card (altDoubleRootSize
 // steps on), negative when asked, with p and q into bNum and cNum, then finished; returns the
 // root.
-std::string DoubleIntegerRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
+Formula DoubleIntegerRoot(AlternationCounters& counters, const CardSlots& card, RandomSource& rng,
                               EquationParts& eq, bool negative, FinishEquation finish);
 
 // u(0..24) - u(0..24), the first draw minus the second. Inline, as it sits in retry loops.
@@ -74,7 +74,7 @@ RationalRootPair DrawTwoRationalRoots(const AlternationCounters& counters, Rando
                                       EquationParts& eq, bool limitDenominators);
 
 // "n1; n2" with the smaller root first.
-std::string TwoRationalRootsText(RationalRootPair roots);
+Formula TwoRationalRootsFormula(RationalRootPair roots);
 
 // One double rational root n/d, negative when asked, with p = -2n/d and q = n^2/d^2 into the
 // coefficient fields; d^2 stays at most maxDenSquare and d fits decimalMode.
@@ -90,6 +90,6 @@ Fraction32 DrawIrrationalRoots(const AlternationCounters& counters, int32_t card
                                EquationParts& eq, int32_t form);
 
 // "h ± radical".
-std::string IrrationalRootsText(const EquationParts& eq, Fraction32 centre);
+Formula IrrationalRootsFormula(const EquationParts& eq, Fraction32 centre);
 
 }  // namespace quad

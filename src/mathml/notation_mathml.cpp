@@ -201,19 +201,15 @@ private:
 
 }  // namespace
 
-std::string CardLineMathML(std::string_view line) {
-    const ReadCardLine read = ReadCardNotation(line);
-    if (read.header) {
-        return EscapedHtml(line);
-    }
+std::string CardLineMathML(const std::vector<NotationPiece>& line) {
     MathBuilder builder(true, false);
-    builder.pieces(read.pieces);
+    builder.pieces(line);
     return builder.finish();
 }
 
-std::string AnswersMathML(std::string_view answers) {
+std::string AnswersMathML(const std::vector<NotationPiece>& answers) {
     MathBuilder builder(true, true);
-    builder.pieces(ReadAnswerNotation(answers));
+    builder.pieces(answers);
     return builder.finish();
 }
 

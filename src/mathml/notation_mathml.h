@@ -3,18 +3,19 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <vector>
+
+#include "notation/notation_read.h"
 
 namespace quad {
 
-// An equation line of a card ("3) - 1 1/2x^ + 1/4 = 0;") as one <math> element: x in italic,
-// numbers upright, "−" for every hyphen (tight in front of a number, spaced between terms),
-// fractions as <mfrac>, roots as <msqrt>, x² as <msup>. Its number "3)" is upright text.
-// A header line is not an equation: it is given back as escaped HTML text.
-std::string CardLineMathML(std::string_view line);
+// The pieces of an equation line of a card ("3) - 1 1/2x^ + 1/4 = 0;") as one <math> element:
+// x in italic, numbers upright, "−" for every hyphen (tight in front of a number, spaced between
+// terms), fractions as <mfrac>, roots as <msqrt>, x² as <msup>. Its number "3)" is upright text.
+std::string CardLineMathML(const std::vector<NotationPiece>& line);
 
-// A card's answer line, one <math> element per numbered answer, separated by blanks so that
-// the browser may wrap the line between answers but never inside one.
-std::string AnswersMathML(std::string_view answers);
+// The pieces of a card's answer line, one <math> element per numbered answer, separated by
+// blanks so that the browser may wrap the line between answers but never inside one.
+std::string AnswersMathML(const std::vector<NotationPiece>& answers);
 
 }  // namespace quad

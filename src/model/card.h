@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/formula.h"
 #include "model/kinds.h"
 
 namespace quad {
@@ -25,8 +26,8 @@ struct Card {
     // The run's time stamp, parentheses included.
     std::string stamp;
     // The equations and their answers in print order, without their "3) " and ";".
-    std::array<std::string, kCardLines> equations{};
-    std::array<std::string, kCardLines> answers{};
+    std::array<Formula, kCardLines> equations{};
+    std::array<Formula, kCardLines> answers{};
 };
 
 struct RunOptions {

@@ -5,6 +5,69 @@
 
 namespace quad {
 
+void AppendNotation(std::string& text, const Formula& formula) {
+    using Kind = FormulaPiece::Kind;
+    for (const FormulaPiece& piece : formula.pieces) {
+        switch (piece.kind) {
+            case Kind::Text:
+                text += piece.text;
+                break;
+            case Kind::Square:
+                text += 'x';
+                text += kSquareMark;
+                break;
+            case Kind::Fraction:
+                if (piece.negative) {
+                    text += '-';
+                }
+                if (piece.whole != 0) {
+                    AppendWhole(text, piece.whole);
+                    text += ' ';
+                }
+                AppendWhole(text, piece.numerator);
+                text += '/';
+                AppendWhole(text, piece.denominator);
+                break;
+            case Kind::Root:
+                if (piece.factor != 1) {
+                    AppendWhole(text, piece.factor);
+                    text += ' ';
+                }
+                text += kRootOpen;
+                AppendWhole(text, piece.radicand);
+                text += ')';
+                if (piece.denominator != 1) {
+                    text += '/';
+                    AppendWhole(text, piece.denominator);
+                }
+                break;
+            case Kind::GroupedRoots:
+                text += '(';
+                AppendWhole(text, piece.centre);
+                text += ' ';
+                text += kPlusMinus;
+                text += ' ';
+                if (piece.factor != 1) {
+                    AppendWhole(text, piece.factor);
+                    text += ' ';
+                }
+                text += kRootOpen;
+                AppendWhole(text, piece.radicand);
+                text += "))/";
+                AppendWhole(text, piece.denominator);
+                break;
+        }
+    }
+}
+
+std::string NotationOf(const Formula& formula) {
+    std::string text;
+    AppendNotation(text, formula);
+    return text;
+}
+
+std::ostream& operator<<(std::ostream& out, const Formula& formula) { return out << NotationOf(formula); }
+
 void AppendCardHeader(std::string& text, int32_t number, std::string_view stamp) {
     text += kVariantWord;
     text += ' ';
@@ -19,10 +82,10 @@ void AppendAnswerHeader(std::string& text, int32_t number, std::string_view stam
     text += stamp;
 }
 
-void AppendCardLine(std::string& text, int32_t lineNo, std::string_view equation, bool last) {
+void AppendCardLine(std::string& text, int32_t lineNo, const Formula& equation, bool last) {
     AppendWhole(text, lineNo);
     text += ") ";
-    text += equation;
+    AppendNotation(text, equation);
     text += last ? '.' : ';';
 }
 
@@ -44,16 +107,16 @@ std::string AnswerHeader(int32_t number, std::string_view stamp) {
     return text;
 }
 
-std::string CardLine(int32_t lineNo, std::string_view equation, bool last) {
+std::string CardLine(int32_t lineNo, const Formula& equation, bool last) {
     std::string text;
     AppendCardLine(text, lineNo, equation, last);
     return text;
 }
 
-void AppendAnswer(std::string& answerLine, int32_t lineNo, std::string_view answer, bool last) {
+void AppendAnswer(std::string& answerLine, int32_t lineNo, const Formula& answer, bool last) {
     AppendWhole(answerLine, lineNo);
     answerLine += ") ";
-    answerLine += answer;
+    AppendNotation(answerLine, answer);
     answerLine += last ? "." : kRootSeparator;
 }
 
@@ -109,21 +172,35 @@ std::string AnswersText(const std::vector<Card>& cards) {
     return text;
 }
 
-std::string RadicalText(int32_t out, int32_t in, int32_t den) {
+Formula NoRealRootsFormula() { return Formula().text(kNoRealRoots); }
+
+Formula WholeFormula(int64_t value) {
     std::string text;
-    if (out != 1) {
-        AppendWhole(text, out);
-        text += ' ';
-    }
-    text += kRootOpen;
-    AppendWhole(text, in);
-    text += ')';
-    if (den != 1) {
-        text += '/';
-        AppendWhole(text, den);
-    }
-    return text;
+    AppendWhole(text, value);
+    return Formula(std::move(text));
 }
+
+Formula RadicalFormula(int64_t out, int64_t in, int64_t den) { return Formula().root(out, in, den); }
+
+Formula TwoRootsFormula(Formula first, const Formula& second) {
+    first.text(kRootSeparator);
+    first.append(second);
+    return first;
+}
+
+Formula PlusMinusFormula(const Formula& value) { return Formula().text(kPlusMinus).append(value); }
+
+Formula CentrePlusMinusFormula(Formula centre, const Formula& radical) {
+    centre.text(" ").text(kPlusMinus).text(" ");
+    centre.append(radical);
+    return centre;
+}
+
+Formula FormulaRootsFormula(int64_t minusB, int64_t factor, int64_t radicand, int64_t twoA) {
+    return Formula().groupedRoots(minusB, factor, radicand, twoA);
+}
+
+std::string RadicalText(int32_t out, int32_t in, int32_t den) { return NotationOf(RadicalFormula(out, in, den)); }
 
 std::string TwoRootsText(std::string_view first, std::string_view second) {
     std::string text;
@@ -154,20 +231,7 @@ std::string CentrePlusMinusText(std::string_view centre, std::string_view radica
 }
 
 std::string FormulaRootsText(int32_t minusB, int32_t factor, int32_t radicand, int32_t twoA) {
-    std::string text = "(";
-    AppendWhole(text, minusB);
-    text += ' ';
-    text += kPlusMinus;
-    text += ' ';
-    if (factor != 1) {
-        AppendWhole(text, factor);
-        text += ' ';
-    }
-    text += kRootOpen;
-    AppendWhole(text, radicand);
-    text += "))/";
-    AppendWhole(text, twoA);
-    return text;
+    return NotationOf(FormulaRootsFormula(minusB, factor, radicand, twoA));
 }
 
 }  // namespace quad

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,18 +26,25 @@ inline constexpr const char* kVariantWord = "Вариант";
 // Marks x² in an equation: "x^" is shown with a raised 2.
 inline constexpr char kSquareMark = '^';
 
+// The line notation of a formula, written at the end of text: the one writer of the equations
+// and answers that the panes, the text files and the check read.
+void AppendNotation(std::string& text, const Formula& formula);
+std::string NotationOf(const Formula& formula);
+// A formula in messages and test output: its notation.
+std::ostream& operator<<(std::ostream& out, const Formula& formula);
+
 // "Вариант 7. (stamp)": the first line of a card.
 std::string CardHeader(int32_t number, std::string_view stamp);
 // "7. (stamp)": the first line of a card's answers.
 std::string AnswerHeader(int32_t number, std::string_view stamp);
 // "3) equation;" for line 3 of a card, with "." instead of ";" on the last line.
-std::string CardLine(int32_t lineNo, std::string_view equation, bool last);
+std::string CardLine(int32_t lineNo, const Formula& equation, bool last);
 // The same three, appended to text: a run writes millions of lines into text it keeps.
 void AppendCardHeader(std::string& text, int32_t number, std::string_view stamp);
 void AppendAnswerHeader(std::string& text, int32_t number, std::string_view stamp);
-void AppendCardLine(std::string& text, int32_t lineNo, std::string_view equation, bool last);
+void AppendCardLine(std::string& text, int32_t lineNo, const Formula& equation, bool last);
 // Appends "3) answer; " to an answer line, with "." instead of "; " after the last answer.
-void AppendAnswer(std::string& answerLine, int32_t lineNo, std::string_view answer, bool last);
+void AppendAnswer(std::string& answerLine, int32_t lineNo, const Formula& answer, bool last);
 // Appends a card's answer line: its eight answers, numbered, as AppendAnswer writes them.
 void AppendAnswerLine(std::string& text, const Card& card);
 
@@ -53,6 +61,15 @@ void AppendAnswersText(std::string& text, const Card& card);
 // of each card in turn.
 std::string CardsText(const std::vector<Card>& cards);
 std::string AnswersText(const std::vector<Card>& cards);
+
+// The answers as formulas, written as the text forms below write them.
+Formula NoRealRootsFormula();
+Formula WholeFormula(int64_t value);
+Formula RadicalFormula(int64_t out, int64_t in, int64_t den);
+Formula TwoRootsFormula(Formula first, const Formula& second);
+Formula PlusMinusFormula(const Formula& value);
+Formula CentrePlusMinusFormula(Formula centre, const Formula& radical);
+Formula FormulaRootsFormula(int64_t minusB, int64_t factor, int64_t radicand, int64_t twoA);
 
 // out·√in / den: "KK(13)", "KK(14)/3", "2 KK(3)", "2 KK(3)/3"; a factor or denominator of 1 is
 // left out.

@@ -240,6 +240,19 @@ void ReadSegment(Pieces& out, const Text& s) {
 
 }  // namespace
 
+bool IsBlank(const ReadCardLine& line) {
+    return std::all_of(line.pieces.begin(), line.pieces.end(),
+                       [](const NotationPiece& p) { return p.kind == Kind::Text && p.text.empty(); });
+}
+
+std::string LineText(const ReadCardLine& line) {
+    std::string text;
+    for (const NotationPiece& piece : line.pieces) {
+        text += piece.text;
+    }
+    return text;
+}
+
 ReadCardLine ReadCardNotation(std::string_view line) {
     Pieces out;
     ReadCardLine read;

@@ -40,6 +40,11 @@ struct ReadCardLine {
     std::vector<NotationPiece> pieces;
 };
 
+// Whether a line sets nothing: the empty line that ends a card.
+bool IsBlank(const ReadCardLine& line);
+// The texts of a line's pieces, joined: a header's text as it stands.
+std::string LineText(const ReadCardLine& line);
+
 // A line of the cards pane: the first "x2" (or "x^") raises its square; fractions of the
 // coefficients are built up. A header line and a line without a square are one text piece.
 ReadCardLine ReadCardNotation(std::string_view line);

@@ -67,15 +67,23 @@ void AnswerChecker::checkCard(const Card& card, CheckReport& report) {
     // The slots of the whole card are looked up first: each is likely far from the processor,
     // and fetched side by side the card waits for them once instead of eight times.
     std::array<Slot*, kCardLines> slots{};
+    // The check reads what is printed: the card's lines as the notation writes them, into texts
+    // kept from card to card.
     for (size_t k = 0; k < slots.size(); ++k) {
-        if (2 + card.equations[k].size() + card.answers[k].size() <= kSlotBytes) {
-            slots[k] = &slotOf(card.equations[k], card.answers[k]);
+        m_lines[k].clear();
+        AppendNotation(m_lines[k], card.equations[k]);
+        m_printed[k].clear();
+        AppendNotation(m_printed[k], card.answers[k]);
+    }
+    for (size_t k = 0; k < slots.size(); ++k) {
+        if (2 + m_lines[k].size() + m_printed[k].size() <= kSlotBytes) {
+            slots[k] = &slotOf(m_lines[k], m_printed[k]);
             __builtin_prefetch(slots[k]->bytes);
         }
     }
     for (size_t k = 0; k < slots.size(); ++k) {
-        const std::string& line = card.equations[k];
-        const std::string& printed = card.answers[k];
+        const std::string& line = m_lines[k];
+        const std::string& printed = m_printed[k];
         Slot* slot = slots[k];
         ++report.total;
         if (slot != nullptr && static_cast<unsigned char>(slot->bytes[0]) == line.size() + 1 &&

@@ -2,6 +2,7 @@
 // with the printed one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -59,6 +60,8 @@ private:
     Slot& slotOf(std::string_view line, std::string_view answer);
     size_t m_slotMask;
     std::unique_ptr<Slot[]> m_slots;
+    std::array<std::string, kCardLines> m_lines;
+    std::array<std::string, kCardLines> m_printed;
 };
 
 // Every answer of the cards: agreed when it states exactly the roots of the solution, in its

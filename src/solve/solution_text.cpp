@@ -10,9 +10,10 @@ CardSolutions SolveCard(const Card& card) {
     solutions.equations.reserve(card.equations.size());
     for (size_t k = 0; k < card.equations.size(); ++k) {
         EquationSolution& solution = solutions.equations.emplace_back();
-        solution.task = std::to_string(k + 1) + ") " + card.equations[k];
+        const std::string equation = NotationOf(card.equations[k]);
+        solution.task = std::to_string(k + 1) + ") " + equation;
         // The key's answer is given so that the solution ends as the key does.
-        SolveResult result = SolveEquation(card.equations[k], Steps::Written, card.answers[k]);
+        SolveResult result = SolveEquation(equation, Steps::Written, NotationOf(card.answers[k]));
         if (result.solution) {
             solution.steps = std::move(result.solution->lines);
         } else {

@@ -548,20 +548,16 @@ PlacedLines Typesetter::newLines() const {
     return PlacedLines(ArenaAllocator<std::pair<LineBox, QPointF>>(m_shaper->arena()));
 }
 
-LineBox Typesetter::cardLine(std::string_view line) const {
-    const ReadCardLine read = ReadCardNotation(line);
-    if (read.header) {
-        return text(line, true);
-    }
+LineBox Typesetter::cardLine(const std::vector<NotationPiece>& line) const {
     LineBox& box = m_shaper->scratch();
-    Builder(m_fonts, *m_shaper).pieces(box, read.pieces);
+    Builder(m_fonts, *m_shaper).pieces(box, line);
     // The cards' equations are most of what a sheet holds, and they go on it whole.
     return kept(box, true);
 }
 
-LineBox Typesetter::answers(std::string_view answers) const {
+LineBox Typesetter::answers(const std::vector<NotationPiece>& answers) const {
     LineBox& box = m_shaper->scratch();
-    Builder(m_fonts, *m_shaper).pieces(box, ReadAnswerNotation(answers));
+    Builder(m_fonts, *m_shaper).pieces(box, answers);
     return kept(box, false);
 }
 

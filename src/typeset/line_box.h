@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "notation/notation_read.h"
+
 class QPainter;
 class QPaintDevice;
 
@@ -153,10 +155,10 @@ class Typesetter {
 public:
     Typesetter(const QFont& font, QPaintDevice* device);
 
-    // A card line (x² as "x^" or as the pane's "x2"); a header line is bold text as it stands.
-    LineBox cardLine(std::string_view line) const;
-    // Answers of the notation: roots, fractions and radicals built up.
-    LineBox answers(std::string_view answers) const;
+    // The pieces of a card's equation line.
+    LineBox cardLine(const std::vector<NotationPiece>& line) const;
+    // The pieces of answers: roots, fractions and radicals built up.
+    LineBox answers(const std::vector<NotationPiece>& answers) const;
     // A line of worked solutions with every raised 2, fraction and root built up (a card's header
     // is text, set bold).
     LineBox solutionLine(std::string_view line) const;

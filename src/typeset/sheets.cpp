@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "notation/formula_pieces.h"
 #include "solve/solution_text.h"
 #include "typeset/sheet_texts.h"
 
@@ -142,9 +143,9 @@ void PlaceHeader(Lines& lines, const Typesetter& ts, const Card& card, qreal pad
 }
 
 // "3) answer" of a card's answer in strips.
-LineBox NumberedAnswer(const Typesetter& ts, size_t number, const std::string& answer) {
+LineBox NumberedAnswer(const Typesetter& ts, size_t number, const Formula& answer) {
     LineBox line = ts.text(std::to_string(number) + ")", false);
-    Append(line, ts.answers(answer), ts.spaceWidth());
+    Append(line, ts.answers(AnswerPieces(answer)), ts.spaceWidth());
     return ts.settled(line);
 }
 
@@ -160,9 +161,9 @@ struct Grid {
 void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typesetter& ts, qreal pad,
                      const std::function<void(size_t)>& progress) {
     const FontMeasures& fm = ts.measures();
-    std::vector<SheetBlock> blocks;
+    std::vector<SolutionBlock> blocks;
     for (size_t c = 0; c < cards.size(); ++c) {
-        for (SheetBlock& block : SolutionBlocksOf(cards[c])) {
+        for (SolutionBlock& block : SolutionBlocksOf(cards[c])) {
             blocks.push_back(std::move(block));
         }
     }
@@ -213,13 +214,13 @@ void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typ
 
 }  // namespace
 
-std::vector<SheetBlock> SolutionBlocksOf(const Card& card) {
+std::vector<SolutionBlock> SolutionBlocksOf(const Card& card) {
     solve::CardSolutions solutions = solve::SolveCard(card);
-    std::vector<SheetBlock> blocks;
+    std::vector<SolutionBlock> blocks;
     blocks.reserve(solutions.equations.size() + 1);
-    blocks.push_back(SheetBlock{CardHeader(solutions.number, solutions.stamp), {}});
+    blocks.push_back(SolutionBlock{CardHeader(solutions.number, solutions.stamp), {}});
     for (solve::EquationSolution& equation : solutions.equations) {
-        blocks.push_back(SheetBlock{std::move(equation.task), std::move(equation.steps)});
+        blocks.push_back(SolutionBlock{std::move(equation.task), std::move(equation.steps)});
     }
     return blocks;
 }
@@ -230,12 +231,15 @@ SheetBlock SheetBlockOf(const Card& card, PaneKind pane) {
     if (pane == PaneKind::Cards) {
         block.header = CardHeader(card.number, card.stamp);
         for (int32_t i = 0; i < kCardLines; ++i) {
-            block.lines.push_back(CardLine(i + 1, card.equations[static_cast<size_t>(i)], i + 1 == kCardLines));
+            block.lines.push_back(
+                CardLinePieces(CardLineFormula(i + 1, card.equations[static_cast<size_t>(i)], i + 1 == kCardLines)));
         }
         return block;
     }
     block.header = std::string(kVariantWord) + " " + std::to_string(card.number);
-    block.lines.assign(card.answers.begin(), card.answers.end());
+    for (const Formula& answer : card.answers) {
+        block.lines.push_back(AnswerPieces(answer));
+    }
     return block;
 }
 
@@ -296,7 +300,7 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
             // The lines kept go on the page under a header of a band's lines: room for them all.
             (kind == PaneKind::Cards ? equations : answers).reserve(kCardLines + kHeaderBandLines);
             if (kind == PaneKind::Cards || strips) {
-                for (const std::string& line : SheetBlockOf(cards[i], PaneKind::Cards).lines) {
+                for (const std::vector<NotationPiece>& line : SheetBlockOf(cards[i], PaneKind::Cards).lines) {
                     equations.emplace_back(ts.cardLine(line), QPointF());
                     widest = std::max(widest, equations.back().first.width);
                 }

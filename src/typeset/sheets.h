@@ -11,6 +11,7 @@
 
 #include "model/document_format.h"
 #include "notation/notation.h"
+#include "notation/notation_read.h"
 #include "typeset/line_box.h"
 #include "typeset/run_facts.h"
 
@@ -19,17 +20,24 @@ class QPainter;
 
 namespace quad {
 
-// One card, or one card's answers: the header line and the lines below it (the numbered
-// equations, or each equation's answer without its number).
+// One card, or one card's answers: the header line and the pieces of the lines below it (the
+// numbered equations, or each equation's answer without its number).
 struct SheetBlock {
+    std::string header;
+    std::vector<std::vector<NotationPiece>> lines;
+};
+
+SheetBlock SheetBlockOf(const Card& card, PaneKind pane);
+
+// A card's header alone, or an equation's worked solution: the numbered equation, its work and
+// its answer below.
+struct SolutionBlock {
     std::string header;
     std::vector<std::string> lines;
 };
 
-SheetBlock SheetBlockOf(const Card& card, PaneKind pane);
-// A card's worked solutions: a block of its header alone, then a block an equation, headed by
-// the numbered equation, its work and its answer below.
-std::vector<SheetBlock> SolutionBlocksOf(const Card& card);
+// A card's worked solutions: a block of its header alone, then a block an equation.
+std::vector<SolutionBlock> SolutionBlocksOf(const Card& card);
 
 // A block placed on a page: its frame and its lines, each with its baseline origin relative to
 // the frame's top left; for answers in a table, its cells' borders too.

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
+#include "model/formula.h"
 #include "run/front_texts.h"
 #include "run/run_service.h"
 #include "web/web_core.h"
+#include "text/integer_text.h"
 #include "web/web_texts.h"
 
 namespace quad::web {
@@ -192,8 +195,64 @@ void AppendJsonString(std::string& json, const std::string& text) {
     json += '"';
 }
 
-// The shown run's cards as JSON, [{number, stamp, equations, answers}, ...]: one text that
-// crosses to the page at once, where thousands of objects would cross one call at a time.
+// A formula as JSON: text as a string, x² as 1, a fraction [2, negative, whole, numerator,
+// denominator], a root [3, factor, radicand, denominator], both roots by the formula [4, centre,
+// factor, radicand, denominator]. The page hands the values back to be set, never text to read.
+void AppendFormulaJson(std::string& json, const Formula& formula) {
+    json += '[';
+    for (const FormulaPiece& piece : formula.pieces) {
+        if (json.back() != '[') {
+            json += ',';
+        }
+        const auto numbers = [&json](std::initializer_list<int64_t> values) {
+            json += '[';
+            for (const int64_t value : values) {
+                json += json.back() == '[' ? "" : ",";
+                AppendWhole(json, value);
+            }
+            json += ']';
+        };
+        switch (piece.kind) {
+            case FormulaPiece::Kind::Text: AppendJsonString(json, piece.text); break;
+            case FormulaPiece::Kind::Square: json += '1'; break;
+            case FormulaPiece::Kind::Fraction:
+                numbers({2, piece.negative ? 1 : 0, piece.whole, piece.numerator, piece.denominator});
+                break;
+            case FormulaPiece::Kind::Root: numbers({3, piece.factor, piece.radicand, piece.denominator}); break;
+            case FormulaPiece::Kind::GroupedRoots:
+                numbers({4, piece.centre, piece.factor, piece.radicand, piece.denominator});
+                break;
+        }
+    }
+    json += ']';
+}
+
+Formula FormulaOfJs(const val& pieces) {
+    Formula formula;
+    const auto count = pieces["length"].as<size_t>();
+    for (size_t i = 0; i < count; ++i) {
+        const val piece = pieces[i];
+        if (piece.isString()) {
+            formula.text(piece.as<std::string>());
+            continue;
+        }
+        if (piece.isNumber()) {
+            formula.square();
+            continue;
+        }
+        const auto at = [&piece](int k) { return static_cast<int64_t>(piece[k].as<double>()); };
+        switch (at(0)) {
+            case 2: formula.fraction(at(1) != 0, at(2), at(3), at(4)); break;
+            case 3: formula.root(at(1), at(2), at(3)); break;
+            default: formula.groupedRoots(at(1), at(2), at(3), at(4)); break;
+        }
+    }
+    return formula;
+}
+
+// The shown run's cards as JSON, [{number, stamp, equations, answers}, ...], each equation and
+// answer a formula: one text that crosses to the page at once, where thousands of objects would
+// cross one call at a time.
 std::string CardsJson() {
     std::string json = "[";
     for (const Card& card : ShownRun().cards) {
@@ -206,7 +265,7 @@ std::string CardsJson() {
             json += std::string(",\"") + name + "\":[";
             for (size_t i = 0; i < lines->size(); ++i) {
                 json += i == 0 ? "" : ",";
-                AppendJsonString(json, (*lines)[i]);
+                AppendFormulaJson(json, (*lines)[i]);
             }
             json += ']';
         }
@@ -220,13 +279,13 @@ val CardViewJs(const val& object) {
     Card card;
     card.number = object["number"].as<int32_t>();
     card.stamp = object["stamp"].as<std::string>();
-    const std::vector<std::string> equations = emscripten::vecFromJSArray<std::string>(object["equations"]);
-    const std::vector<std::string> answers = emscripten::vecFromJSArray<std::string>(object["answers"]);
-    for (size_t i = 0; i < card.equations.size() && i < equations.size(); ++i) {
-        card.equations[i] = equations[i];
+    const val equations = object["equations"];
+    const val answers = object["answers"];
+    for (size_t i = 0; i < card.equations.size() && i < equations["length"].as<size_t>(); ++i) {
+        card.equations[i] = FormulaOfJs(equations[i]);
     }
-    for (size_t i = 0; i < card.answers.size() && i < answers.size(); ++i) {
-        card.answers[i] = answers[i];
+    for (size_t i = 0; i < card.answers.size() && i < answers["length"].as<size_t>(); ++i) {
+        card.answers[i] = FormulaOfJs(answers[i]);
     }
     const CardView view = ViewOf(card);
     val result = val::object();

@@ -13,6 +13,7 @@
 #include "model/kind_words.h"
 #include "mathml/notation_mathml.h"
 #include "notation/notation.h"
+#include "notation/formula_pieces.h"
 #include "text/markup_text.h"
 #include "text/integer_text.h"
 #include "text/utf8_text.h"
@@ -214,14 +215,13 @@ WebRun MakeRun(const RunRequest& request, uint64_t newSeries, const std::string&
 
 CardView ViewOf(const Card& card) {
     CardView view;
-    const auto cardLines = CardPaneLines(card);
-    view.header = EscapedHtml(cardLines[0]);
+    view.header = EscapedHtml(CardHeader(card.number, card.stamp));
     for (size_t i = 0; i < view.lines.size(); ++i) {
-        view.lines[i] = CardLineMathML(cardLines[i + 1]);
+        const auto k = static_cast<int32_t>(i + 1);
+        view.lines[i] = CardLineMathML(CardLinePieces(CardLineFormula(k, card.equations[i], k == kCardLines)));
     }
-    const auto answerLines = AnswerPaneLines(card);
-    view.answersHeader = EscapedHtml(answerLines[0]);
-    view.answers = AnswersMathML(answerLines[1]);
+    view.answersHeader = EscapedHtml(AnswerHeader(card.number, card.stamp));
+    view.answers = AnswersMathML(AnswerPieces(AnswerLineFormula(card)));
     return view;
 }
 

@@ -321,9 +321,10 @@ TEST_F(PrintTest, PreviewShowsTheSheetsOfCardsAndAnswers) {
 
 TEST(PrintSheets, PrintedCardsAreTypesetNotPlainText) {
     Card card{.number = 1, .stamp = "(t)"};
-    card.equations.fill("x^ = 0");
-    card.equations[0] = "1/3x^ - 4 = 0";
-    card.equations[1] = "- 2 1/2x^ = 0";
+    card.equations.fill(Formula().square().text(" = 0"));
+    // 1/3x² - 4 = 0 and - 2 1/2x² = 0
+    card.equations[0] = Formula().fraction(false, 0, 1, 3).square().text(" - 4 = 0");
+    card.equations[1] = Formula().text("- ").fraction(false, 2, 1, 2).square().text(" = 0");
     card.answers.fill("0");
     QTemporaryDir dir;
     QPrinter printer;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/notation_lines.h"
+
 #include "recording_word.h"
 
 namespace quad {
@@ -28,14 +30,14 @@ Log Join(std::initializer_list<Log> parts) {
 Log CardCalls(const std::string& line) {
     Log log;
     RecordingWord word(log);
-    ConvertCardLine(word, line);
+    ConvertCardLine(word, ReadCardNotation(line));
     return log;
 }
 
 Log AnswerCalls(const std::string& answers) {
     Log log;
     RecordingWord word(log);
-    ConvertAnswers(word, answers);
+    ConvertAnswers(word, ReadAnswerNotation(answers));
     return log;
 }
 
@@ -154,7 +156,7 @@ TEST(AnswerLines, HeaderTypedAndAnswerConvertedAtEmptyLine) {
     AnswerLines lines(word);
     const std::vector<std::string> pane = {"1. (t)", "1) ±7; 2) -1/6; 2.", "", "2. (t)", "1) 3.", ""};
     for (size_t i = 0; i <= pane.size(); ++i) {
-        lines.step(i, i < pane.size() ? pane[i] : std::string());
+        lines.step(i, test::AnswerDocumentLine(i < pane.size() ? pane[i] : std::string()));
     }
     const Log paragraphEnds = {"Type ⟨\r⟩", "Type ⟨\r⟩", "Bold=-1", "Italic=-1"};
     const Log keepNext = {"KeepWithNext=-1"};
@@ -191,8 +193,8 @@ TEST(AnswerLines, FirstLineTypedEvenWhenEmpty) {
     Log log;
     RecordingWord word(log);
     AnswerLines lines(word);
-    lines.step(0, "");
-    lines.step(1, "");
+    lines.step(0, test::AnswerDocumentLine(""));
+    lines.step(1, test::AnswerDocumentLine(""));
     EXPECT_EQ(log, Join({{"KeepWithNext=-1"},
                          Typed(""),
                          Typed("\r"),
@@ -212,7 +214,7 @@ TEST(AnswerLines, LinesAfterTheAnswerLineAreCollectedTogether) {
     AnswerLines lines(word);
     for (const auto& [i, line] :
          std::vector<std::pair<size_t, std::string>>{{0, "1. (t)"}, {1, "1) 1;"}, {2, " 2) 1/2."}, {3, ""}}) {
-        lines.step(i, line);
+        lines.step(i, test::AnswerDocumentLine(line));
     }
     const Log expected = Join({Typed("1) 1;"),
                                Typed(" 2) "),

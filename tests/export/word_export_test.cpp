@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/notation_lines.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -62,7 +64,8 @@ const Log kAnswers = {"3. (t)", "1) 0.", ""};
 // The save over the panes' lines, with a batch of its own.
 bool Save(const Log& cards, const Log& answers, const WordFactory& factory, RecordingUi& ui) {
     FileBatch batch;
-    return ExportPaneLines(cards, answers, kRun, factory, ui, batch);
+    return ExportPaneLines(test::CardDocumentLinesOf(cards), test::AnswerDocumentLinesOf(answers), kRun, factory, ui,
+                           batch);
 }
 
 const Log kCardsRun = {
@@ -316,7 +319,8 @@ TEST(WordExport, SavedDocumentsCommittedTogetherBeforeDone) {
             }
             return name == c.failRename ? EIO : 0;
         }));
-        const bool saved = ExportPaneLines(kCards, kAnswers, kRun, factory, ui, batch);
+        const bool saved = ExportPaneLines(test::CardDocumentLinesOf(kCards), test::AnswerDocumentLinesOf(kAnswers), kRun,
+                                           factory, ui, batch);
         EXPECT_EQ(saved, c.failRename.empty()) << c.name;
         std::string tail = c.tail;
         if (const size_t at = tail.find("{dir}"); at != std::string::npos) {

@@ -1,6 +1,7 @@
 // The answer checker itself: it must accept every right answer of the notation and name the
 // fault of every wrong one, or the generator tests that lean on it prove nothing.
 #include "support/answer_checker.h"
+#include "notation/notation.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST(AnswerChecker, ReadsBackEveryLineTheWriterWrites) {
         draw(an, ad, false);
         draw(bn, bd, true);
         draw(cn, cd, true);
-        const std::string line = WriteEquation(choices, counters, an, ad, bn, bd, cn, cd);
+        const std::string line = NotationOf(WriteEquation(choices, counters, an, ad, bn, bd, cn, cd));
         std::string problem;
         const auto eq = ParseEquation(line, problem);
         ASSERT_TRUE(eq) << problem;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "notation/notation.h"
 #include "gen/compose_variant.h"
 #include "model/kinds.h"
 #include "support/kind_names.h"
@@ -42,7 +43,7 @@ public:
                                int32_t mode) {
                 calls.push_back({gen, selector, mode, NumberOf(counters.decimalMode), card.rootsWanted,
                                  counters.altRadicandForm, card.leadPositive});
-                return EquationTexts{.equation = "eq " + Describe(calls.back()),
+                return MadeEquation{.equation = "eq " + Describe(calls.back()),
                                      .answer = "ans " + std::to_string(calls.size()),
                                      .parts = {}};
             };
@@ -214,8 +215,8 @@ TEST(Schedule, WithoutRootKindOnlyTheZeroRootSlotsAreFilledButEveryStepIsTaken) 
         EXPECT_EQ(st.counters.altSlot, 8);
         EXPECT_EQ(st.counters.altIncomplete, 10 + c.altIncompleteStep) << test::NameOf(c.equationKind);
         for (size_t slot = c.calls + 1; slot <= 8; ++slot) {
-            EXPECT_EQ(st.card.slotEquations[slot], "");
-            EXPECT_EQ(st.card.slotAnswers[slot], "");
+            EXPECT_EQ(NotationOf(st.card.slotEquations[slot]), "");
+            EXPECT_EQ(NotationOf(st.card.slotAnswers[slot]), "");
         }
     }
 }
@@ -226,7 +227,7 @@ TEST(Schedule, UnknownEquationKindLeavesEverySlotEmpty) {
     st.card.slotEquations[3] = "left over";
     Compose(st, RootKind::Integer, std::nullopt, rec.table);
     EXPECT_TRUE(rec.calls.empty());
-    EXPECT_EQ(st.card.slotEquations[3], "");
+    EXPECT_EQ(NotationOf(st.card.slotEquations[3]), "");
     EXPECT_EQ(st.counters.altSlot, 8);
 }
 
@@ -235,8 +236,8 @@ TEST(Schedule, StoresEachGeneratorsTextsInItsSlot) {
     GeneratorState st = CardState(5);
     Compose(st, RootKind::Integer, EquationKind::Incomplete, rec.table);
     for (size_t slot = 1; slot <= 8; ++slot) {
-        EXPECT_EQ(st.card.slotEquations[slot], "eq " + Describe(rec.calls[slot - 1]));
-        EXPECT_EQ(st.card.slotAnswers[slot], "ans " + std::to_string(slot));
+        EXPECT_EQ(NotationOf(st.card.slotEquations[slot]), "eq " + Describe(rec.calls[slot - 1]));
+        EXPECT_EQ(NotationOf(st.card.slotAnswers[slot]), "ans " + std::to_string(slot));
     }
 }
 

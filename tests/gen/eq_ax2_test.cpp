@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "notation/notation.h"
 #include "gen/generators.h"
 #include "gen/random_source.h"
 #include "support/answer_checker.h"
@@ -37,11 +38,11 @@ TEST_P(ZeroRootEquation, WritesThePinnedEquation) {
     GeneratorState st;
     st.card.cardNumber = c.card;
     st.card.leadPositive = c.leadPositive;
-    const EquationTexts made = MakeEqAx2(st.choices, st.counters, st.card, rng, c.selector);
-    EXPECT_EQ(made.equation, c.equation);
-    EXPECT_EQ(made.answer, "0");
+    const MadeEquation made = MakeEqAx2(st.choices, st.counters, st.card, rng, c.selector);
+    EXPECT_EQ(NotationOf(made.equation), c.equation);
+    EXPECT_EQ(NotationOf(made.answer), "0");
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
-    EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
+    EXPECT_TRUE(AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,12 +143,12 @@ TEST_P(LinearTermEquation, WritesThePinnedEquation) {
     st.choices.equationKind = c.equationKind;
     st.counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
     st.card.leadPositive = c.leadPositive;
-    const EquationTexts made = MakeEqAx2Bx(st.choices, st.counters, st.card, rng, c.selector, c.mode);
-    EXPECT_EQ(made.equation, c.equation);
-    EXPECT_EQ(made.answer, c.answer);
+    const MadeEquation made = MakeEqAx2Bx(st.choices, st.counters, st.card, rng, c.selector, c.mode);
+    EXPECT_EQ(NotationOf(made.equation), c.equation);
+    EXPECT_EQ(NotationOf(made.answer), c.answer);
     EXPECT_EQ(NumberOf(st.counters.decimalMode), c.decimalModeAfter);
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
-    EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
+    EXPECT_TRUE(AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer)));
 }
 
 // Card 1 with altSlot 2 keeps b's sign (1 + 2 is odd); altSlot 3 negates it.
@@ -415,7 +416,7 @@ TEST(LinearTermEquation, ReturnsTheRootFractionWithItsParts) {
     st.choices.equationKind = EquationKind::Incomplete;
     st.counters.decimalMode = DecimalMode::NonTerminating;
     st.card.leadPositive = true;
-    const EquationTexts made =
+    const MadeEquation made =
         MakeEqAx2Bx(st.choices, st.counters, st.card, rng, 1, GeneratorMode::RationalRoots);
     EXPECT_EQ(made.parts.rootNum, 7);
     EXPECT_EQ(made.parts.rootDen, 3);
@@ -439,9 +440,9 @@ TEST_P(LinearTermEquationRefuses, WithEmptyTextsAndNoDraws) {
     GeneratorState st;
     st.card.cardNumber = c.card;
     st.counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
-    const EquationTexts made = MakeEqAx2Bx(st.choices, st.counters, st.card, rng, c.selector, c.mode);
-    EXPECT_EQ(made.equation, "");
-    EXPECT_EQ(made.answer, "");
+    const MadeEquation made = MakeEqAx2Bx(st.choices, st.counters, st.card, rng, c.selector, c.mode);
+    EXPECT_EQ(NotationOf(made.equation), "");
+    EXPECT_EQ(NotationOf(made.answer), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheContract, LinearTermEquationRefuses,
@@ -476,9 +477,9 @@ TEST(ZeroRootEquation, RefusesANegativeSelectorWithEmptyTexts) {
     ScriptedRandom rng;
     GeneratorState st;
     st.card.cardNumber = 1;
-    const EquationTexts made = MakeEqAx2(st.choices, st.counters, st.card, rng, -2);
-    EXPECT_EQ(made.equation, "");
-    EXPECT_EQ(made.answer, "");
+    const MadeEquation made = MakeEqAx2(st.choices, st.counters, st.card, rng, -2);
+    EXPECT_EQ(NotationOf(made.equation), "");
+    EXPECT_EQ(NotationOf(made.answer), "");
 }
 
 // Every selector class, mode, decimal request and card residue: each call ends, and its
@@ -498,7 +499,7 @@ TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                         st.counters.decimalMode =
                             DecimalModeFromNumber(mode == 2 ? 1 + repeat % 2 : 0).value();
                         st.card.leadPositive = repeat % 3 != 0;
-                        const EquationTexts made =
+                        const MadeEquation made =
                             MakeEqAx2Bx(st.choices, st.counters, st.card, rng, selector + 7 * repeat,
                                         GeneratorModeFromNumber(mode).value());
                         AnswerExpectation expect;
@@ -509,7 +510,7 @@ TEST(LinearTermEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                                                     : (st.counters.decimalMode == DecimalMode::Terminating
                                                            ? RootClass::TerminatingDecimal
                                                            : RootClass::OtherFraction)};
-                        const auto verdict = AnswerIsExact(made.equation, made.answer, expect);
+                        const auto verdict = AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer), expect);
                         if (!verdict && ++failures <= 10) {
                             ADD_FAILURE() << "card " << card << ", class " << selector << ", mode " << mode
                                           << ": " << verdict.message();
@@ -532,8 +533,8 @@ TEST(ZeroRootEquation, EveryCombinationEndsWithTheDoubleRootZero) {
         for (int32_t selector = 0; selector < 30; ++selector) {
             st.card.cardNumber = card;
             st.card.leadPositive = selector % 4 != 0;
-            const EquationTexts made = MakeEqAx2(st.choices, st.counters, st.card, rng, selector);
-            EXPECT_TRUE(AnswerIsExact(made.equation, made.answer, zero)) << "card " << card;
+            const MadeEquation made = MakeEqAx2(st.choices, st.counters, st.card, rng, selector);
+            EXPECT_TRUE(AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer), zero)) << "card " << card;
         }
     }
 }

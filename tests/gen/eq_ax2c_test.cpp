@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "notation/notation.h"
 #include "gen/generators.h"
 #include "gen/random_source.h"
 #include "support/answer_checker.h"
@@ -40,13 +41,13 @@ TEST_P(SquareEquation, WritesThePinnedEquation) {
     st.counters.altRadicandForm = c.altRadicandForm;
     st.card.leadPositive = c.leadPositive;
     st.card.rootsWanted = c.rootsWanted;
-    const EquationTexts made = MakeEqAx2C(st.choices, st.counters, st.card, rng, c.selector, c.mode);
-    EXPECT_EQ(made.equation, c.equation);
-    EXPECT_EQ(made.answer, c.answer);
+    const MadeEquation made = MakeEqAx2C(st.choices, st.counters, st.card, rng, c.selector, c.mode);
+    EXPECT_EQ(NotationOf(made.equation), c.equation);
+    EXPECT_EQ(NotationOf(made.answer), c.answer);
     EXPECT_EQ(NumberOf(st.counters.decimalMode), c.decimalModeAfter);
     EXPECT_TRUE(st.card.rootsWanted) << "a no-roots request is answered once";
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
-    EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
+    EXPECT_TRUE(AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer)));
 }
 
 const auto kName = [](const auto& p) { return std::string(p.param.name); };
@@ -393,7 +394,7 @@ TEST(SquareEquation, ReturnsTheRadicalWithItsParts) {
     st.counters.altRadicandForm = 3;
     st.card.leadPositive = true;
     st.card.rootsWanted = true;
-    const EquationTexts made =
+    const MadeEquation made =
         MakeEqAx2C(st.choices, st.counters, st.card, rng, 5, GeneratorMode::IrrationalRoots);
     EXPECT_EQ(made.parts.sqrtOut, 2);
     EXPECT_EQ(made.parts.sqrtIn, 51);
@@ -418,9 +419,9 @@ TEST_P(SquareEquationRefuses, WithEmptyTextsAndNoDraws) {
     st.counters.decimalMode = DecimalModeFromNumber(c.decimalMode).value();
     st.counters.altRadicandForm = c.altRadicandForm;
     st.card.rootsWanted = true;
-    const EquationTexts made = MakeEqAx2C(st.choices, st.counters, st.card, rng, c.selector, c.mode);
-    EXPECT_EQ(made.equation, "");
-    EXPECT_EQ(made.answer, "");
+    const MadeEquation made = MakeEqAx2C(st.choices, st.counters, st.card, rng, c.selector, c.mode);
+    EXPECT_EQ(NotationOf(made.equation), "");
+    EXPECT_EQ(NotationOf(made.answer), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideTheContract, SquareEquationRefuses,
@@ -464,7 +465,7 @@ TEST(SquareEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                         st.counters.altRadicandForm = variant - 1;
                         st.card.leadPositive = repeat % 3 != 0;
                         st.card.rootsWanted = true;
-                        const EquationTexts made =
+                        const MadeEquation made =
                             MakeEqAx2C(st.choices, st.counters, st.card, rng, selector + 7 * repeat,
                                        GeneratorModeFromNumber(mode).value());
                         AnswerExpectation expect;
@@ -479,7 +480,7 @@ TEST(SquareEquation, EveryCombinationEndsWithAnExactAnswerOfTheKindAsked) {
                         } else {
                             expect.classes = {RootClass::Irrational};
                         }
-                        const auto verdict = AnswerIsExact(made.equation, made.answer, expect);
+                        const auto verdict = AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer), expect);
                         if (!verdict && ++failures <= 10) {
                             ADD_FAILURE() << "card " << card << ", class " << selector << ", mode " << mode
                                           << ", variant " << variant << ": " << verdict.message();
@@ -506,9 +507,9 @@ TEST(SquareEquation, NoRootsRequestGivesNoRootsInEveryCombination) {
                 st.counters.altRadicandForm = card % 4;
                 st.card.leadPositive = card % 3 != 0;
                 st.card.rootsWanted = false;
-                const EquationTexts made = MakeEqAx2C(st.choices, st.counters, st.card, rng, selector,
+                const MadeEquation made = MakeEqAx2C(st.choices, st.counters, st.card, rng, selector,
                                                       GeneratorModeFromNumber(mode).value());
-                EXPECT_TRUE(AnswerIsExact(made.equation, made.answer, none))
+                EXPECT_TRUE(AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer), none))
                     << "card " << card << ", class " << selector << ", mode " << mode;
                 EXPECT_TRUE(st.card.rootsWanted);
             }

@@ -354,7 +354,7 @@ TEST(ReducedEquation, IrrationalRootsLeaveTheirPartsInTheState) {
                              .answer = "0,5 ± KK(6)/2",
                              .after = {.altSigns = 5, .altRadicandForm = 2}};
     GeneratorState st;
-    const EquationTexts made = RunExample(MakeEqReduced, example, st);
+    const MadeEquation made = RunExample(MakeEqReduced, example, st);
     EXPECT_EQ(made.parts.sqrtOut, 1);
     EXPECT_EQ(made.parts.sqrtIn, 6);
     EXPECT_EQ(made.parts.sqrtDen, 2);

@@ -1,5 +1,6 @@
 // The equation writer: the standard line, every varied arrangement, and its counters.
 #include "gen/equation_writer.h"
+#include "notation/notation.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ struct Coefficients {
 
 std::string Standard(const Coefficients& k) {
     AlternationCounters counters;
-    return WriteEquation(RunChoices{}, counters, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen);
+    return NotationOf(WriteEquation(RunChoices{}, counters, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen));
 }
 
 // The lines a ticked check box gives for successive calls, the counter starting at seed.
@@ -26,7 +27,7 @@ std::vector<std::string> Varied(const Coefficients& k, int32_t seed, int calls) 
     counters.altOrderA = counters.altOrderB = counters.altOrderC = seed;
     std::vector<std::string> lines;
     for (int i = 0; i < calls; ++i) {
-        lines.push_back(WriteEquation(choices, counters, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen));
+        lines.push_back(NotationOf(WriteEquation(choices, counters, k.aNum, k.aDen, k.bNum, k.bDen, k.cNum, k.cDen)));
     }
     return lines;
 }
@@ -99,7 +100,7 @@ TEST(EquationWriter, CountersAdvanceOnEveryCallEvenWithoutVariation) {
 
     // The varied line a call gets depends on how many calls of its case came before.
     choices.varyOrder = true;
-    EXPECT_EQ(WriteEquation(choices, counters, 4, 1, 0, 1, -9, 1), "0 = - 4x^ + 9");
+    EXPECT_EQ(NotationOf(WriteEquation(choices, counters, 4, 1, 0, 1, -9, 1)), "0 = - 4x^ + 9");
 }
 
 // An arrangement passed over moves the counters exactly as a line written and thrown away

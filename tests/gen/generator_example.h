@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "notation/notation.h"
 #include "gen/generator_state.h"
 #include "gen/generators.h"
 #include "gen/generator_kinds.h"
@@ -43,7 +44,7 @@ struct GeneratorExample {
     Counters after;
 };
 
-using Generator = EquationTexts (*)(const RunChoices&, AlternationCounters&, CardSlots&, RandomSource&,
+using Generator = MadeEquation (*)(const RunChoices&, AlternationCounters&, CardSlots&, RandomSource&,
                                     int32_t, GeneratorMode);
 
 inline Counters Read(const AlternationCounters& counters, int32_t writerCalls) {
@@ -85,16 +86,16 @@ inline void ExpectCounters(const Counters& actual, const Counters& expected) {
 
 // Runs the example with exactly its draws: a draw of another range, or one draw more or less,
 // fails the test. Gives what the generator made, for the checks of a single example.
-inline EquationTexts RunExample(Generator generator, const GeneratorExample& c, GeneratorState& st) {
+inline MadeEquation RunExample(Generator generator, const GeneratorExample& c, GeneratorState& st) {
     DrawScript script;
     c.draws(script);
     ScriptedRandom rng = script.source();
     st.card.cardNumber = c.card;
     st.card.leadPositive = c.leadPositive;
     Set(st.counters, c.before);
-    EquationTexts made = generator(st.choices, st.counters, st.card, rng, c.selector, c.mode);
-    EXPECT_EQ(made.equation, c.equation);
-    EXPECT_EQ(made.answer, c.answer);
+    MadeEquation made = generator(st.choices, st.counters, st.card, rng, c.selector, c.mode);
+    EXPECT_EQ(NotationOf(made.equation), c.equation);
+    EXPECT_EQ(NotationOf(made.answer), c.answer);
     ExpectCounters(Read(st.counters, st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC),
                    c.after);
     EXPECT_EQ(rng.remaining(), 0U) << "draws left over";
@@ -103,7 +104,7 @@ inline EquationTexts RunExample(Generator generator, const GeneratorExample& c, 
         expectedBounds.push_back(b - a + 1);
     }
     EXPECT_EQ(rng.bounds(), expectedBounds) << "the draws were made in another order";
-    EXPECT_TRUE(AnswerIsExact(made.equation, made.answer));
+    EXPECT_TRUE(AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer)));
     return made;
 }
 
@@ -122,9 +123,9 @@ inline void ExpectNothingMade(Generator generator, const UndefinedCall& c) {
     st.card.cardNumber = 7;
     st.card.leadPositive = true;
     Set(st.counters, c.before);
-    const EquationTexts made = generator(st.choices, st.counters, st.card, rng, c.selector, c.mode);
-    EXPECT_EQ(made.equation, "");
-    EXPECT_EQ(made.answer, "");
+    const MadeEquation made = generator(st.choices, st.counters, st.card, rng, c.selector, c.mode);
+    EXPECT_EQ(NotationOf(made.equation), "");
+    EXPECT_EQ(NotationOf(made.answer), "");
     EXPECT_TRUE(rng.bounds().empty());
     Counters expected = c.before;
     expected.writerCalls = 0;

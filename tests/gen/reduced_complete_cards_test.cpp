@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gen/card_run.h"
+#include "notation/notation.h"
 #include "gen/compose_variant.h"
 #include "gen/generators.h"
 #include "gen/number_helpers.h"
@@ -90,8 +91,8 @@ void CheckCard(const GeneratorState& st, EquationKind kind, RootKind rootKind, C
     const int32_t N = st.card.cardNumber;
     int perRoots[4] = {0, 0, 0, 0};
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const std::string& eq = st.card.slotEquations[static_cast<size_t>(slot)];
-        const std::string& ans = st.card.slotAnswers[static_cast<size_t>(slot)];
+        const std::string eq = NotationOf(st.card.slotEquations[static_cast<size_t>(slot)]);
+        const std::string ans = NotationOf(st.card.slotAnswers[static_cast<size_t>(slot)]);
         if (eq.empty() || ans.empty()) {
             tally.fail(N, slot, "empty slot");
             continue;
@@ -199,8 +200,8 @@ TEST(WholeCards, NoRootsSlotsNeverHaveRealRoots) {
             CardSink sink([&] {
                 const size_t slot = kind == EquationKind::Incomplete ? 6 : 8;
                 std::string problem;
-                const auto eq = ParseEquation(st.card.slotEquations[slot], problem);
-                if (!eq || CountOf(*eq) != RootCount::None || st.card.slotAnswers[slot] != "корней нет") {
+                const auto eq = ParseEquation(NotationOf(st.card.slotEquations[slot]), problem);
+                if (!eq || CountOf(*eq) != RootCount::None || NotationOf(st.card.slotAnswers[slot]) != "корней нет") {
                     if (++failures <= 5) {
                         ADD_FAILURE() << "card " << st.card.cardNumber << ": " << st.card.slotEquations[slot]
                                       << " | " << st.card.slotAnswers[slot];
@@ -232,7 +233,7 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
                               RandomSource& source, int32_t selector, GeneratorMode generatorMode) {
             const DecimalMode decimalMode = counters.decimalMode;
             const int32_t pattern = counters.altDenPattern;
-            const EquationTexts made = generator(choices, counters, card, source, selector, generatorMode);
+            const MadeEquation made = generator(choices, counters, card, source, selector, generatorMode);
             AnswerExpectation e;
             const SelectorClass selectorClass = SelectorClassOf(selector).value();
             e.count = selectorClass == SelectorClass::NoRealRoots
@@ -248,7 +249,7 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
             } else {
                 e.classes = kRational;
             }
-            auto verdict = AnswerIsExact(made.equation, made.answer, e);
+            auto verdict = AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer), e);
             if (verdict && generatorMode == GeneratorMode::RationalRoots) {
                 ++rationalCalls;
                 if (e.count == RootCount::None && !(MatchesDecimalMode(decimalMode, made.parts.bDen) ||
@@ -258,7 +259,7 @@ TEST_P(CallsOfCards, RationalAnswersFollowDecimalMode) {
                 }
                 if (e.count == RootCount::Two) {
                     std::string problem;
-                    const auto parsed = ParseAnswer(made.answer, problem);
+                    const auto parsed = ParseAnswer(NotationOf(made.answer), problem);
                     const RootClass x = ClassOf(parsed->roots[0]);
                     const RootClass y = ClassOf(parsed->roots[1]);
                     const bool anyWhole = x == RootClass::Integer || y == RootClass::Integer;

@@ -153,7 +153,7 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             c.complete && c.mode == GeneratorMode::IrrationalRoots &&
             (before.counters.altRadicandForm % 6 == 2 || before.counters.altRadicandForm % 6 == 5);
         const int32_t writerBefore = st.counters.altOrderA + st.counters.altOrderB + st.counters.altOrderC;
-        EquationTexts made;
+        MadeEquation made;
         try {
             made = (c.complete ? MakeEqComplete : MakeEqReduced)(st.choices, st.counters, st.card, rng,
                                                                  selector, c.mode);
@@ -161,7 +161,7 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             fail(call, e.what());
             continue;
         }
-        const auto verdict = AnswerIsExact(made.equation, made.answer, ExpectationOf(c, before, formula));
+        const auto verdict = AnswerIsExact(NotationOf(made.equation), NotationOf(made.answer), ExpectationOf(c, before, formula));
         if (!verdict) {
             fail(call, verdict.message());
             continue;
@@ -179,18 +179,18 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             fail(call, "counters stepped otherwise than the case says");
         }
         if (((made.parts.aNum > 0) == (made.parts.aDen > 0)) != before.card.leadPositive) {
-            fail(call, "the sign of a disagrees with leadPositive: " + made.equation);
+            fail(call, "the sign of a disagrees with leadPositive: " + NotationOf(made.equation));
         }
         if (c.complete && std::abs(made.parts.aNum) == std::abs(made.parts.aDen)) {
-            fail(call, "a complete equation with a = ±1: " + made.equation);
+            fail(call, "a complete equation with a = ±1: " + NotationOf(made.equation));
         }
         std::string problem;
-        const auto parsed = ParseAnswer(made.answer, problem);
+        const auto parsed = ParseAnswer(NotationOf(made.answer), problem);
         const Roots roots = RootsOf(c.selectorClass);
         if (roots == Roots::Double) {
             const int wanted = c.selectorClass == SelectorClass::DoubleRoot ? 1 : -1;
             if (SignOf(parsed->roots[0]) != wanted) {
-                fail(call, "double root of the wrong sign: " + made.answer);
+                fail(call, "double root of the wrong sign: " + NotationOf(made.answer));
             }
         }
         if (roots == Roots::Two && !formula) {
@@ -201,13 +201,13 @@ TEST_P(GeneratorProperties, EveryCallEndsExactAndStepsItsCounters) {
             const bool holds = pattern == 0 ? (low > 0 && high > 0)
                                             : (pattern == 1 ? (low < 0 && high > 0) : (low < 0 && high < 0));
             if (!holds) {
-                fail(call, "roots " + made.answer + " break sign pattern " + std::to_string(pattern));
+                fail(call, "roots " + NotationOf(made.answer) + " break sign pattern " + std::to_string(pattern));
             }
         }
         if (roots == Roots::Two && c.mode == GeneratorMode::RationalRoots &&
             !PatternHolds(before.counters.altDenPattern, ClassOf(parsed->roots[0]),
                           ClassOf(parsed->roots[1]))) {
-            fail(call, "roots " + made.answer + " break denominator pattern " +
+            fail(call, "roots " + NotationOf(made.answer) + " break denominator pattern " +
                            std::to_string(before.counters.altDenPattern));
         }
     }

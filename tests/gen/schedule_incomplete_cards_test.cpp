@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gen/card_run.h"
+#include "notation/notation.h"
 #include "support/answer_checker.h"
 #include "support/card_sink.h"
 #include "support/kind_names.h"
@@ -72,8 +73,8 @@ AnswerExpectation Expected(int slot, RootKind rootKind, int32_t N, int32_t altIn
 // Checks the eight slots of the card in st; reports at most a few failures per run.
 void CheckIncompleteCard(const GeneratorState& st, RootKind rootKind, int& failures) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const std::string& eq = st.card.slotEquations[static_cast<size_t>(slot)];
-        const std::string& ans = st.card.slotAnswers[static_cast<size_t>(slot)];
+        const std::string eq = NotationOf(st.card.slotEquations[static_cast<size_t>(slot)]);
+        const std::string ans = NotationOf(st.card.slotAnswers[static_cast<size_t>(slot)]);
         const auto verdict =
             AnswerIsExact(eq, ans, Expected(slot, rootKind, st.card.cardNumber, st.counters.altIncomplete));
         if (!verdict && ++failures <= 10) {
@@ -115,8 +116,8 @@ TEST(AllKindsCards, IncompleteSlotsAreExact) {
         GeneratorState st;
         int failures = 0;
         const auto check = [&](int slot, const AnswerExpectation& expect) {
-            const auto verdict = AnswerIsExact(st.card.slotEquations[static_cast<size_t>(slot)],
-                                               st.card.slotAnswers[static_cast<size_t>(slot)], expect);
+            const auto verdict = AnswerIsExact(NotationOf(st.card.slotEquations[static_cast<size_t>(slot)]),
+                                               NotationOf(st.card.slotAnswers[static_cast<size_t>(slot)]), expect);
             if (!verdict && ++failures <= 10) {
                 ADD_FAILURE() << "card " << st.card.cardNumber << ", slot " << slot << ": "
                               << verdict.message();

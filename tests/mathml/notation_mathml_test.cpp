@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "notation/formula_pieces.h"
+
 #include <string>
 
 #include "notation/notation.h"
@@ -36,7 +38,7 @@ struct LineCase {
 
 class CardLineMathMLTest : public testing::TestWithParam<LineCase> {};
 
-TEST_P(CardLineMathMLTest, TypesetsAsATextbook) { EXPECT_EQ(CardLineMathML(GetParam().line), GetParam().mathml); }
+TEST_P(CardLineMathMLTest, TypesetsAsATextbook) { EXPECT_EQ(CardLineMathML(ReadCardNotation(GetParam().line).pieces), GetParam().mathml); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, CardLineMathMLTest,
@@ -54,15 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{.name = "MinusAfterEqualsIsTight",
                  .line = "7) - 9 = - 4/9x^;",
                  .mathml = kMath + Label("7") + Tight(kMinus) + N("9") + O("=") + Tight(kMinus) + Frac(N("4"), N("9")) +
-                           kSquare + End(";") + kEnd},
-        LineCase{.name = "HeaderIsEscapedText",
-                 .line = "Вариант 3. (<b> & x^)",
-                 .mathml = "Вариант 3. (&lt;b&gt; &amp; x^)"}),
+                           kSquare + End(";") + kEnd}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class AnswersMathMLTest : public testing::TestWithParam<LineCase> {};
 
-TEST_P(AnswersMathMLTest, TypesetsEachAnswerAsOneFormula) { EXPECT_EQ(AnswersMathML(GetParam().line), GetParam().mathml); }
+TEST_P(AnswersMathMLTest, TypesetsEachAnswerAsOneFormula) { EXPECT_EQ(AnswersMathML(ReadAnswerNotation(GetParam().line)), GetParam().mathml); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AnswersMathMLTest,
@@ -99,10 +98,12 @@ TEST(NotationMathML, EveryLineOfEveryKindOfRunIsTypesetWhole) {
     for (const test::KindOfRun& run : test::EveryKindOfRun(40, 20261215, "(S)")) {
         for (const Card& card : run.cards) {
             const auto lines = CardPaneLines(card);
-            std::string all = AnswersMathML(AnswerPaneLines(card)[1]);
+            std::string all = AnswersMathML(AnswerPieces(AnswerLineFormula(card)));
             EXPECT_EQ(Count(all, "<math "), static_cast<size_t>(kCardLines)) << run.name << ": " << AnswerPaneLines(card)[1];
             for (size_t i = 1; i <= static_cast<size_t>(kCardLines); ++i) {
-                const std::string mathml = CardLineMathML(lines[i]);
+                const auto k = static_cast<int32_t>(i);
+                const std::string mathml =
+                    CardLineMathML(CardLinePieces(CardLineFormula(k, card.equations[i - 1], k == kCardLines)));
                 EXPECT_EQ(Count(mathml, kSquare), Count(lines[i], "^")) << run.name << ": " << lines[i];
                 EXPECT_EQ(Count(mathml, "<msup>"), Count(lines[i], "^")) << run.name << ": " << lines[i];
                 all += mathml;

@@ -2,6 +2,8 @@
 // texts of a pair of files are read back or refused with the line at fault.
 #include <gtest/gtest.h>
 
+#include "notation/notation.h"
+
 #include <string>
 #include <vector>
 
@@ -84,7 +86,7 @@ TEST_P(CorruptedKeys, AreReportedWithCardAndEquation) {
     EXPECT_EQ(m.line, static_cast<int32_t>(c.line));
     EXPECT_EQ(m.solved, c.solved);
     EXPECT_EQ(MismatchText(m), "Вариант 12, уравнение " + std::to_string(c.line) + ": в ответах «" +
-                                   card.answers[c.line - 1] + "», по решению «" + c.solved + "»");
+                                   NotationOf(card.answers[c.line - 1]) + "», по решению «" + c.solved + "»");
     EXPECT_EQ(CheckedText(report), "Ответы проверены: 15 из 16");
 }
 

@@ -2,6 +2,8 @@
 // cards, and its last line is the answers pane's text.
 #include <gtest/gtest.h>
 
+#include "notation/notation.h"
+
 #include <string>
 
 #include "gen/card_run.h"
@@ -65,16 +67,18 @@ TEST_P(WholeRuns, LastWorkedLineIsTheAnswersPaneText) {
     for (uint64_t seed = 101; seed <= 104; ++seed) {
         for (const Card& card : CardsOf(GetParam(), seed, 9990, 9999)) {
             for (size_t k = 0; k < card.equations.size(); ++k) {
-                const SolveResult result = SolveEquation(card.equations[k], Steps::Written, card.answers[k]);
-                ASSERT_TRUE(result.solution) << card.equations[k] << ": " << result.problem;
-                EXPECT_EQ(result.solution->lines.back(), kAnswerWord + card.answers[k]) << card.equations[k];
-                EXPECT_GE(result.solution->lines.size(), 2U) << card.equations[k];
+                const std::string equation = NotationOf(card.equations[k]);
+                const std::string answer = NotationOf(card.answers[k]);
+                const SolveResult result = SolveEquation(equation, Steps::Written, answer);
+                ASSERT_TRUE(result.solution) << equation << ": " << result.problem;
+                EXPECT_EQ(result.solution->lines.back(), kAnswerWord + answer) << equation;
+                EXPECT_GE(result.solution->lines.size(), 2U) << equation;
                 // On its own the solver writes the pane's text, except where the key leaves a
                 // radical of x² = q/a uncancelled.
                 const std::string& own = result.solution->answer;
-                if (own != card.answers[k]) {
-                    EXPECT_TRUE(own.starts_with(kPlusMinus) && card.answers[k].find(kRootOpen) != std::string::npos)
-                        << card.equations[k] << ": " << own << " for " << card.answers[k];
+                if (own != answer) {
+                    EXPECT_TRUE(own.starts_with(kPlusMinus) && answer.find(kRootOpen) != std::string::npos)
+                        << equation << ": " << own << " for " << answer;
                 }
             }
         }

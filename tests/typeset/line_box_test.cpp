@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "notation/formula_pieces.h"
+
 #include <QRawFont>
 #include <algorithm>
 #include <deque>
@@ -36,7 +38,7 @@ protected:
     test::PdfDevice device;
     LineBox layout() {
         const Typesetter ts(SheetFont(), &device.writer());
-        return GetParam().answers ? ts.answers(GetParam().line) : ts.cardLine(GetParam().line);
+        return GetParam().answers ? ts.answers(ReadAnswerNotation(GetParam().line)) : ts.cardLine(ReadCardNotation(GetParam().line).pieces);
     }
 };
 
@@ -169,10 +171,10 @@ TEST(Typesetter, MinusIsARealMinus) {
     test::PdfDevice device;
     const Typesetter ts(SheetFont(), &device.writer());
     QString all;
-    for (const GlyphRun& run : ts.cardLine("1) - 4x^ - 1/2x = 0;").runs) {
+    for (const GlyphRun& run : ts.cardLine(ReadCardNotation("1) - 4x^ - 1/2x = 0;").pieces).runs) {
         all += run.text();
     }
-    for (const GlyphRun& run : ts.answers("1) -2; -1/6.").runs) {
+    for (const GlyphRun& run : ts.answers(ReadAnswerNotation("1) -2; -1/6.")).runs) {
         all += run.text();
     }
     EXPECT_EQ(all.count(QChar(u'\u2212')), 4) << all.toStdString();
@@ -182,7 +184,7 @@ TEST(Typesetter, HeaderIsBoldTextAsItStands) {
     test::PdfDevice device;
     const Typesetter ts(SheetFont(), &device.writer());
     const std::string header = "Вариант 3. (x^ - 1/2 KK(3))";
-    const LineBox box = ts.cardLine(header);
+    const LineBox box = ts.text(header, true);
     ASSERT_EQ(box.runs.size(), 1u);
     EXPECT_EQ(box.runs[0].role, GlyphRole::Header);
     EXPECT_EQ(box.runs[0].text().toStdString(), header);
@@ -243,7 +245,7 @@ class MinusSpacing : public testing::TestWithParam<MinusCase> {};
 TEST_P(MinusSpacing, SignTightAgainstItsNumberOperatorBetweenBlanks) {
     test::PdfDevice device;
     const Typesetter ts(SheetFont(), &device.writer());
-    const LineBox box = GetParam().answers ? ts.answers(GetParam().line) : ts.cardLine(GetParam().line);
+    const LineBox box = GetParam().answers ? ts.answers(ReadAnswerNotation(GetParam().line)) : ts.cardLine(ReadCardNotation(GetParam().line).pieces);
     const std::vector<PlacedGlyph> glyphs = GlyphsOf(box);
     const qreal em = ts.font().pointSizeF() * device.writer().resolution() / 72.0;
     std::vector<bool> unary;
@@ -286,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Typesetter, VariableItalicDigitsAndSignsUpright) {
     test::PdfDevice device;
     const Typesetter ts(SheetFont(), &device.writer());
-    const LineBox box = ts.cardLine("5) 1 2/3x^ - 3x = 0;");
+    const LineBox box = ts.cardLine(ReadCardNotation("5) 1 2/3x^ - 3x = 0;").pieces);
     int variables = 0;
     for (const GlyphRun& run : box.runs) {
         EXPECT_EQ(run.font().italic(), run.text() == QStringLiteral("x")) << run.text().toStdString();
@@ -298,7 +300,7 @@ TEST(Typesetter, VariableItalicDigitsAndSignsUpright) {
 TEST(Typesetter, FractionNumeralsAtLeastFourFifthsOfTheText) {
     test::PdfDevice device;
     const Typesetter ts(SheetFont(), &device.writer());
-    for (const LineBox& box : {ts.cardLine("1) 2/17x^ = 4/17x;"), ts.answers("(3 ± 2 KK(5))/2; -1/6")}) {
+    for (const LineBox& box : {ts.cardLine(ReadCardNotation("1) 2/17x^ = 4/17x;").pieces), ts.answers(ReadAnswerNotation("(3 ± 2 KK(5))/2; -1/6"))}) {
         for (const GlyphRun& run : box.runs) {
             if (run.role == GlyphRole::Numerator || run.role == GlyphRole::Denominator) {
                 EXPECT_GE(run.font().pointSizeF(), 0.8 * ts.font().pointSizeF() - 1e-9)
@@ -315,11 +317,11 @@ TEST(Typesetter, TextsPutTogetherAsShapedWhole) {
     const Typesetter ts(SheetFont(), &device.writer());
     std::vector<LineBox> boxes;
     for (const Card& card : test::RunCardsOf(EquationKind::AllKinds, RootKind::Real, 150)) {
-        for (const std::string& line : SheetBlockOf(card, PaneKind::Cards).lines) {
+        for (const std::vector<NotationPiece>& line : SheetBlockOf(card, PaneKind::Cards).lines) {
             boxes.push_back(ts.cardLine(line));
         }
-        for (const std::string& answer : card.answers) {
-            boxes.push_back(ts.answers(answer));
+        for (const Formula& answer : card.answers) {
+            boxes.push_back(ts.answers(AnswerPieces(answer)));
         }
         boxes.push_back(ts.text(std::to_string(card.number) + ".", true));
         boxes.push_back(ts.text(SheetBlockOf(card, PaneKind::Answers).header, true));

@@ -165,20 +165,20 @@ TEST(SheetLayoutCards, TitlesOfAnyLengthKeepTheColumnsAndPages) {
 
 TEST(SheetBlocks, CardsAndAnswersAsTheirPanesNumberThem) {
     Card card{.number = 12, .stamp = "(t)"};
-    card.equations.fill("x^ = 4");
-    card.answers.fill("±2");
-    card.answers[2] = "-1; 3";
+    card.equations.fill(Formula().square().text(" = 4"));
+    card.answers.fill(PlusMinusFormula(WholeFormula(2)));
+    card.answers[2] = TwoRootsFormula(WholeFormula(-1), Formula().fraction(false, 0, 1, 3));
     const SheetBlock equations = SheetBlockOf(card, PaneKind::Cards);
     EXPECT_EQ(equations.header, "Вариант 12. (t)");
     ASSERT_EQ(equations.lines.size(), 8u);
-    EXPECT_EQ(equations.lines.front(), "1) x^ = 4;");
-    EXPECT_EQ(equations.lines.back(), "8) x^ = 4.");
+    EXPECT_EQ(equations.lines.front(), ReadCardNotation("1) x^ = 4;").pieces);
+    EXPECT_EQ(equations.lines.back(), ReadCardNotation("8) x^ = 4.").pieces);
     const SheetBlock answers = SheetBlockOf(card, PaneKind::Answers);
     EXPECT_EQ(answers.header, "Вариант 12");
     ASSERT_EQ(answers.lines.size(), 8u);
     // Both roots of one equation stay in its cell; the cell gives the number.
-    EXPECT_EQ(answers.lines[2], "-1; 3");
-    EXPECT_EQ(answers.lines.back(), "±2");
+    EXPECT_EQ(answers.lines[2], ReadAnswerNotation("-1; 1/3"));
+    EXPECT_EQ(answers.lines.back(), ReadAnswerNotation("±2"));
 }
 
 TEST(SheetLayoutCards, TwoColumnsAtTwelvePointOnA4) {
@@ -194,7 +194,7 @@ TEST(SheetLayoutCards, TwoColumnsAtTwelvePointOnA4) {
 // How many numbered cells a row of the answers' table holds, by the widest answer of the run.
 struct CellCase {
     const char* name;
-    const char* answer;
+    Formula answer;
     int perRow;
 };
 
@@ -230,12 +230,19 @@ TEST_P(AnswerCells, EightNumberedCellsInRowsAsWideAsTheAnswersAllow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, AnswerCells,
-    testing::Values(CellCase{.name = "ShortAnswersEightInARow", .answer = "-47; 0", .perRow = 8},
-                    CellCase{
-                        .name = "RootsByTheFormulaFourInARow", .answer = "-12 1/3 ± 2 KK(17)/3", .perRow = 4},
-                    CellCase{.name = "TwoRadicalRootsTwoInARow",
-                             .answer = "(3 ± 2 KK(5))/2; 1 1/3 ± KK(7)/3; -12 345 678 ± KK(1234567)/3",
-                             .perRow = 2}),
+    testing::Values(
+        CellCase{.name = "ShortAnswersEightInARow", .answer = TwoRootsFormula(WholeFormula(-47), WholeFormula(0)), .perRow = 8},
+        // -12 1/3 ± 2√17/3
+        CellCase{.name = "RootsByTheFormulaFourInARow",
+                 .answer = CentrePlusMinusFormula(Formula().fraction(true, 12, 1, 3), RadicalFormula(2, 17, 3)),
+                 .perRow = 4},
+        // (3 ± 2√5)/2; 1 1/3 ± √7/3; -12 345 678 ± √1234567/3
+        CellCase{.name = "TwoRadicalRootsTwoInARow",
+                 .answer = TwoRootsFormula(
+                     TwoRootsFormula(FormulaRootsFormula(3, 2, 5, 2),
+                                     CentrePlusMinusFormula(Formula().fraction(false, 1, 1, 3), RadicalFormula(1, 7, 3))),
+                     CentrePlusMinusFormula(Formula("-12 345 678"), RadicalFormula(1, 1234567, 3))),
+                 .perRow = 2}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

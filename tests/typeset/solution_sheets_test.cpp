@@ -26,10 +26,10 @@ std::vector<Card> CardsOfRun(EquationKind kind, RootKind roots, int32_t count) {
     return run.cards;
 }
 
-std::vector<SheetBlock> BlocksOf(const std::vector<Card>& cards) {
-    std::vector<SheetBlock> blocks;
+std::vector<SolutionBlock> BlocksOf(const std::vector<Card>& cards) {
+    std::vector<SolutionBlock> blocks;
     for (const Card& card : cards) {
-        for (SheetBlock& block : SolutionBlocksOf(card)) {
+        for (SolutionBlock& block : SolutionBlocksOf(card)) {
             blocks.push_back(std::move(block));
         }
     }
@@ -49,7 +49,7 @@ protected:
 
 TEST_P(SolutionSheets, EquationsWholeAndHeadersWithTheirFirstEquation) {
     const std::vector<Card> cards = CardsOfRun(GetParam().kind, GetParam().roots, 6);
-    const std::vector<SheetBlock> blocks = BlocksOf(cards);
+    const std::vector<SolutionBlock> blocks = BlocksOf(cards);
     // Per card: its header, then eight equations each ending in its answer.
     ASSERT_EQ(blocks.size(), 6U * 9U);
     const Typesetter ts(SheetFont(), &device.writer());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "notation/notation.h"
+
 #include "gen/card_run.h"
 #include "gen/generator_state.h"
 #include "gen/random_source.h"
@@ -156,8 +158,8 @@ TEST(WebCardView, HeadersAreTextAndLinesAreFormulas) {
     Card card;
     card.number = 4;
     card.stamp = "(<i>)";
-    card.equations.fill("x^ - 4 = 0");
-    card.answers.fill("±2");
+    card.equations.fill(Formula().square().text(" - 4 = 0"));
+    card.answers.fill(PlusMinusFormula(WholeFormula(2)));
     const CardView view = ViewOf(card);
     EXPECT_EQ(view.header, "Вариант 4. (&lt;i&gt;)");
     EXPECT_EQ(view.answersHeader, "4. (&lt;i&gt;)");

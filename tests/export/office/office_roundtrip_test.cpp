@@ -1,6 +1,8 @@
 // A real reader: LibreOffice opens the saved documents and finds the text, the raised squares and
 // every fraction and radical as a formula object.
 #include <gtest/gtest.h>
+
+#include "support/notation_lines.h"
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -200,7 +202,8 @@ protected:
         FixedDialogs ui(s_dir);
         const RunOptions run{.first = 1, .last = 2, .equationKind = EquationKind::AllKinds, .rootKind = RootKind::Real};
         FileBatch batch;
-        ASSERT_TRUE(ExportPaneLines(kCards, kAnswers, run, RtfWordFactory(), ui, batch));
+        ASSERT_TRUE(ExportPaneLines(test::CardDocumentLinesOf(kCards), test::AnswerDocumentLinesOf(kAnswers), run,
+                                    RtfWordFactory(), ui, batch));
         const std::string cards = (s_dir / "Зелк_ВсеВиды_вещ_1-2_карточки.rtf").string();
         const std::string answers = (s_dir / "Зелк_ВсеВиды_вещ_1-2_ответы.rtf").string();
         const std::string profile = "-env:UserInstallation=file://" + (s_dir / "profile").string();
