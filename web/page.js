@@ -121,7 +121,7 @@
     if (!check.ok) {
       if (fromLink) clearCards();
       showProblem(check.field, check.message);
-      setStatus('', '');
+      setStatus(texts.runRefused.replace('%1', check.message), '');
       return;
     }
     running = { fromLink };
@@ -147,7 +147,7 @@
     $('generate').disabled = false;
     clearCards();
     showProblem(field, message);
-    setStatus('', '');
+    setStatus(texts.runRefused.replace('%1', message), '');
   }
 
   function finishRun(result, cardsJson) {
@@ -399,6 +399,7 @@
       clearCards();
       clearProblems();
       showProblem(link.field, link.message);
+      setStatus(texts.runRefused.replace('%1', link.message), '');
       return;
     }
     startRun(link.fields, true);

@@ -32,7 +32,7 @@
 
 #include "app/about_box.h"
 #include "app/card_panes.h"
-#include "app/description_box.h"
+#include "app/help_box.h"
 #include "app/printing.h"
 #include "settings/settings.h"
 #include "app/texts.h"
@@ -98,7 +98,7 @@ MainWindow::MainWindow(QString settingsPath, WindowServices services, QWidget* p
     }
     buildControls();
     m_aboutBox = new AboutBox(this);
-    m_descriptionBox = new DescriptionBox(this);
+    m_helpBox = new HelpBox(this);
     FormCreate();
 }
 
@@ -160,12 +160,42 @@ void MainWindow::FormCreate() {
         setStatusText(
             Text(texts::kSettingsNotRead).arg(m_settingsPath, QString::fromStdString(read.refused)));
     }
+    // Putting the settings read into the fields is no change: only one made from here on is
+    // written before the window closes.
+    m_settingsTimer->stop();
 }
 
 void MainWindow::FormClose() {
     if (m_keepSettingsFile) {
         return;
     }
+    m_settingsTimer->stop();
+    std::string reason;
+    if (!writeSettings(reason)) {
+        reportError(Text(texts::kSettingsNotSaved).arg(m_settingsPath, QString::fromStdString(reason)));
+    }
+}
+
+void MainWindow::settingsChanged() {
+    if (!m_keepSettingsFile && m_settingsTimer != nullptr) {
+        m_settingsTimer->start();
+    }
+}
+
+bool MainWindow::writeSettings(std::string& reason) {
+    const Settings settings = currentSettings();
+    const std::string text = FormatSettings(settings);
+    if (text == m_writtenSettings) {
+        return true;
+    }
+    if (!SaveSettings(m_settingsPath.toStdString(), settings, reason)) {
+        return false;
+    }
+    m_writtenSettings = text;
+    return true;
+}
+
+Settings MainWindow::currentSettings() const {
     Settings settings;
     settings.begNumber = m_remembered.iniBegNumber;
     settings.endNumber = m_remembered.iniEndNumber;
@@ -185,10 +215,7 @@ void MainWindow::FormClose() {
             .left = normal.x(), .top = normal.y(), .width = normal.width(), .height = normal.height()};
         settings.maximized = isMaximized();
     }
-    std::string reason;
-    if (!SaveSettings(m_settingsPath.toStdString(), settings, reason)) {
-        reportError(Text(texts::kSettingsNotSaved).arg(m_settingsPath, QString::fromStdString(reason)));
-    }
+    return settings;
 }
 
 void MainWindow::placeOnScreen() {
@@ -241,6 +268,7 @@ void MainWindow::RadioButton1Click(QObject* sender) {
         m_remembered.iniTypEquat = Tag(equation);
     }
     ShowDescription();
+    settingsChanged();
     // The cards are gone from the screen, and with them what they were made with.
     m_shownRun.reset();
     m_seriesLabel->clear();
@@ -256,7 +284,7 @@ void MainWindow::RadioButton1Click(QObject* sender) {
 void MainWindow::ShowDescription() {
     QTextCharFormat plainFormat;
     plainFormat.setFont(PaneFont(), QTextCharFormat::FontPropertiesAll);
-    SetPaneText(*RichEdit1->document(), DescriptionBox::Text(), plainFormat);
+    SetPaneText(*RichEdit1->document(), HelpBox::DescriptionText(), plainFormat);
     CentreLines(*RichEdit1->document());
     AlignPane(*RichEdit1->document(), Qt::AlignHCenter);
     RichEdit1->moveCursor(QTextCursor::Start);
@@ -273,7 +301,8 @@ void MainWindow::SpinEdit1Change() {
         m_remembered.iniBegNumber = *value;
     }
     updateCardCount();
-    setSavePrintEnabled(false);
+    setSavePrintEnabled(rangeIsShown());
+    settingsChanged();
 }
 
 void MainWindow::SpinEdit2Change() {
@@ -281,7 +310,14 @@ void MainWindow::SpinEdit2Change() {
         m_remembered.iniEndNumber = *value;
     }
     updateCardCount();
-    setSavePrintEnabled(false);
+    setSavePrintEnabled(rangeIsShown());
+    settingsChanged();
+}
+
+bool MainWindow::rangeIsShown() const {
+    // A range set back to the cards shown makes them savable again, as they were before.
+    return m_shownRun && CardNumber(SpinEdit1) == m_shownRun->options.first &&
+           CardNumber(SpinEdit2) == m_shownRun->options.last;
 }
 
 RequestText MainWindow::typedRequest() const {
@@ -385,30 +421,34 @@ void MainWindow::setSavePrintEnabled(bool enabled) {
 
 void MainWindow::Label5Click() { m_aboutBox->showCentred(); }
 
-void MainWindow::showDescriptionBox() {
-    m_descriptionBox->show();
-    m_descriptionBox->raise();
-    m_descriptionBox->activateWindow();
+void MainWindow::showHelpBox() {
+    m_helpBox->show();
+    m_helpBox->raise();
+    m_helpBox->activateWindow();
 }
 
 void MainWindow::BitBtn1Click() {
     // A wrong field stops the run before anything changes: the cards shown stay, and the
     // status and the field say what to correct.
+    // Refused, the run leaves the cards shown as they were: savable and printable.
     if (const std::optional<FieldProblem> problem = fieldProblem()) {
         markFields();
         Timer1->stop();
         m_statusShown = true;
         setStatusText(Text(texts::kRunRefused).arg(problem->message));
         problem->field->setFocus();
+        setSavePrintEnabled(m_shownRun.has_value());
         return;
     }
     // A title that cannot stand in a header is refused at its field, before anything changes.
     if (!checkTitle()) {
         m_titleEdit->setFocus();
+        setSavePrintEnabled(m_shownRun.has_value());
         return;
     }
     const RequestReading reading = ReadRunRequest(typedRequest());
     if (!reading.request) {
+        setSavePrintEnabled(m_shownRun.has_value());
         return;
     }
     // A new series is drawn, and the clock read, only when the teacher gave none.
@@ -524,8 +564,9 @@ void MainWindow::printPanes(const std::vector<PaneKind>& panes) {
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    // A print to a file proposes the name a saved document of the run would have.
-    printer.setDocName(QString::fromStdString(ProposedName(FileStem(m_shownRun->options), PaneKind::Cards)));
+    // A print to a file proposes the name a saved document of the run would have: the name of the
+    // first document printed, never another's (the solutions over the cards' file).
+    printer.setDocName(QString::fromStdString(ProposedName(FileStem(m_shownRun->options), panes.front())));
     const bool chosen = m_services.choosePrinter ? m_services.choosePrinter(printer) : [&] {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;

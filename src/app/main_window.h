@@ -41,7 +41,7 @@ class QMenu;
 namespace quad {
 
 class AboutBox;
-class DescriptionBox;
+class HelpBox;
 
 // What the cards on screen were made with: saving and printing take their options from here,
 // never from the controls, which may have changed since.
@@ -96,7 +96,7 @@ public:
     // False during the dark half of the blinking.
     bool statusShown() const { return m_statusShown; }
     AboutBox* aboutBox() const { return m_aboutBox; }
-    DescriptionBox* descriptionBox() const { return m_descriptionBox; }
+    HelpBox* helpBox() const { return m_helpBox; }
     // The print preview while it is open, or null.
     QPrintPreviewDialog* previewDialog() const;
     // The run whose cards are shown; empty before the first run and after an empty one.
@@ -119,7 +119,7 @@ public slots:
     void showPreview();
     void Label5Click();
     // Shows the description of the program in its own window (F1).
-    void showDescriptionBox();
+    void showHelpBox();
     void Timer1Timer();
 
 protected:
@@ -136,6 +136,12 @@ private:
 
     void FormCreate();
     void FormClose();
+    // What the window remembers, as the settings file holds it.
+    Settings currentSettings() const;
+    // Writes the settings; false with the reason when the file could not be written.
+    bool writeSettings(std::string& reason);
+    // A setting changed: written a moment later, so that a kill loses at most the last change.
+    void settingsChanged();
     void FormResize();
     void RadioButton1Click(QObject* sender);
     void SpinEdit1Change();
@@ -164,6 +170,8 @@ private:
     void setStatusText(const QString& text);
     void applyStatus();
     void setSavePrintEnabled(bool enabled);
+    // Whether the range fields hold the range of the cards shown.
+    bool rangeIsShown() const;
     // Prints the shown run's documents of panes, one job each, in that order.
     void printPanes(const std::vector<PaneKind>& panes);
     // The solutions pane's own print.
@@ -186,6 +194,9 @@ private:
     QString m_settingsPath;
     // A settings file that could not be read is kept as it is: the window never writes over it.
     bool m_keepSettingsFile = false;
+    QTimer* m_settingsTimer = nullptr;
+    // The settings as last written, so that a write happens only for a change.
+    std::string m_writtenSettings;
     WindowServices m_services;
     RememberedOptions m_remembered;
     QString m_statusText;
@@ -240,12 +251,12 @@ private:
     QAction* m_previewAction = nullptr;
     QPushButton* m_previewButton = nullptr;
     QAction* m_saveAction = nullptr;
-    QAction* m_descriptionAction = nullptr;
+    QAction* m_helpAction = nullptr;
     QTimer* Timer1 = nullptr;
     AboutBox* m_aboutBox = nullptr;
     // The print preview of the cards shown, while it is open.
     QPointer<QPrintPreviewDialog> m_previewDialog;
-    DescriptionBox* m_descriptionBox = nullptr;
+    HelpBox* m_helpBox = nullptr;
 };
 
 }  // namespace quad

@@ -162,6 +162,19 @@ void MainWindow::buildControls() {
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
 
+    // Settings go to their file a moment after they change, not only at a normal close: a
+    // logout, a crash or a power cut loses at most the last change.
+    m_settingsTimer = new QTimer(this);
+    m_settingsTimer->setObjectName(QStringLiteral("SettingsTimer"));
+    m_settingsTimer->setSingleShot(true);
+    m_settingsTimer->setInterval(300);
+    connect(m_settingsTimer, &QTimer::timeout, this, [this] {
+        std::string reason;
+        if (!writeSettings(reason)) {
+            setStatusText(Text(texts::kSettingsNotSaved).arg(m_settingsPath, QString::fromStdString(reason)));
+        }
+    });
+
     // The window's keys, wherever the focus is inside it.
     const auto windowKey = [this](const char* name, const char* text, QKeySequence::StandardKey keys,
                                   void (MainWindow::*handler)()) {
@@ -182,8 +195,8 @@ void MainWindow::buildControls() {
     m_previewAction->setShortcutContext(Qt::WindowShortcut);
     connect(m_previewAction, &QAction::triggered, this, &MainWindow::showPreview);
     addAction(m_previewAction);
-    m_descriptionAction = windowKey("DescriptionAction", texts::kDescriptionTitle, QKeySequence::HelpContents,
-                              &MainWindow::showDescriptionBox);
+    m_helpAction = windowKey("HelpAction", texts::kHelpTitle, QKeySequence::HelpContents,
+                              &MainWindow::showHelpBox);
 
     m_printCardsAction = new QAction(Text(texts::kPrintCards), this);
     m_printCardsAction->setObjectName(QStringLiteral("PrintCardsAction"));
@@ -311,10 +324,14 @@ QWidget* MainWindow::buildOptionsPanel() {
     plain(m_titleProblem, QRect(6, 148, 198, 28));
     Paint(m_titleProblem, Qt::darkRed);
     // Said while typing, so that the teacher need not press the button to learn it.
-    connect(m_titleEdit, &QLineEdit::textChanged, this, [this] { checkTitle(); });
+    connect(m_titleEdit, &QLineEdit::textChanged, this, [this] {
+        checkTitle();
+        settingsChanged();
+    });
     m_keyStrips = new QCheckBox(Text(texts::kKeyStrips), params);
     m_keyStrips->setObjectName(QStringLiteral("KeyStripsBox"));
     m_keyStrips->setToolTip(Text(texts::kKeyStripsHint));
+    connect(m_keyStrips, &QCheckBox::toggled, this, &MainWindow::settingsChanged);
     plain(m_keyStrips, QRect(5, 178, 203, 20));
 
     const auto radio = [&](QGroupBox* box, QButtonGroup* group, int number, const char* text, int row) {
@@ -341,6 +358,7 @@ QWidget* MainWindow::buildOptionsPanel() {
     radio(equations, m_equationKinds, 7, LabelOf(EquationKind::AllKinds, kKindWords), 116);
     CheckBox1 = new QCheckBox(Text(texts::kVary), equations);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    connect(CheckBox1, &QCheckBox::toggled, this, &MainWindow::settingsChanged);
     plain(CheckBox1, QRect(16, 146, 185, 20));
 
     QGroupBox* roots =

@@ -48,6 +48,7 @@ void MainWindow::rememberSet(const RunOptions& options, uint64_t series) {
         m_recentSets.resize(kMaxRecentSets);
     }
     showLastSeries();
+    settingsChanged();
 }
 
 void MainWindow::showLastSeries() {

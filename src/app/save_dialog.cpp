@@ -58,6 +58,23 @@ QFileDialog& SaveDialog(QWidget& window) {
     return *dialog;
 }
 
+void KeepKindOfDocument(QFileDialog& dialog, const QString& name) {
+    for (const char* suffix : {export_texts::kPdfSuffix, export_texts::kDefaultSuffix}) {
+        const QString extension = QStringLiteral(".") + QString::fromUtf8(suffix);
+        if (!name.endsWith(extension, Qt::CaseInsensitive)) {
+            continue;
+        }
+        for (const QString& filter : dialog.nameFilters()) {
+            if (filter.contains(QStringLiteral("*") + extension)) {
+                dialog.selectNameFilter(filter);
+                break;
+            }
+        }
+        dialog.setDefaultSuffix(QString::fromUtf8(suffix));
+        return;
+    }
+}
+
 void PrepareSaveDialog(QFileDialog& dialog, const QString& title, const QString& proposedName) {
     dialog.setWindowTitle(title);
     // The kind of document chosen for the cards stays chosen for the answers.

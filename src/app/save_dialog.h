@@ -21,6 +21,10 @@ QFileDialog& SaveDialog(QWidget& window);
 // Sets the dialog up for one document: its title and proposed name. The filters (RTF, PDF,
 // every file), the default suffix of the chosen filter, the question before overwriting and
 // the size grip are set once when the dialog is made.
+// After a file named name was chosen: the kind of document its extension names stays chosen in
+// dialog, for the next document and the next save.
+void KeepKindOfDocument(QFileDialog& dialog, const QString& name);
+
 void PrepareSaveDialog(QFileDialog& dialog, const QString& title, const QString& proposedName);
 
 }  // namespace quad

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <utility>
 
 #include "app/card_panes.h"
 #include "app/main_window.h"
@@ -37,6 +38,7 @@ void MainWindow::BitBtn2Click() {
             }
             chosen = files.first().toStdString();
             const QString name = QFileInfo(files.first()).fileName();
+            KeepKindOfDocument(dialog, name);
             folder = QFileInfo(files.first()).absolutePath().toStdString();
             if (title == export_texts::kCardsTitle) {
                 m_cardsFile = name;
@@ -52,26 +54,29 @@ void MainWindow::BitBtn2Click() {
             if (!succeeded) {
                 return Text(texts::kSaveFailedStatus);
             }
+            // Each document saved by its name, and each one not saved by what it is.
             QStringList saved;
-            for (const QString& name : {m_cardsFile, m_answersFile, m_solutionsFile}) {
-                if (!name.isEmpty()) {
-                    saved << name;
+            QStringList missing;
+            const std::pair<const QString*, const char*> documents[] = {
+                {&m_cardsFile, texts::kCardsWord}, {&m_answersFile, texts::kAnswersWord},
+                {&m_solutionsFile, texts::kSolutionsWord}};
+            for (const auto& [name, word] : documents) {
+                if (name->isEmpty()) {
+                    missing << Text(word);
+                } else {
+                    saved << *name;
                 }
             }
             if (saved.isEmpty()) {
                 return Text(texts::kSaveCancelled);
             }
             const QString names = saved.join(Text(texts::kNamesJoiner));
-            if (!m_cardsFile.isEmpty() && !m_answersFile.isEmpty()) {
+            if (missing.isEmpty()) {
                 return Text(texts::kSaved).arg(names);
             }
-            if (!m_cardsFile.isEmpty()) {
-                return Text(texts::kAnswersNotSaved).arg(names);
-            }
-            if (!m_answersFile.isEmpty()) {
-                return Text(texts::kCardsNotSaved).arg(names);
-            }
-            return Text(texts::kCardsAndAnswersNotSaved).arg(names);
+            const QString last = missing.takeLast();
+            const QString notSaved = missing.isEmpty() ? last : missing.join(Text(texts::kNamesJoiner)) + Text(texts::kAnd) + last;
+            return Text(texts::kSomeNotSaved).arg(names, notSaved);
         }
         void setStatus(const std::string& text) override {
             m_window.setStatusText(QString::fromStdString(text));
@@ -109,6 +114,7 @@ void MainWindow::BitBtn2Click() {
         ExportDocuments(m_shownRun->cards, m_shownRun->options, factory, ui, batch, &pdf);
     if (succeeded && !ui.folder.empty()) {
         m_saveFolder = ui.folder;
+        settingsChanged();
     }
     setStatusText(ui.finalStatus(succeeded) + QString::fromStdString(ui.notes));
 }

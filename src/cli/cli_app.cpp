@@ -38,8 +38,7 @@ std::string Usage() {
     return "Использование: quadcards-cli [--from N] [--to M] [--kind ВИД] [--roots КОРНИ] [--vary]\n"
            "                     [--seed S] [--stamp ТЕКСТ] [--cards ФАЙЛ|-] [--answers ФАЙЛ|-]\n"
            "                     [--solutions ФАЙЛ|-] [--save-dir ПАПКА] [--format rtf|pdf|rtf,pdf]\n"
-           "                     [--no-wait]\n"
-           "                     [--key blocks|strips]\n"
+           "                     [--key blocks|strips] [--no-wait]\n"
            "       quadcards-cli --check КАРТОЧКИ ОТВЕТЫ\n"
            "       quadcards-cli --help | --version\n"
            "\n"
@@ -67,10 +66,12 @@ std::string Usage() {
            "                     завершиться с кодом 2, ничего не записав\n"
            "  --check КАРТОЧКИ ОТВЕТЫ\n"
            "                     проверить файлы карточек и ответов (как их пишет программа): решить\n"
-           "                     каждое уравнение и сравнить с ответом (файлы до 64 МБ)\n"
+           "                     каждое уравнение и сравнить с ответом (файлы до 64 МБ); корни\n"
+           "                     в любом порядке и любой равной записи, корень KK( или КК(\n"
            "  --key ВИД          ответы в листах PDF: blocks (по умолчанию: по карточкам таблицами)\n"
            "                     или strips (полосками в той же сетке, что и карточки, чтобы\n"
-           "                     отрезать ответы каждой карточки и приложить к ней)\n"
+           "                     отрезать ответы каждой карточки и приложить к ней; только\n"
+           "                     с --format pdf)\n"
            "  --help             эта справка\n"
            "  --version          версия программы\n"
            "\n"
@@ -183,6 +184,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
     }
     if (o.formats.empty()) {
         o.formats = {export_texts::kDefaultSuffix};
+    }
+    // Strips are a layout of the PDF sheets: asked for without them, they would be lost unsaid.
+    if (o.key == KeyLayout::Strips &&
+        std::find(o.formats.begin(), o.formats.end(), export_texts::kPdfSuffix) == o.formats.end()) {
+        return "--key: ответы полосками бывают только в листах PDF (--save-dir ПАПКА --format pdf)";
     }
     return std::nullopt;
 }

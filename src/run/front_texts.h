@@ -16,6 +16,8 @@ inline constexpr const char* kLastNumber = "Конечный №:";
 inline constexpr const char* kCardCount = "Всего карточек:";
 inline constexpr const char* kCardCountPrefix = "Всего карточек:  ";
 inline constexpr const char* kSeriesField = "Серия:";
+// %1 is what the request reader refused: the status of a run that was not made.
+inline constexpr const char* kRunRefused = "Карточки не сформированы. %1.";
 inline constexpr const char* kSeriesPlaceholder = "новая";
 inline constexpr const char* kSeriesHint =
     "Номер серии повторяет набор карточек при тех же параметрах; пусто - новая серия при каждом запуске";

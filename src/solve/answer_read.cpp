@@ -175,7 +175,8 @@ bool operator==(const Roots& x, const Roots& y) {
         case Kind::Double:
             return x.first == y.first;
         case Kind::TwoRational:
-            return x.first == y.first && x.second == y.second;
+            // Roots are a set: a key may state them in either order.
+            return (x.first == y.first && x.second == y.second) || (x.first == y.second && x.second == y.first);
         case Kind::TwoIrrational:
             return x.centre == y.centre && x.coefficient == y.coefficient && x.radicand == y.radicand;
     }
@@ -197,6 +198,17 @@ Roots IrrationalPair(const Exact& centre, const Exact& coefficient, int64_t radi
 }
 
 std::optional<Roots> ReadAnswer(std::string_view text) {
+    // The root's mark typed with Cyrillic letters, as a teacher copying "КК(" from the help may,
+    // is the same mark: it looks the same on paper.
+    static constexpr std::string_view kCyrillicRoot = "\xD0\x9A\xD0\x9A(";
+    std::string latin;
+    if (text.find(kCyrillicRoot) != std::string_view::npos) {
+        latin = std::string(text);
+        for (size_t at = latin.find(kCyrillicRoot); at != std::string::npos; at = latin.find(kCyrillicRoot, at)) {
+            latin.replace(at, kCyrillicRoot.size(), kRootOpen);
+        }
+        text = latin;
+    }
     try {
         return Read(text);
     } catch (const NotAnAnswer&) {

@@ -129,10 +129,12 @@ qreal Stack(Lines& lines, size_t from, const FontMeasures& fm, qreal x, qreal y,
     return y;
 }
 
-// A card's header within the band at the top of its frame.
-void PlaceHeader(Lines& lines, const Typesetter& ts, const Card& card, qreal pad, qreal innerWidth) {
+// A card's header within the band at the top of its frame; a strip of its answers is headed as
+// answers, so that it is never handed out for the card.
+void PlaceHeader(Lines& lines, const Typesetter& ts, const Card& card, bool answers, qreal pad, qreal innerWidth) {
     const qreal band = kHeaderBandLines * ts.lineSpacing();
-    const std::string lead = std::string(kVariantWord) + " " + std::to_string(card.number) + ".";
+    const std::string lead = (answers ? std::string(sheet_texts::kAnswersHeading) + sheet_texts::kFactSeparator : "") +
+                             kVariantWord + " " + std::to_string(card.number) + ".";
     qreal y = pad;
     for (const LineBox& line : WrappedTitle(ts, lead, card.stamp, innerWidth, band)) {
         const qreal ascent = line.ascent;
@@ -265,10 +267,11 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
     const qreal footer = 1.5 * fm.lineSpacing;
     qreal top = body.top();
     if (kind == PaneKind::Answers && !inGrid) {
-        // "Ответы" and the run's title, at the head of every page.
+        // "Ответы · " and the run's title, at the head of every page.
         const std::string title = cards.empty() ? std::string() : cards.front().stamp;
-        std::vector<LineBox> heading =
-            WrappedTitle(ts, sheet_texts::kAnswersHeading, title, body.width(), 2 * fm.lineSpacing);
+        const std::string lead =
+            std::string(sheet_texts::kAnswersHeading) + (title.empty() ? "" : sheet_texts::kFactSeparator);
+        std::vector<LineBox> heading = WrappedTitle(ts, lead, title, body.width(), 2 * fm.lineSpacing);
         for (LineBox& line : heading) {
             layout.heading.emplace_back(std::move(line), QPointF());
         }
@@ -333,7 +336,7 @@ SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Types
             PlacedBlock& p = placed[i];
             // The header's lines go first: set after the lines below it, then turned to the front.
             const size_t count = p.lines.size();
-            PlaceHeader(p.lines, ts, cards[i], pad, innerWidth);
+            PlaceHeader(p.lines, ts, cards[i], kind == PaneKind::Answers, pad, innerWidth);
             const size_t from = p.lines.size() - count;
             std::rotate(p.lines.begin(), p.lines.begin() + static_cast<std::ptrdiff_t>(count), p.lines.end());
             Stack(p.lines, from, fm, pad, below);

@@ -111,6 +111,7 @@ val PageTexts() {
     t.set("downloadCardsText", std::string(web_texts::kDownloadCardsText));
     t.set("downloadAnswersText", std::string(web_texts::kDownloadAnswersText));
     t.set("working", std::string(web_texts::kWorking));
+    t.set("runRefused", std::string(texts::kRunRefused));
     t.set("noWorker", std::string(web_texts::kNoWorker));
     t.set("version", std::string(texts::kVersion));
     return t;

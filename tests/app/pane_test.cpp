@@ -18,7 +18,7 @@
 
 #include "app/about_box.h"
 #include "app/card_panes.h"
-#include "app/description_box.h"
+#include "app/help_box.h"
 #include "app/pane_view.h"
 #include "app/qt_translations.h"
 #include "window_fixture.h"
@@ -161,21 +161,28 @@ TEST_F(WindowTest, CopyingFromTheCardsPaneGivesSuperscriptTwos) {
     EXPECT_EQ(copied, NotationText(expected));
 }
 
-// F1 opens the description in a window of its own, which stays as it is after a run.
-TEST_F(WindowTest, F1OpensTheDescriptionThatARunDoesNotReplace) {
+// F1 opens the help in a window of its own, which stays as it is after a run; the description
+// stays where it was, in the cards pane before a run. The help tells the program as it is.
+TEST_F(WindowTest, F1OpensTheHelpThatARunDoesNotReplace) {
     MainWindow& window = open();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_FALSE(window.descriptionBox()->isVisible());
+    EXPECT_TRUE(cardsText().startsWith(QStringLiteral("Все карточки однотипны.")));
+    ASSERT_FALSE(window.helpBox()->isVisible());
     QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_TRUE(window.descriptionBox()->isVisible());
+    EXPECT_TRUE(window.helpBox()->isVisible());
     EXPECT_FALSE(window.aboutBox()->isVisible());
     window.BitBtn1Click();
-    auto* text = window.descriptionBox()->findChild<QPlainTextEdit*>(QStringLiteral("DescriptionText"));
+    auto* text = window.helpBox()->findChild<QPlainTextEdit*>(QStringLiteral("HelpText"));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->toPlainText(), DescriptionBox::Text());
-    EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("Все карточки однотипны.")));
-    EXPECT_EQ(window.descriptionBox()->windowTitle(), QStringLiteral("Описание"));
+    EXPECT_EQ(text->toPlainText(), HelpBox::Text());
+    EXPECT_EQ(window.helpBox()->windowTitle(), QStringLiteral("Справка"));
+    // What the window offers is what the help names; nothing of another program.
+    for (const char* named : {"Подпись", "Серия", "Недавние наборы", "Решения", "ответы полосками к карточкам",
+                              "PDF", "Ответы проверены", "KK(13)", "КК("}) {
+        EXPECT_TRUE(text->toPlainText().contains(QString::fromUtf8(named))) << named;
+    }
+    EXPECT_FALSE(text->toPlainText().contains(QStringLiteral("Microsoft Word")));
 }
 
 // Qt's own buttons and menus speak Russian once its translation is installed.

@@ -9,6 +9,7 @@
 #include <QPrintPreviewWidget>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "app/card_panes.h"
 #include "app/printing.h"
@@ -67,7 +68,7 @@ TEST_F(PrintTest, CardsAndAnswersPrintAsTheSavedSheetsInTwoJobs) {
     EXPECT_EQ(PdfText(answersPdf), saved(PaneKind::Answers, QStringLiteral("saved-answers.pdf")));
     EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 1. (14.12.2026 10:15:30)")));
     EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 2. (14.12.2026 10:15:30)")));
-    EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("Ответы (14.12.2026 10:15:30)")));
+    EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("Ответы · (14.12.2026 10:15:30)")));
     EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("Вариант 2\n")));
     EXPECT_EQ(m_window->statusText(), QStringLiteral("Напечатано в файлы: cards.pdf, cards-ответы.pdf"));
 }
@@ -99,7 +100,7 @@ TEST_F(PrintTest, TitleAndSeriesOfTheWindowReadBackFromThePrintedSheets) {
             << text.toStdString();
     }
     EXPECT_TRUE(cards.contains(QStringLiteral("Вариант 2. 8А класс. Самостоятельная работа")));
-    EXPECT_TRUE(answers.contains(QStringLiteral("Ответы 8А класс. Самостоятельная работа")));
+    EXPECT_TRUE(answers.contains(QStringLiteral("Ответы · 8А класс. Самостоятельная работа")));
     // The command line with the same series, options and title makes the same sheets.
     const CliRun cli =
         RunCommandLine(m_dir, {"--from", "1", "--to", "2", "--kind", "all", "--roots", "integer", "--seed",
@@ -162,6 +163,28 @@ TEST_F(WindowTest, TitleAndStripsRememberedInTheSheetsSection) {
     EXPECT_TRUE(child<QCheckBox>("KeyStripsBox")->isChecked());
 }
 
+// Each print proposes the name of the document it prints first: the solutions are never offered
+// under the cards' name, where accepting it would write them over the cards' file.
+TEST_F(PrintTest, EachPrintProposesItsOwnDocumentsName) {
+    QStringList proposed;
+    m_services.choosePrinter = [&](QPrinter& printer) {
+        proposed << printer.docName();
+        return false;
+    };
+    MainWindow& window = open(11, "(14.12.2026 10:15:30)");
+    choose("RadioButton7");
+    setRange(1, 30);
+    window.BitBtn1Click();
+    for (const char* action : {"PrintCardsAction", "PrintAction", "PrintSolutionsAction"}) {
+        auto* item = m_window->findChild<QAction*>(QString::fromUtf8(action));
+        ASSERT_NE(item, nullptr) << action;
+        item->trigger();
+    }
+    EXPECT_EQ(proposed, QStringList({QStringLiteral("Зелк_ВсеВиды_цел_1-30_карточки"),
+                                     QStringLiteral("Зелк_ВсеВиды_цел_1-30_карточки"),
+                                     QStringLiteral("Зелк_ВсеВиды_цел_1-30_решения")}));
+}
+
 TEST_F(PrintTest, CardsOnlyPrintMakesOneJob) {
     const QString pdf = path(QStringLiteral("only.pdf"));
     runAndPrintTo(pdf);
@@ -204,6 +227,37 @@ TEST_F(PrintTest, PrintingIsOffUntilARunAndAfterAnOptionChange) {
     action->trigger();
     EXPECT_EQ(m_dialogs, 0);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("never.pdf"))));
+}
+
+// A run refused for any field changes nothing: the cards shown stay shown, savable and printable,
+// and a range set back to theirs makes them savable again.
+TEST_F(PrintTest, RefusedRunKeepsTheShownCardsSavableAndPrintable) {
+    MainWindow& window = open(11, "(14.12.2026 10:15:30)");
+    setRange(1, 24);
+    window.BitBtn1Click();
+    const QString shown = cardsText();
+    const auto savable = [&] {
+        return m_window->findChild<QAction*>(QStringLiteral("SaveAction"))->isEnabled() &&
+               m_window->findChild<QAction*>(QStringLiteral("PrintAction"))->isEnabled() &&
+               child<QPushButton>("BitBtn2")->isEnabled() && child<QPushButton>("BitBtn3")->isEnabled();
+    };
+    ASSERT_TRUE(savable());
+    // A range that ends before it starts.
+    setRange(30, 24);
+    window.BitBtn1Click();
+    EXPECT_TRUE(m_window->statusText().contains(QStringLiteral("меньше начального"))) << m_window->statusText().toStdString();
+    EXPECT_EQ(cardsText(), shown);
+    EXPECT_TRUE(savable());
+    setRange(1, 24);
+    EXPECT_TRUE(savable());
+    // A series beyond the largest.
+    child<QLineEdit>("SeriesEdit")->setText(QStringLiteral("99999999999999999999"));
+    window.BitBtn1Click();
+    EXPECT_EQ(cardsText(), shown);
+    EXPECT_TRUE(savable());
+    // Another range, not yet made, is not what the shown cards are.
+    setRange(2, 24);
+    EXPECT_FALSE(savable());
 }
 
 TEST_F(PrintTest, CancelledDialogPrintsNothing) {
@@ -272,7 +326,7 @@ TEST_F(PrintTest, PrintingThroughALinkKeepsTheLink) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(PdfText(real).contains(QStringLiteral("Вариант 1.")));
     EXPECT_TRUE(
-        PdfText(path(QStringLiteral("link-ответы.pdf"))).contains(QStringLiteral("Ответы (14.12.2026")));
+        PdfText(path(QStringLiteral("link-ответы.pdf"))).contains(QStringLiteral("Ответы · (14.12.2026")));
 }
 
 // The pages of a PDF document: each page object names its type once.

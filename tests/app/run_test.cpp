@@ -210,8 +210,9 @@ TEST_F(WindowTest, ReversedRangeKeepsTheCardsShownAndSaysWhy) {
     EXPECT_EQ(answersText(), answers);
     EXPECT_EQ(window.statusText(), QStringLiteral("Карточки не сформированы. Конечный № (3) меньше начального (5)."));
     EXPECT_TRUE(LabelSays(*child<QLabel>("Label3"), QStringLiteral("Конечный № (3) меньше начального (5)")));
-    EXPECT_FALSE(button("BitBtn2")->isEnabled());
-    EXPECT_FALSE(button("BitBtn3")->isEnabled());
+    // The cards shown are still the run that made them: they stay savable and printable.
+    EXPECT_TRUE(button("BitBtn2")->isEnabled());
+    EXPECT_TRUE(button("BitBtn3")->isEnabled());
 }
 
 TEST_F(WindowTest, EveryCardOfARunShowsTheSameStamp) {

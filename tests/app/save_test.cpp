@@ -261,7 +261,7 @@ TEST_F(SaveTest, CancellingCardsStillSavesAnswers) {
     EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Ответы проверены: 16 из 16"));
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
               QStringList{QStringLiteral("ответы.rtf")});
-    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: ответы.rtf; карточки не сохранены."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: ответы.rtf; карточки и решения не сохранены."));
 }
 
 TEST_F(SaveTest, CancellingAnswersAfterCardsSaysWhatWasSaved) {
@@ -271,8 +271,26 @@ TEST_F(SaveTest, CancellingAnswersAfterCardsSaysWhatWasSaved) {
     ASSERT_EQ(m_shown.size(), 3u);
     EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}),
               QStringList{QStringLiteral("карточки.rtf")});
-    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.rtf; ответы не сохранены."));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.rtf; ответы и решения не сохранены."));
     EXPECT_TRUE(m_errors.isEmpty());
+}
+
+// A name typed with ".pdf" in the first dialog chooses PDF for the next two dialogs and for the
+// next save too; the status names every document saved and every one not saved.
+TEST_F(SaveTest, KindOfDocumentTypedStaysChosen) {
+    answerDialogs({QStringLiteral("карточки.pdf"), QStringLiteral("ответы.pdf")});
+    MainWindow& window = runCards();
+    window.BitBtn2Click();
+    ASSERT_EQ(m_shown.size(), 3u);
+    EXPECT_EQ(m_shown[0].suffix, QStringLiteral("rtf"));
+    EXPECT_EQ(m_shown[1].suffix, QStringLiteral("pdf"));
+    EXPECT_EQ(m_shown[2].suffix, QStringLiteral("pdf"));
+    EXPECT_EQ(ReadWhole(path(QStringLiteral("ответы.pdf"))).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.pdf, ответы.pdf; решения не сохранены."));
+    window.BitBtn2Click();
+    ASSERT_EQ(m_shown.size(), 6u);
+    EXPECT_EQ(m_shown[3].suffix, QStringLiteral("pdf"));
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SaveTest, SolutionsAloneSavedAndTheStatusSaysSo) {
@@ -426,7 +444,7 @@ TEST_F(SaveTest, PdfNamesGiveTypesetSheets) {
     EXPECT_EQ(m_shown[1].statusWhenShown, QStringLiteral("Идет преобразование и сохранение карточек..."));
     EXPECT_EQ(m_shown[1].gaugeValue, m_shown[1].gaugeMaximum);
     EXPECT_EQ(child<QProgressBar>("Gauge1")->value(), answerLines);
-    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.pdf, ответы.PDF"));
+    EXPECT_EQ(window.statusText(), QStringLiteral("Сохранено: карточки.pdf, ответы.PDF; решения не сохранены."));
     for (const QString& name : {QStringLiteral("карточки.pdf"), QStringLiteral("ответы.PDF")}) {
         EXPECT_EQ(ReadWhole(path(name)).rfind("%PDF-", 0), 0u) << name.toStdString();
     }

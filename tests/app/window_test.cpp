@@ -563,6 +563,28 @@ TEST_F(WindowTest, CreditLabelOpensTheAboutBoxAndItsButtonClosesIt) {
     EXPECT_FALSE(about->isVisible());
 }
 
+// A change is in the settings file a moment after it is made, before any close: a window that is
+// killed, logged out or loses its power keeps what the teacher set.
+TEST_F(WindowTest, SettingsAreWrittenWhenTheyChangeNotOnlyAtClose) {
+    open();
+    choose("RadioButton3");
+    setRange(4, 9);
+    child<QLineEdit>("TitleEdit")->setText(QStringLiteral("8А класс"));
+    child<QCheckBox>("KeyStripsBox")->setChecked(true);
+    QTest::qWait(1000);
+    const Settings written = LoadSettings(settingsPath().toStdString());
+    EXPECT_EQ(written.begNumber, 4);
+    EXPECT_EQ(written.endNumber, 9);
+    EXPECT_EQ(written.typRout, 3);
+    EXPECT_EQ(written.title, "8А класс");
+    EXPECT_TRUE(written.keyStrips);
+    // A run goes into the recent sets at once too.
+    m_window->BitBtn1Click();
+    QTest::qWait(1000);
+    ASSERT_EQ(LoadSettings(settingsPath().toStdString()).recent.size(), 1U);
+    EXPECT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(WindowTest, SettingsThatCannotBeWrittenAreReported) {
     // The settings folder is taken by a plain file.
     writeSettings("");

@@ -47,6 +47,9 @@ TEST(Cli, BadInputNamesTheOptionAndExitsWithTwo) {
         {{"--seed", "-1"}, "--seed"},
         {{"--colour"}, "--colour"},
         {{"--cards", "/nonexistent-folder/cards.txt"}, "--cards"},
+        // Strips are a layout of the PDF sheets only.
+        {{"--key", "strips"}, "--key"},
+        {{"--key", "strips", "--save-dir", "/tmp", "--format", "rtf"}, "--key"},
     };
     for (const auto& c : cases) {
         const Result r = RunTool(c.args);

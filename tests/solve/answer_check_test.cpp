@@ -34,6 +34,35 @@ TEST(AnswerCheck, AgreesWithARightKey) {
     EXPECT_EQ(CheckedText(report), "Ответы проверены: 8 из 8");
 }
 
+// A key states the roots as a set: in any order and any equivalent exact form, by the same rule
+// for every kind of answer. Cyrillic letters in the root's mark read as the Latin ones.
+TEST(AnswerCheck, AgreesWithRootsInAnyOrderAndAnyExactForm) {
+    const struct {
+        size_t line;
+        const char* answer;
+    } cases[] = {
+        {3, "3; 2"},
+        {7, "1; 0,5"},
+        {7, "1; 1/2"},
+        {1, "5/3; 0"},
+        {1, "1 4/6; 0"},
+        {2, "±3/2"},
+        {2, "±1 1/2"},
+        {6, "4/6"},
+        {4, "-0,75 ± KK(17)/4"},
+        {8, "(8 ± 2 KK(14))/2"},
+        {8, "4 ± КК(14)"},
+    };
+    for (const auto& c : cases) {
+        Card card = GoodCard();
+        card.answers[c.line - 1] = c.answer;
+        const std::vector<Card> cards = {card};
+        const CheckReport report = CheckAnswers(cards);
+        EXPECT_EQ(report.agreed, 8) << c.answer;
+        EXPECT_TRUE(report.mismatches.empty()) << c.answer;
+    }
+}
+
 struct Corruption {
     const char* name;
     size_t line;  // 1..8
@@ -46,7 +75,6 @@ const Corruption kCorruptions[] = {
     {.name = "Sign", .line = 3, .equation = nullptr, .answer = "-2; 3", .solved = "2; 3"},
     {.name = "Fraction", .line = 1, .equation = nullptr, .answer = "0; 1 1/3", .solved = "0; 1 2/3"},
     {.name = "Decimal", .line = 7, .equation = nullptr, .answer = "0,4; 1", .solved = "0,5; 1"},
-    {.name = "RootsSwapped", .line = 3, .equation = nullptr, .answer = "3; 2", .solved = "2; 3"},
     {.name = "RootDropped", .line = 1, .equation = nullptr, .answer = "1 2/3", .solved = "0; 1 2/3"},
     {.name = "Radicand", .line = 4, .equation = nullptr, .answer = "(-3 ± KK(13))/4", .solved = "(-3 ± KK(17))/4"},
     {.name = "RadicalFactor", .line = 8, .equation = nullptr, .answer = "4 ± 2 KK(14)", .solved = "4 ± KK(14)"},

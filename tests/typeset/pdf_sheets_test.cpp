@@ -195,12 +195,16 @@ TEST_P(SheetFooters, EveryPageSaysHowToMakeTheSetAgain) {
                               .arg(pages.size()));
         EXPECT_TRUE(pages[i].contains(QString::fromUtf8(GetParam().everyPage))) << i;
     }
-    // Every card's header or block, with the title where the cards carry it.
+    // Every card's header or block, with the title where the cards carry it; a strip of answers
+    // says that it holds answers, so that it is never taken for its card.
     const QString all = pages.join(QString());
+    const bool strips = GetParam().pane == PaneKind::Answers && GetParam().key == KeyLayout::Strips;
     for (int n = 3; n <= 14; ++n) {
+        // A strip's header wraps within the band of its frame, the columns' lines read side by side.
         const QString header = GetParam().pane == PaneKind::Answers && GetParam().key == KeyLayout::Blocks
                                    ? QStringLiteral("Вариант %1\n").arg(n)
-                                   : QStringLiteral("Вариант %1. 8А класс. Самостоятельная работа").arg(n);
+                               : strips ? QStringLiteral("Ответы · Вариант %1. 8А класс.").arg(n)
+                                        : QStringLiteral("Вариант %1. 8А класс. Самостоятельная работа").arg(n);
         EXPECT_TRUE(all.contains(header)) << header.toStdString();
     }
 }
@@ -213,11 +217,11 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SheetFooters,
                                          FooterCase{.name = "AnswersInBlocks",
                                                     .pane = PaneKind::Answers,
                                                     .key = KeyLayout::Blocks,
-                                                    .everyPage = "Ответы 8А класс. Самостоятельная работа"},
+                                                    .everyPage = "Ответы · 8А класс. Самостоятельная работа"},
                                          FooterCase{.name = "AnswersInStrips",
                                                     .pane = PaneKind::Answers,
                                                     .key = KeyLayout::Strips,
-                                                    .everyPage = "8) "}),
+                                                    .everyPage = "Ответы · Вариант"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PdfSheets, MetadataSayWhatTheFootersSay) {

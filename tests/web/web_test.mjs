@@ -221,10 +221,14 @@ test('a link with bad values says what is wrong at its field and makes no cards'
     await page.waitForSelector('body[data-ready="1"]');
     const seen = await page.evaluate((field) => ({
       message: document.getElementById('problem-' + field).textContent,
+      status: document.getElementById('status-text').textContent,
       cards: document.querySelectorAll('#cards .card').length,
       runs: document.body.dataset.runs || '0',
     }), bad.field);
     assert.ok(seen.message.includes(bad.says), `${bad.link}: "${seen.message}"`);
+    // The status says the run was refused and why, as the window's does; never "Готово.".
+    assert.ok(seen.status.startsWith('Карточки не сформированы. ') && seen.status.includes(bad.says),
+      `${bad.link}: "${seen.status}"`);
     assert.equal(seen.cards, 0, bad.link);
     assert.equal(seen.runs, '0', bad.link);
   }
