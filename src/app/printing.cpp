@@ -6,12 +6,15 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
 
 #include "app/texts.h"
 #include "export/word_export.h"
 #include "io/file_batch.h"
+#include "typeset/pdf_sheets.h"
 #include "typeset/sheets.h"
 
 namespace quad {
@@ -142,32 +145,22 @@ bool PrintJobs(QPrinter& printer, std::span<const Card> cards, const std::vector
             return fail(jobs[i], QString::fromStdString(OneLine(check.path) + ": " + check.reason));
         }
     }
+    // A print to a file writes the very sheets a save as PDF writes, with their title, subject
+    // and producer, rather than the printer's copy of them.
+    const PdfFormat pdf(setup);
     FileBatch batch;
-    const QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        return fail(jobs.front(), scratch.errorString());
-    }
     for (size_t i = 0; i < jobs.size(); ++i) {
-        const QString temporary = scratch.filePath(QString::number(i) + QStringLiteral(".pdf"));
-        printer.setOutputFileName(temporary);
-        QString reason;
-        if (!PrintSheets(printer, cards, jobs[i].kind, setup, reason)) {
-            printer.setOutputFileName(target);
-            return fail(jobs[i], reason);
-        }
-        QFile printed(temporary);
-        if (!printed.open(QIODevice::ReadOnly)) {
-            printer.setOutputFileName(target);
-            return fail(jobs[i], printed.errorString());
+        std::string bytes;
+        try {
+            bytes = pdf.render(cards, jobs[i].kind);
+        } catch (const std::exception& e) {
+            return fail(jobs[i], QString::fromStdString(e.what()));
         }
         FileError failure;
-        if (!batch.add(DocumentRoleOf(jobs[i].kind),
-                       names[i].toStdString(), printed.readAll().toStdString(), failure)) {
-            printer.setOutputFileName(target);
+        if (!batch.add(DocumentRoleOf(jobs[i].kind), names[i].toStdString(), std::move(bytes), failure)) {
             return fail(jobs[i], QString::fromStdString(OneLine(failure.path) + ": " + failure.reason));
         }
     }
-    printer.setOutputFileName(target);
     FileError failure;
     if (!batch.commit(failure)) {
         const bool first = failure.path == names.front().toStdString();

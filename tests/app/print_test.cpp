@@ -71,6 +71,11 @@ TEST_F(PrintTest, CardsAndAnswersPrintAsTheSavedSheetsInTwoJobs) {
     EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("Ответы · (14.12.2026 10:15:30)")));
     EXPECT_TRUE(PdfText(answersPdf).contains(QStringLiteral("Вариант 2\n")));
     EXPECT_EQ(m_window->statusText(), QStringLiteral("Напечатано в файлы: cards.pdf, cards-ответы.pdf"));
+    // The files are the saved documents themselves: their title and producer are the program's.
+    for (const QString& file : {pdf, answersPdf}) {
+        EXPECT_NE(ReadWhole(file).find("/Producer <FEFF007100750061006400630061007200640073>"), std::string::npos)
+            << file.toStdString();
+    }
 }
 
 // A teacher's title and a typed series, printed to a file: both come back from the paper, and
