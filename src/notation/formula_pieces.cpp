@@ -97,6 +97,17 @@ struct Item {
     const FormulaPiece* piece = nullptr;
 };
 
+// An item as text: a piece in a place where no answer of the notation has one stays its notation
+// rather than being lost.
+std::string TextOf(const Item& item) {
+    if (item.piece == nullptr) {
+        return item.text;
+    }
+    Formula alone;
+    alone.pieces.push_back(*item.piece);
+    return NotationOf(alone);
+}
+
 void EmitSegment(std::vector<NotationPiece>& out, const std::vector<Item>& items) {
     const FormulaPiece* fraction = nullptr;
     const FormulaPiece* root = nullptr;
@@ -129,7 +140,7 @@ void EmitSegment(std::vector<NotationPiece>& out, const std::vector<Item>& items
         }
         std::string between;
         for (++i; items[i].piece != root; ++i) {
-            between += items[i].text;
+            between += TextOf(items[i]);
         }
         const size_t pm = between.find(kPlusMinus);
         const size_t cut = pm == std::string::npos ? 0 : pm;
@@ -143,7 +154,7 @@ void EmitSegment(std::vector<NotationPiece>& out, const std::vector<Item>& items
     EmitRoot(out, *root, std::move(pending));
     std::string rest;
     for (++i; i < items.size(); ++i) {
-        rest += items[i].text;
+        rest += TextOf(items[i]);
     }
     EmitText(out, std::move(rest));
 }

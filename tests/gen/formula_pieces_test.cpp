@@ -82,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"ByTheFormula", FormulaRootsFormula(-3, 2, 17, 4), "(-3 ± 2 KK(17))/4"}),
     [](const testing::TestParamInfo<FormCase>& param) { return std::string(param.param.name); });
 
+// A piece where no answer of the notation has one is kept as its notation, never dropped.
+TEST(FormulaPieces, NothingOfAnOddAnswerIsLost) {
+    const Formula odd = PlusMinusFormula(RadicalFormula(1, 5, 1)).text(" + ").fraction(false, 0, 1, 2);
+    std::string shown;
+    for (const NotationPiece& piece : AnswerPieces(odd)) {
+        shown += piece.text + piece.radicand + piece.denominator;
+    }
+    EXPECT_NE(shown.find("1/2"), std::string::npos) << shown;
+}
+
 // Text nobody drew (a card read back from a file) is set as it stands.
 TEST(FormulaPieces, TextNobodyDrewIsSetAsItStands) {
     const Formula read("1/2x^ - 4 = 0");
