@@ -7,6 +7,7 @@
 #include "checks.h"
 #include "solve/equation_read.h"
 #include "solve/exact.h"
+#include "notation/notation.h"
 #include "solve/solver.h"
 
 namespace quad::fuzz {
@@ -40,7 +41,7 @@ Verdict CheckSolve(std::string_view input) {
         return "\"" + std::string(line) + "\" and its standard line \"" + standard + "\" have different roots (" +
                first.solution->answer + ", then " + (second.solution ? second.solution->answer : second.problem) + ")";
     }
-    if (first.solution->lines.back() != "Ответ: " + first.solution->answer) {
+    if (NotationOf(first.solution->lines.back()) != "Ответ: " + first.solution->answer) {
         return "the solution of \"" + std::string(line) + "\" does not end with its answer";
     }
     return std::nullopt;

@@ -172,12 +172,13 @@ void FillSolutionsPane(QTextDocument& document, std::span<const solve::CardSolut
     std::vector<int> raised;
     for (const solve::SolutionLine& line : solve::SolutionDocumentLines(solutions)) {
         // A header shows its stamp as given.
+        const std::string notation = NotationOf(line.line);
         if (line.header) {
-            AppendUtf8(text, line.text);
+            AppendUtf8(text, notation);
         } else {
-            AppendGluedLine(text, line.text, &raised);
+            AppendGluedLine(text, notation, &raised);
         }
-        text += LineEnd(line.text);
+        text += LineEnd(notation);
     }
     SetPaneTextRaised(document, text, std::move(raised));
 }

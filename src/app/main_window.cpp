@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -567,10 +568,18 @@ void MainWindow::printPanes(const std::vector<PaneKind>& panes) {
     // A print to a file proposes the name a saved document of the run would have: the name of the
     // first document printed, never another's (the solutions over the cards' file).
     printer.setDocName(QString::fromStdString(ProposedName(FileStem(m_shownRun->options), panes.front())));
+    // The print dialog proposes its file in the working folder (in the home folder when the
+    // working folder lies outside it): while it is open, that is where the documents were saved
+    // last, as the save dialog proposes.
+    const QString workingFolder = QDir::currentPath();
+    if (!m_saveFolder.empty()) {
+        QDir::setCurrent(QString::fromStdString(m_saveFolder));
+    }
     const bool chosen = m_services.choosePrinter ? m_services.choosePrinter(printer) : [&] {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     }();
+    QDir::setCurrent(workingFolder);
     if (!chosen) {
         setStatusText(Text(texts::kPrintCancelled));
         return;

@@ -35,8 +35,10 @@ namespace {
 constexpr int kSeriesRow = 28;
 // The largest number the card number fields take while typing: far beyond the card numbers.
 constexpr int kSpinLimit = 999'999'999;
-// The rows of the title, of what is wrong with it, and of the answers in strips, below the series.
-constexpr int kTitleRows = 80;
+// The rows of the title's label, of the title across the whole group (a class and a kind of
+// work take thirty characters), of what is wrong with it, and of the answers in strips, below
+// the series.
+constexpr int kTitleRows = 98;
 // The height of each pane's panel before the window grows.
 constexpr int kPanelHeight = 215;
 
@@ -309,19 +311,19 @@ QWidget* MainWindow::buildOptionsPanel() {
 
     auto* titleLabel = new QLabel(Text(texts::kTitleField), params);
     titleLabel->setObjectName(QStringLiteral("TitleFieldLabel"));
-    titleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    plain(titleLabel, QRect(4, 127, 58, 18));
+    titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    plain(titleLabel, QRect(6, 124, 198, 18));
     m_titleEdit = new QLineEdit(params);
     m_titleEdit->setObjectName(QStringLiteral("TitleEdit"));
     m_titleEdit->setPlaceholderText(Text(texts::kTitlePlaceholder));
     m_titleEdit->setToolTip(Text(texts::kTitleHint));
     m_titleEdit->setClearButtonEnabled(true);
-    plain(m_titleEdit, QRect(65, 124, 140, 22));
+    plain(m_titleEdit, QRect(6, 142, 199, 22));
     titleLabel->setBuddy(m_titleEdit);
     m_titleProblem = new QLabel(params);
     m_titleProblem->setObjectName(QStringLiteral("TitleProblem"));
     m_titleProblem->setWordWrap(true);
-    plain(m_titleProblem, QRect(6, 148, 198, 28));
+    plain(m_titleProblem, QRect(6, 166, 198, 28));
     Paint(m_titleProblem, Qt::darkRed);
     // Said while typing, so that the teacher need not press the button to learn it.
     connect(m_titleEdit, &QLineEdit::textChanged, this, [this] {
@@ -332,7 +334,7 @@ QWidget* MainWindow::buildOptionsPanel() {
     m_keyStrips->setObjectName(QStringLiteral("KeyStripsBox"));
     m_keyStrips->setToolTip(Text(texts::kKeyStripsHint));
     connect(m_keyStrips, &QCheckBox::toggled, this, &MainWindow::settingsChanged);
-    plain(m_keyStrips, QRect(5, 178, 203, 20));
+    plain(m_keyStrips, QRect(5, 196, 203, 20));
 
     const auto radio = [&](QGroupBox* box, QButtonGroup* group, int number, const char* text, int row) {
         auto* button = new QRadioButton(Text(text), box);

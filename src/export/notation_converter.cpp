@@ -2,6 +2,7 @@
 #include "export/notation_converter.h"
 
 #include "notation/notation.h"
+#include "notation/formula_pieces.h"
 #include "notation/notation_read.h"
 
 namespace quad {
@@ -59,13 +60,13 @@ void ConvertCardLine(WordApplication& word, const ReadCardLine& line) {
     out.pieces(line.pieces);
 }
 
-void ConvertSolutionLine(WordApplication& word, std::string_view line, bool header) {
+void ConvertSolutionLine(WordApplication& word, const Formula& line, bool header) {
     Typist out(word);
     out.boldItalic(header);
     if (header) {
-        out.type(line);
+        out.type(NotationOf(line));
     } else {
-        out.pieces(ReadSolutionNotation(line));
+        out.pieces(SolutionPieces(line));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "export/word_model.h"
+#include "model/formula.h"
 #include "notation/notation_read.h"
 
 namespace quad {
@@ -16,7 +17,7 @@ void ConvertCardLine(WordApplication& word, const ReadCardLine& line);
 
 // One line of the solutions: a card's header bold italic as it stands, every other line with
 // each raised 2, fraction and root of a solution's line. The caller ends the paragraph.
-void ConvertSolutionLine(WordApplication& word, std::string_view line, bool header);
+void ConvertSolutionLine(WordApplication& word, const Formula& line, bool header);
 
 // The pieces of a card's answers, their fractions and roots as fields.
 void ConvertAnswers(WordApplication& word, const std::vector<NotationPiece>& answers);

@@ -50,8 +50,8 @@ void TypeSolutionsDocument(WordApplication& word, std::span<const solve::CardSol
     const auto lineAt = [&](size_t i) -> const solve::SolutionLine& { return i < lines.size() ? lines[i] : end; };
     for (size_t i = 0; i <= lines.size(); ++i) {
         word.Selection().ParagraphFormat().setKeepWithNext(lineAt(i).header || (i > 0 && lineAt(i - 1).header) ||
-                                                           (!lineAt(i).text.empty() && !lineAt(i + 1).text.empty()));
-        ConvertSolutionLine(word, lineAt(i).text, lineAt(i).header);
+                                                           (!lineAt(i).line.empty() && !lineAt(i + 1).line.empty()));
+        ConvertSolutionLine(word, lineAt(i).line, lineAt(i).header);
         word.Selection().TypeText("\r");
         ui.setProgress(static_cast<int64_t>(i));
     }

@@ -66,6 +66,14 @@ int Steps::writeAll(int fd, std::string_view bytes, const std::string& path) con
     return 0;
 }
 
+Descriptor OpenFolder(const std::string& path) {
+    Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0 && errno == EACCES) {
+        folder = Descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    return folder;
+}
+
 int Steps::sync(int fd, const std::string& path, FileStep step, bool stream) const {
     if (const int err = fault(step, path)) {
         return err;
@@ -73,7 +81,11 @@ int Steps::sync(int fd, const std::string& path, FileStep step, bool stream) con
     if (::fsync(fd) == 0) {
         return 0;
     }
-    return stream && (errno == EINVAL || errno == EROFS || errno == ENOTSUP) ? 0 : errno;
+    const int err = errno;
+    if (err == EBADF && step == FileStep::SyncFolder && (::fcntl(fd, F_GETFL) & O_PATH) != 0) {
+        return 0;
+    }
+    return stream && (err == EINVAL || err == EROFS || err == ENOTSUP) ? 0 : err;
 }
 
 int Steps::close(Descriptor& fd, const std::string& path) const {

@@ -39,6 +39,11 @@ private:
     int m_fd = -1;
 };
 
+// The folder a file is made in, open for the calls that work relative to it: for reading, or,
+// in a folder the program may write into but not list (-wx), by its path alone, which is all
+// that making, linking and renaming files in it need. -1 with errno set when neither opens.
+Descriptor OpenFolder(const std::string& path);
+
 class Steps {
 public:
     explicit Steps(const FileFaults& faults) : m_faults(faults) {}
@@ -48,7 +53,9 @@ public:
 
     // Writes all of bytes from the descriptor's current offset; 0 or the errno of the failure.
     int writeAll(int fd, std::string_view bytes, const std::string& path) const;
-    // Flushes to the disk; streams (terminals, pipes, devices) have nothing to flush.
+    // Flushes to the disk; streams (terminals, pipes, devices) have nothing to flush, and a
+    // folder opened by its path alone cannot be flushed (its names are as durable as the file
+    // system makes them by itself).
     int sync(int fd, const std::string& path, FileStep step, bool stream) const;
     int close(Descriptor& fd, const std::string& path) const;
     // Gives an anonymous file a name in its folder; fails with EEXIST when the name is taken.

@@ -280,7 +280,7 @@ bool Prepare(const Steps& steps, Prepared& p, FileError& error) {
     if (const int err = steps.fault(FileStep::Open, t.given)) {
         return Fail(error, t, err);
     }
-    p.folder = Descriptor(::open(t.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    p.folder = file_steps::OpenFolder(t.folder);
     if (p.folder.get() < 0) {
         return Fail(error, t, errno);
     }

@@ -22,12 +22,23 @@ struct FormulaPiece {
         Fraction,
         // factor·√radicand / denominator; a factor or denominator of 1 is left out.
         Root,
-        // (centre ± factor·√radicand) / denominator: both roots by the formula; a factor of 1 is
-        // left out.
+        // (centre ± factor·√radicand) / denominator: both roots by the formula, or one of them
+        // with its sign; a factor of 1 is left out.
         GroupedRoots,
+        // The steps of a worked solution have three more. A 2 raised over the number or the
+        // parenthesis in front of it: (-3)².
+        RaisedTwo,
+        // (centre ∓ factor) / denominator, the difference or sum not yet worked out: (-9 - 3)/2.
+        // negative: the sign is a minus.
+        GroupedFraction,
+        // √(radicand/denominator), the fraction under the root as it stands.
+        QuotientRoot,
     };
+    // The sign between the centre and the root of grouped roots.
+    enum class Sign : uint8_t { PlusMinus, Minus, Plus };
     Kind kind = Kind::Text;
     bool negative = false;
+    Sign sign = Sign::PlusMinus;
     std::string text;
     int64_t whole = 0;
     int64_t numerator = 0;
@@ -87,12 +98,32 @@ struct Formula {
                                       .radicand = radicand});
         return *this;
     }
-    Formula& groupedRoots(int64_t centre, int64_t factor, int64_t radicand, int64_t denominator) {
+    Formula& groupedRoots(int64_t centre, int64_t factor, int64_t radicand, int64_t denominator,
+                          FormulaPiece::Sign sign = FormulaPiece::Sign::PlusMinus) {
         pieces.push_back(FormulaPiece{.kind = FormulaPiece::Kind::GroupedRoots,
+                                      .sign = sign,
                                       .denominator = denominator,
                                       .factor = factor,
                                       .radicand = radicand,
                                       .centre = centre});
+        return *this;
+    }
+    Formula& raisedTwo() {
+        pieces.push_back(FormulaPiece{.kind = FormulaPiece::Kind::RaisedTwo});
+        return *this;
+    }
+    Formula& groupedFraction(int64_t centre, bool minus, int64_t other, int64_t denominator) {
+        pieces.push_back(FormulaPiece{.kind = FormulaPiece::Kind::GroupedFraction,
+                                      .negative = minus,
+                                      .denominator = denominator,
+                                      .factor = other,
+                                      .centre = centre});
+        return *this;
+    }
+    Formula& quotientRoot(int64_t radicand, int64_t denominator) {
+        pieces.push_back(FormulaPiece{.kind = FormulaPiece::Kind::QuotientRoot,
+                                      .denominator = denominator,
+                                      .radicand = radicand});
         return *this;
     }
     Formula& append(const Formula& other) {

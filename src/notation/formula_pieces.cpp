@@ -195,8 +195,12 @@ std::vector<NotationPiece> CardLinePieces(const Formula& line) {
                 break;
             case Kind::Root:
             case Kind::GroupedRoots:
+            case Kind::RaisedTwo:
+            case Kind::GroupedFraction:
+            case Kind::QuotientRoot:
             {
-                // Equations have no roots; one written into a line stays its notation.
+                // Equations have no roots nor worked steps; one written into a line stays its
+                // notation.
                 Formula alone;
                 alone.pieces.push_back(piece);
                 AppendNotation(pending, alone);
@@ -215,8 +219,13 @@ std::vector<NotationPiece> AnswerPieces(const Formula& answers) {
     std::vector<NotationPiece> out;
     std::vector<Item> items;
     for (const FormulaPiece& piece : answers.pieces) {
-        if (piece.kind != Kind::Text) {
+        if (piece.kind == Kind::Fraction || piece.kind == Kind::Root || piece.kind == Kind::GroupedRoots) {
             items.push_back(Item{.piece = &piece});
+            continue;
+        }
+        if (piece.kind != Kind::Text) {
+            // No answer has a square or a worked step's piece: one written there stays its notation.
+            items.push_back(Item{.text = TextOf(Item{.piece = &piece})});
             continue;
         }
         std::string_view text = piece.text;
@@ -235,6 +244,156 @@ std::vector<NotationPiece> AnswerPieces(const Formula& answers) {
         EmitSegment(out, items);
     }
     return out;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A solution's line laid out piece by piece as its text is read: text gathers until a piece is
+// built up; the digits in front of a bar are the numerator, a blank between a digit and a
+// fraction or root goes, a factor with its blank goes over a root's denominator, and a 2 is
+// raised only over x, a digit or ")".
+class SolutionLayout {
+public:
+    void text(std::string_view words) { m_pending += words; }
+    void square() {
+        m_pending += 'x';
+        raisedTwo();
+    }
+    void raisedTwo() {
+        const char last = m_pending.empty() ? '\0' : m_pending.back();
+        if (last != 'x' && last != ')' && !IsDigit(last)) {
+            m_pending += kSquareMark;
+            return;
+        }
+        flush();
+        m_out.push_back(NotationPiece{.kind = PieceKind::RaisedTwo});
+    }
+    void fraction(const FormulaPiece& piece) {
+        if (piece.negative) {
+            m_pending += '-';
+        }
+        if (piece.whole != 0) {
+            AppendWhole(m_pending, piece.whole);
+            m_pending += ' ';
+        }
+        AppendWhole(m_pending, piece.numerator);
+        std::string numerator = takeDigits();
+        dropBlankAfterDigit();
+        flush();
+        m_out.push_back(
+            NotationPiece{.kind = PieceKind::Fraction, .text = std::move(numerator), .denominator = Digits(piece.denominator)});
+    }
+    void root(const FormulaPiece& piece) {
+        m_pending += FactorText(piece.factor);
+        if (piece.denominator == 1) {
+            dropBlankAfterDigit();
+            flush();
+            m_out.push_back(NotationPiece{.kind = PieceKind::Root, .radicand = Digits(piece.radicand)});
+            return;
+        }
+        std::string factor;
+        if (blankAfterDigit()) {
+            m_pending.pop_back();
+            factor = takeDigits() + ' ';
+        }
+        flush();
+        m_out.push_back(NotationPiece{.kind = PieceKind::RootFraction,
+                                      .text = std::move(factor),
+                                      .radicand = Digits(piece.radicand),
+                                      .denominator = Digits(piece.denominator)});
+    }
+    void quotientRoot(const FormulaPiece& piece) {
+        dropBlankAfterDigit();
+        flush();
+        m_out.push_back(NotationPiece{.kind = PieceKind::Root,
+                                      .radicand = Digits(piece.radicand) + '/' + Digits(piece.denominator)});
+    }
+    void groupedRoots(const FormulaPiece& piece) {
+        flush();
+        std::string inner = Digits(piece.centre) + ' ' + SignMark(piece.sign) + ' ' + FactorText(piece.factor);
+        m_out.push_back(NotationPiece{.kind = PieceKind::RootFraction,
+                                      .text = std::move(inner),
+                                      .radicand = Digits(piece.radicand),
+                                      .denominator = Digits(piece.denominator),
+                                      .grouped = true});
+    }
+    void groupedFraction(const FormulaPiece& piece) {
+        flush();
+        std::string inner = Digits(piece.centre) + (piece.negative ? " - " : " + ") + Digits(piece.factor);
+        m_out.push_back(NotationPiece{
+            .kind = PieceKind::Fraction, .text = std::move(inner), .denominator = Digits(piece.denominator), .grouped = true});
+    }
+    std::vector<NotationPiece> take() {
+        flush();
+        return std::move(m_out);
+    }
+
+private:
+    bool blankAfterDigit() const {
+        const size_t n = m_pending.size();
+        return n >= 2 && m_pending[n - 1] == ' ' && IsDigit(m_pending[n - 2]);
+    }
+    void dropBlankAfterDigit() {
+        if (blankAfterDigit()) {
+            m_pending.pop_back();
+        }
+    }
+    // The digits at the end of what gathered, taken off it.
+    std::string takeDigits() {
+        size_t start = m_pending.size();
+        while (start > 0 && IsDigit(m_pending[start - 1])) {
+            --start;
+        }
+        std::string digits = m_pending.substr(start);
+        m_pending.erase(start);
+        return digits;
+    }
+    void flush() {
+        if (!m_pending.empty()) {
+            EmitText(m_out, std::move(m_pending));
+            m_pending.clear();
+        }
+    }
+
+    std::string m_pending;
+    std::vector<NotationPiece> m_out;
+};
+
+}  // namespace
+
+std::vector<NotationPiece> SolutionPieces(const Formula& line) {
+    SolutionLayout layout;
+    for (const FormulaPiece& piece : line.pieces) {
+        switch (piece.kind) {
+            case Kind::Text:
+                layout.text(piece.text);
+                break;
+            case Kind::Square:
+                layout.square();
+                break;
+            case Kind::RaisedTwo:
+                layout.raisedTwo();
+                break;
+            case Kind::Fraction:
+                layout.fraction(piece);
+                break;
+            case Kind::Root:
+                layout.root(piece);
+                break;
+            case Kind::QuotientRoot:
+                layout.quotientRoot(piece);
+                break;
+            case Kind::GroupedRoots:
+                layout.groupedRoots(piece);
+                break;
+            case Kind::GroupedFraction:
+                layout.groupedFraction(piece);
+                break;
+        }
+    }
+    return layout.take();
 }
 
 std::vector<ReadCardLine> CardDocumentLines(const Card& card) {

@@ -23,6 +23,10 @@ std::vector<NotationPiece> CardLinePieces(const Formula& line);
 // segments, each with its fractions and roots built up.
 std::vector<NotationPiece> AnswerPieces(const Formula& answers);
 
+// A line of worked solutions as its pieces: every raised 2, fraction and root built up, a
+// difference or root still to be worked out over its denominator as a whole.
+std::vector<NotationPiece> SolutionPieces(const Formula& line);
+
 // The lines of a card and of its answers as the documents take them: the header a line of its
 // own in bold, then the card's equations, then an empty line that ends the card.
 std::vector<ReadCardLine> CardDocumentLines(const Card& card);

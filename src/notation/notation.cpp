@@ -5,6 +5,18 @@
 
 namespace quad {
 
+const char* SignMark(FormulaPiece::Sign sign) {
+    switch (sign) {
+        case FormulaPiece::Sign::Minus:
+            return "-";
+        case FormulaPiece::Sign::Plus:
+            return "+";
+        case FormulaPiece::Sign::PlusMinus:
+            break;
+    }
+    return kPlusMinus;
+}
+
 void AppendNotation(std::string& text, const Formula& formula) {
     using Kind = FormulaPiece::Kind;
     for (const FormulaPiece& piece : formula.pieces) {
@@ -45,7 +57,7 @@ void AppendNotation(std::string& text, const Formula& formula) {
                 text += '(';
                 AppendWhole(text, piece.centre);
                 text += ' ';
-                text += kPlusMinus;
+                text += SignMark(piece.sign);
                 text += ' ';
                 if (piece.factor != 1) {
                     AppendWhole(text, piece.factor);
@@ -55,6 +67,24 @@ void AppendNotation(std::string& text, const Formula& formula) {
                 AppendWhole(text, piece.radicand);
                 text += "))/";
                 AppendWhole(text, piece.denominator);
+                break;
+            case Kind::RaisedTwo:
+                text += kSquareMark;
+                break;
+            case Kind::GroupedFraction:
+                text += '(';
+                AppendWhole(text, piece.centre);
+                text += piece.negative ? " - " : " + ";
+                AppendWhole(text, piece.factor);
+                text += ")/";
+                AppendWhole(text, piece.denominator);
+                break;
+            case Kind::QuotientRoot:
+                text += kRootOpen;
+                AppendWhole(text, piece.radicand);
+                text += '/';
+                AppendWhole(text, piece.denominator);
+                text += ')';
                 break;
         }
     }

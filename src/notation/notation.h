@@ -26,6 +26,9 @@ inline constexpr const char* kVariantWord = "Вариант";
 // Marks x² in an equation: "x^" is shown with a raised 2.
 inline constexpr char kSquareMark = '^';
 
+// The mark between the centre and the root of grouped roots: "±", "-" or "+".
+const char* SignMark(FormulaPiece::Sign sign);
+
 // The line notation of a formula, written at the end of text: the one writer of the equations
 // and answers that the panes, the text files and the check read.
 void AppendNotation(std::string& text, const Formula& formula);

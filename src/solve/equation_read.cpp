@@ -203,21 +203,28 @@ void CollectSide(Quadratic& q, std::string_view side, bool right) {
     }
 }
 
+// What a term of the standard line stands against.
+enum class Unknown { Square, X, None };
+
 // The magnitude as the cards write it against x^ or x, 1 left out there.
-void AppendTerm(std::string& line, const Exact& value, const char* mark) {
+void AppendTerm(Formula& line, const Exact& value, Unknown unknown) {
     if (value.sign() == 0) {
         return;
     }
     if (line.empty()) {
-        line += value.sign() < 0 ? "- " : "";
+        line.text(value.sign() < 0 ? "- " : "");
     } else {
-        line += value.sign() < 0 ? " - " : " + ";
+        line.text(value.sign() < 0 ? " - " : " + ");
     }
     const Exact magnitude = value.sign() < 0 ? -value : value;
-    if (!(magnitude == Exact(1)) || *mark == '\0') {
-        line += NumberText(magnitude);
+    if (!(magnitude == Exact(1)) || unknown == Unknown::None) {
+        line.append(NumberFormula(magnitude));
     }
-    line += mark;
+    if (unknown == Unknown::Square) {
+        line.square();
+    } else if (unknown == Unknown::X) {
+        line.text("x");
+    }
 }
 
 }  // namespace
@@ -248,12 +255,17 @@ EquationReading ReadEquation(std::string_view line) {
     return reading;
 }
 
-std::string StandardLine(const Quadratic& q) {
-    std::string line;
-    AppendTerm(line, q.a, kSquareEndText);
-    AppendTerm(line, q.b, "x");
-    AppendTerm(line, q.c, "");
-    return (line.empty() ? "0" : line) + " = 0";
+Formula StandardFormula(const Quadratic& q) {
+    Formula line;
+    AppendTerm(line, q.a, Unknown::Square);
+    AppendTerm(line, q.b, Unknown::X);
+    AppendTerm(line, q.c, Unknown::None);
+    if (line.empty()) {
+        line.text("0");
+    }
+    return line.text(" = 0");
 }
+
+std::string StandardLine(const Quadratic& q) { return NotationOf(StandardFormula(q)); }
 
 }  // namespace quad::solve

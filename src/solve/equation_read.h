@@ -32,6 +32,7 @@ EquationReading ReadEquation(std::string_view line);
 
 // The standard line a x^ + b x + c = 0 in the notation, as the cards print it: a magnitude 1
 // of a or b left out, zero terms not written, "- " in front of a negative first term.
+Formula StandardFormula(const Quadratic& q);
 std::string StandardLine(const Quadratic& q);
 
 }  // namespace quad::solve

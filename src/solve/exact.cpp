@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "notation/notation.h"
+
 namespace quad::solve {
 
 int64_t Lcm(int64_t x, int64_t y) {
@@ -157,18 +159,16 @@ bool IsTerminatingDen(int64_t den) {
 
 std::string WholeText(int64_t value) { return std::to_string(value); }
 
-std::string NumberText(const Exact& value) {
+Formula NumberFormula(const Exact& value) {
+    Formula number;
     if (value.whole()) {
-        return WholeText(value.num());
+        return number.text(WholeText(value.num()));
     }
-    std::string text = value.sign() < 0 ? "-" : "";
+    const bool negative = value.sign() < 0;
     const int64_t num = Abs(value.num());
     const int64_t den = value.den();
     if (!IsTerminatingDen(den)) {
-        if (num > den) {
-            text += WholeText(num / den) + " ";
-        }
-        return text + WholeText(num % den) + "/" + WholeText(den);
+        return number.fraction(negative, num > den ? num / den : 0, num % den, den);
     }
     // num/den = num·(10^k/den) / 10^k for the least k with den dividing 10^k.
     int64_t power = 1;
@@ -180,8 +180,10 @@ std::string NumberText(const Exact& value) {
     const int64_t scaled = Mul(num, power / den);
     std::string fraction = WholeText(scaled % power);
     fraction.insert(0, digits - fraction.size(), '0');
-    return text + WholeText(scaled / power) + "," + fraction;
+    return number.text((negative ? "-" : "") + WholeText(scaled / power) + "," + fraction);
 }
+
+std::string NumberText(const Exact& value) { return NotationOf(NumberFormula(value)); }
 
 std::string FactorText(const Exact& value) {
     const std::string text = NumberText(value);

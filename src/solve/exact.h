@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "model/formula.h"
+
 namespace quad::solve {
 
 // A number left the 64-bit range: the solver refuses the equation instead of giving a wrong
@@ -143,6 +145,8 @@ bool IsTerminatingDen(int64_t den);
 
 // A value as the answers write it: whole digits, a decimal with a comma when it terminates, a
 // proper fraction or mixed number otherwise; "-" directly in front of a negative value.
+Formula NumberFormula(const Exact& value);
+// Its notation.
 std::string NumberText(const Exact& value);
 // The digits of a whole number, "-" in front when negative.
 std::string WholeText(int64_t value);

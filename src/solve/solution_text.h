@@ -16,8 +16,8 @@ namespace quad::solve {
 // The worked solution of one equation: its task "3) equation" and the lines of its work, the
 // last "Ответ: …", or why the equation could not be solved.
 struct EquationSolution {
-    std::string task;
-    std::vector<std::string> steps;
+    Formula task;
+    std::vector<Formula> steps;
 };
 
 // A card's worked solutions: the card's header as a value, and each equation's solution. Every
@@ -34,8 +34,8 @@ std::vector<CardSolutions> SolveCards(std::span<const Card> cards);
 // A line of the solutions as the panes and documents lay them out, one after another: a card's
 // header, an empty line, then for each equation its task, its steps and an empty line.
 struct SolutionLine {
-    std::string text;
-    // The card's header, set apart from the work.
+    Formula line;
+    // The card's header, set apart from the work: words only.
     bool header = false;
 };
 std::vector<SolutionLine> SolutionDocumentLines(std::span<const CardSolutions> solutions);

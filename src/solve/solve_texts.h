@@ -1,6 +1,8 @@
 // The solver's own texts: the words of the worked steps and of its refusals and reports.
 #pragma once
 
+#include <string_view>
+
 namespace quad::solve {
 
 inline constexpr const char* kAnswerWord = "Ответ: ";
@@ -26,5 +28,10 @@ inline constexpr const char* kEvenB = " — чётное, k = ";
 inline constexpr const char* kNotEquation = "не уравнение в записи карточек";
 inline constexpr const char* kTooLarge = "число слишком велико для точного счёта";
 inline constexpr const char* kNotQuadratic = "нет члена с x^";
+// Its words in front of the x², for a solution that sets the x² raised.
+inline constexpr const char* kNotQuadraticWords = "нет члена с ";
+static_assert(std::string_view(kNotQuadratic).size() == std::string_view(kNotQuadraticWords).size() + 2 &&
+              std::string_view(kNotQuadratic).starts_with(kNotQuadraticWords) &&
+              std::string_view(kNotQuadratic).ends_with("x^"));
 
 }  // namespace quad::solve

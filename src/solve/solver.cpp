@@ -22,80 +22,96 @@ int32_t Narrow(int64_t value) {
     return static_cast<int32_t>(value);
 }
 
-std::string RadicalOf(const Exact& coefficient, int64_t radicand) {
-    return RadicalText(Narrow(coefficient.num()), Narrow(radicand), Narrow(coefficient.den()));
+Formula RadicalOf(const Exact& coefficient, int64_t radicand) {
+    return RadicalFormula(Narrow(coefficient.num()), Narrow(radicand), Narrow(coefficient.den()));
 }
 
 // The answer as the generators write it: smaller root first, "±" for opposite roots, the
 // centre and the radical apart unless they share a denominator in an equation whose x² has a
 // coefficient other than ±1, which makes one fraction (the roots by the formula).
-std::string AnswerText(const Roots& roots, bool unitSquare) {
+Formula AnswerFormula(const Roots& roots, bool unitSquare) {
     switch (roots.kind) {
         case Roots::Kind::None:
-            return kNoRealRoots;
+            return NoRealRootsFormula();
         case Roots::Kind::Double:
-            return NumberText(roots.first);
+            return NumberFormula(roots.first);
         case Roots::Kind::TwoRational:
             if (roots.first == -roots.second) {
-                return PlusMinusText(NumberText(roots.second));
+                return PlusMinusFormula(NumberFormula(roots.second));
             }
-            return TwoRootsText(NumberText(roots.first), NumberText(roots.second));
+            return TwoRootsFormula(NumberFormula(roots.first), NumberFormula(roots.second));
         case Roots::Kind::TwoIrrational:
             break;
     }
-    const std::string radical = RadicalOf(roots.coefficient, roots.radicand);
+    const Formula radical = RadicalOf(roots.coefficient, roots.radicand);
     if (roots.centre.sign() == 0) {
-        return PlusMinusText(radical);
+        return PlusMinusFormula(radical);
     }
     if (!unitSquare && roots.centre.den() == roots.coefficient.den() && roots.centre.den() != 1) {
-        return FormulaRootsText(Narrow(roots.centre.num()), Narrow(roots.coefficient.num()),
-                                Narrow(roots.radicand), Narrow(roots.centre.den()));
+        return FormulaRootsFormula(Narrow(roots.centre.num()), Narrow(roots.coefficient.num()),
+                                   Narrow(roots.radicand), Narrow(roots.centre.den()));
     }
-    return CentrePlusMinusText(NumberText(roots.centre), radical);
+    return CentrePlusMinusFormula(NumberFormula(roots.centre), radical);
 }
+
+using Sign = FormulaPiece::Sign;
+
+// A step is written as words and formulas joined in turn: "x = " + N(value) + ", ".
+Formula operator+(Formula step, const Formula& more) { return step.append(more); }
+Formula operator+(Formula step, const std::string& words) { return step.text(words); }
+Formula operator+(Formula step, const char* words) { return step.text(words); }
+Formula operator+(const std::string& words, const Formula& more) { return Formula(words).append(more); }
+Formula operator+(const char* words, const Formula& more) { return Formula(words).append(more); }
 
 // Writes the worked lines, or nothing when only the answer is wanted.
 class Work {
 public:
     explicit Work(Steps steps) : m_written(steps == Steps::Written) {}
     bool written() const { return m_written; }
-    void line(std::string text) {
+    void line(Formula step) {
         if (m_written) {
-            m_lines.push_back(std::move(text));
+            m_lines.push_back(std::move(step));
         }
     }
-    std::vector<std::string> take() { return std::move(m_lines); }
+    std::vector<Formula> take() { return std::move(m_lines); }
 
 private:
     bool m_written;
-    std::vector<std::string> m_lines;
+    std::vector<Formula> m_lines;
 };
 
 std::string W(int64_t value) { return WholeText(value); }
 
+Formula N(const Exact& value) { return NumberFormula(value); }
+
 // A whole number as a factor of a product or a power: negative ones in parentheses.
 std::string F(int64_t value) { return FactorText(Exact(value)); }
 
+// x² as the step writes it: its square raised.
+Formula Square() { return Formula().square(); }
+
 // "num/den" as the step writes it before cancelling, then " = " and the value when its text
 // differs: "12/6 = 2", "-5/3 = -1 2/3", "1/6".
-std::string QuotientThenValue(int64_t num, int64_t den) {
-    const std::string value = NumberText(Exact(num, den));
+Formula QuotientThenValue(int64_t num, int64_t den) {
+    const Formula value = N(Exact(num, den));
     if (den == 1) {
         return value;
     }
-    const std::string quotient = W(num) + "/" + W(den);
-    return quotient == value ? quotient : quotient + " = " + value;
+    const Formula quotient = Formula().fraction(num < 0, 0, Abs(num), den);
+    return NotationOf(quotient) == NotationOf(value) ? quotient : quotient + " = " + value;
 }
 
-// The radicand of a rational square: "12" or "5/3".
-std::string RadicandText(const Exact& value) {
-    return value.whole() ? W(value.num()) : W(value.num()) + "/" + W(value.den());
+// The root of a rational square: √12 or √(5/3).
+Formula RootOfSquare(const Exact& value) {
+    return value.whole() ? Formula().root(1, value.num(), 1) : Formula().quotientRoot(value.num(), value.den());
 }
 
 // "(p sign m KK(s))/q", with q = 1 written as p sign m KK(s).
-std::string OverDenominator(int64_t p, const char* sign, int64_t m, int64_t s, int64_t q) {
-    const std::string numerator = W(p) + " " + sign + " " + RadicalText(Narrow(m), Narrow(s), 1);
-    return q == 1 ? numerator : "(" + numerator + ")/" + W(q);
+Formula OverDenominator(int64_t p, Sign sign, int64_t m, int64_t s, int64_t q) {
+    if (q == 1) {
+        return W(p) + " " + SignMark(sign) + " " + RadicalFormula(Narrow(m), Narrow(s), 1);
+    }
+    return Formula().groupedRoots(p, m, s, q, sign);
 }
 
 // Coefficients brought to whole numbers without a common factor, a > 0, every step written.
@@ -105,7 +121,7 @@ struct Whole {
     int64_t c = 0;
 };
 
-std::string LineOf(const Whole& w) { return StandardLine(Quadratic{w.a, w.b, w.c}); }
+Formula LineOf(const Whole& w) { return StandardFormula(Quadratic{w.a, w.b, w.c}); }
 
 Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work) {
     // Terms are moved only when the right side holds any; a line already in standard form, or
@@ -115,17 +131,15 @@ Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work
     const Quadratic q = zeroLeft ? Quadratic{-collected.a, -collected.b, -collected.c} : collected;
     // a x² = 0 needs only the division by a.
     if (q.b.sign() == 0 && q.c.sign() == 0) {
-        const std::string square = std::string("x") + kSquareMark + " = 0";
-        if (work.written() && printed != square) {
-            work.line((q.a == Exact(-1) ? std::string(kChangeSigns)
-                                                : kDivideBoth + NumberText(q.a) + ": ") +
-                      square);
+        const Formula square = Square() + " = 0";
+        if (work.written() && printed != NotationOf(square)) {
+            work.line((q.a == Exact(-1) ? Formula(kChangeSigns) : kDivideBoth + N(q.a) + ": ") + square);
         }
         return {1, 0, 0};
     }
     if (work.written() && !printed.ends_with(" = 0") && printed.find(" = ") != std::string_view::npos &&
         StandardLine(q) != printed) {
-        work.line((zeroLeft ? kSwapSides : kMoveLeft) + StandardLine(q));
+        work.line((zeroLeft ? kSwapSides : kMoveLeft) + StandardFormula(q));
     }
     const int64_t multiplier = Lcm(Lcm(q.a.den(), q.b.den()), q.c.den());
     // The multiplier is a multiple of every denominator: each product is whole as it stands.
@@ -142,7 +156,7 @@ Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work
         w = {w.a / divisor, w.b / divisor, w.c / divisor};
     }
     if (divisor != 1 && work.written()) {
-        work.line((divisor == -1 ? std::string(kChangeSigns) : kDivideBoth + W(divisor) + ": ") + LineOf(w));
+        work.line((divisor == -1 ? Formula(kChangeSigns) : Formula(kDivideBoth + W(divisor) + ": ")) + LineOf(w));
     }
     return w;
 }
@@ -192,23 +206,23 @@ Roots SquareRoot(const Whole& w, Work& work) {
     if (!work.written()) {
         return roots;
     }
-    work.line((w.a == 1 ? std::string() : W(w.a)) + "x^ = " + W(-w.c));
+    work.line((w.a == 1 ? std::string() : W(w.a)) + Square() + " = " + W(-w.c));
     if (w.a != 1) {
-        work.line("x^ = " + QuotientThenValue(-w.c, w.a));
+        work.line(Square() + " = " + QuotientThenValue(-w.c, w.a));
     }
-    const std::string rootOf = "x = " + std::string(kPlusMinus) + kRootOpen + RadicandText(square) + ")";
+    const Formula rootOf = std::string("x = ") + kPlusMinus + RootOfSquare(square);
     switch (roots.kind) {
         case Roots::Kind::None:
         case Roots::Kind::Double:
             work.line(kNoRootsSquare);
             break;
         case Roots::Kind::TwoRational:
-            work.line(rootOf + " = " + PlusMinusText(NumberText(roots.second)));
+            work.line(rootOf + " = " + PlusMinusFormula(N(roots.second)));
             break;
         case Roots::Kind::TwoIrrational:
-            work.line(roots.coefficient == Exact(1) ? rootOf
-                                                    : rootOf + " = " + PlusMinusText(RadicalOf(roots.coefficient,
-                                                                                               roots.radicand)));
+            work.line(roots.coefficient == Exact(1)
+                          ? rootOf
+                          : rootOf + " = " + PlusMinusFormula(RadicalOf(roots.coefficient, roots.radicand)));
             break;
     }
     return roots;
@@ -226,8 +240,8 @@ Roots Vieta(const Whole& w, int64_t root, Work& work) {
     work.line(kVieta);
     work.line(std::string(kFirstRoot) + " + " + kSecondRoot + " = " + W(-w.b) + ", " + kFirstRoot + kTimes +
               kSecondRoot + " = " + W(w.c) + ",");
-    work.line(std::string(kFirstRoot) + " = " + NumberText(roots.first) + ", " + kSecondRoot + " = " +
-              NumberText(roots.second) + ".");
+    work.line(std::string(kFirstRoot) + " = " + N(roots.first) + ", " + kSecondRoot + " = " + N(roots.second) +
+              ".");
     return roots;
 }
 
@@ -265,9 +279,9 @@ Roots Discriminant(const Whole& w, Work& work) {
     if (quarter) {
         work.line("b = " + W(w.b) + kEvenB + W(half));
     }
-    work.line(dName + (quarter ? " = k² - ac = " : " = b² - 4ac = ") + F(half) + "^ - " + products + " = " +
-              difference + " = " + W(d));
-    const std::string rootOfD = std::string(kRootOpen) + W(d) + ")";
+    work.line(dName + (quarter ? " = k² - ac = " : " = b² - 4ac = ") + F(half) + Formula().raisedTwo() + " - " +
+              products + " = " + difference + " = " + W(d));
+    const Formula rootOfD = Formula().root(1, d, 1);
     switch (roots.kind) {
         case Roots::Kind::None:
             work.line(dName + " < 0" + kNoRootsDiscriminant);
@@ -278,30 +292,30 @@ Roots Discriminant(const Whole& w, Work& work) {
             break;
         case Roots::Kind::TwoRational: {
             work.line(rootOfD + " = " + W(split.out));
-            const auto rootLine = [&](const char* name, const char* sign, const Exact& value) {
-                const std::string numerator = W(-half) + " " + sign + " " + W(split.out);
-                const std::string worked = den == 1 ? numerator : "(" + numerator + ")/" + W(den);
-                return std::string(name) + " = " + worked + " = " + NumberText(value);
+            const auto rootLine = [&](const char* name, bool minus, const Exact& value) {
+                const Formula worked = den == 1 ? Formula(W(-half) + (minus ? " - " : " + ") + W(split.out))
+                                                : Formula().groupedFraction(-half, minus, split.out, den);
+                return name + (" = " + worked) + " = " + N(value);
             };
-            work.line(rootLine(kFirstRoot, "-", roots.first));
-            work.line(rootLine(kSecondRoot, "+", roots.second));
+            work.line(rootLine(kFirstRoot, true, roots.first));
+            work.line(rootLine(kSecondRoot, false, roots.second));
             break;
         }
         case Roots::Kind::TwoIrrational: {
             if (split.out != 1) {
-                work.line(rootOfD + " = " + RadicalText(Narrow(split.out), Narrow(split.in), 1));
+                work.line(rootOfD + " = " + RadicalFormula(Narrow(split.out), Narrow(split.in), 1));
             }
-            std::string formula = "x = " + OverDenominator(-half, kPlusMinus, split.out, split.in, den);
+            Formula formula = "x = " + OverDenominator(-half, Sign::PlusMinus, split.out, split.in, den);
             const int64_t common = Gcd(Gcd(half, split.out), den);
             const int64_t p = -half / common;
             const int64_t m = split.out / common;
             const int64_t q = den / common;
             if (common != 1) {
-                formula += " = " + OverDenominator(p, kPlusMinus, m, split.in, q);
+                formula = formula + " = " + OverDenominator(p, Sign::PlusMinus, m, split.in, q);
             }
             work.line(formula);
-            work.line(std::string(kFirstRoot) + " = " + OverDenominator(p, "-", m, split.in, q) + ", " +
-                      kSecondRoot + " = " + OverDenominator(p, "+", m, split.in, q));
+            work.line(std::string(kFirstRoot) + " = " + OverDenominator(p, Sign::Minus, m, split.in, q) + ", " +
+                      kSecondRoot + " = " + OverDenominator(p, Sign::Plus, m, split.in, q));
             break;
         }
     }
@@ -342,7 +356,8 @@ bool AnswerAgrees(std::string_view line, std::string_view printed) {
     }
 }
 
-SolveResult SolveEquation(std::string_view line, Steps steps, std::optional<std::string_view> printed) {
+SolveResult SolveEquation(std::string_view line, Steps steps, std::optional<std::string_view> printed,
+                          const Formula* printedAsDrawn) {
     SolveResult result;
     EquationReading reading = ReadEquation(line);
     if (!reading.equation) {
@@ -357,28 +372,35 @@ SolveResult SolveEquation(std::string_view line, Steps steps, std::optional<std:
         const std::optional<Roots> stated = printed ? ReadAnswer(*printed) : std::nullopt;
         result.agrees = stated && *stated == roots;
         // The check of a run compares values only; the text is written where it is shown.
+        Formula answer;
         if (!result.agrees || work.written()) {
-            solution.answer = AnswerText(roots, reading.equation->a == Exact(1) || reading.equation->a == Exact(-1));
+            answer = AnswerFormula(roots, reading.equation->a == Exact(1) || reading.equation->a == Exact(-1));
+            solution.answer = NotationOf(answer);
         }
         if (work.written() && roots.kind == Roots::Kind::TwoIrrational && roots.centre.sign() != 0 &&
-            !solution.answer.starts_with('(')) {
+            answer.pieces.front().kind != FormulaPiece::Kind::GroupedRoots) {
             // The answer gives the centre and the radical apart: the fraction of the formula is
             // split over its denominator first.
             const int64_t den = Lcm(roots.centre.den(), roots.coefficient.den());
             const Exact radical = roots.coefficient * Exact(den);
+            const int64_t centre = (roots.centre * Exact(den)).num();
             if (den != 1) {
-                work.line("x = " + W((roots.centre * Exact(den)).num()) + "/" + W(den) + " " + kPlusMinus + " " +
-                          RadicalText(Narrow(radical.num()), Narrow(roots.radicand), Narrow(den)) + " = " +
-                          solution.answer);
+                work.line("x = " + Formula().fraction(centre < 0, 0, Abs(centre), den) + " " + kPlusMinus + " " +
+                          RadicalFormula(Narrow(radical.num()), Narrow(roots.radicand), Narrow(den)) + " = " +
+                          answer);
             }
         }
-        if (work.written() && result.agrees && *printed != solution.answer) {
-            // The key writes the same roots another way (a radical not cancelled): the last
-            // step shows that the two are one.
-            work.line("x = " + solution.answer + " = " + std::string(*printed));
-        }
-        if (work.written()) {
-            work.line(kAnswerWord + (result.agrees ? std::string(*printed) : solution.answer));
+        if (work.written() && result.agrees) {
+            // The steps show the key's answer as the card has it.
+            const Formula key = printedAsDrawn != nullptr ? *printedAsDrawn : Formula(std::string(*printed));
+            if (*printed != solution.answer) {
+                // The key writes the same roots another way (a radical not cancelled): the last
+                // step shows that the two are one.
+                work.line("x = " + answer + " = " + key);
+            }
+            work.line(kAnswerWord + key);
+        } else if (work.written()) {
+            work.line(kAnswerWord + answer);
         }
         solution.lines = work.take();
         result.solution = std::move(solution);

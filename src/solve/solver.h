@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "model/formula.h"
+
 namespace quad::solve {
 
 struct Solution {
-    // The worked lines in the line notation (a raised 2 after x, a number or ")", "·", D₁, x₁
-    // and x₂); the last one is "Ответ: " and the answer.
-    std::vector<std::string> lines;
+    // The worked lines as formulas (a raised 2 after x, a number or ")", "·", D₁, x₁ and x₂,
+    // fractions and roots built up); the last one is "Ответ: " and the answer.
+    std::vector<Formula> lines;
     // The answer as the solver writes it: the answers pane's form, the radical cancelled. Left
     // empty when only the answer is wanted and the printed one agrees.
     std::string answer;
@@ -31,9 +33,12 @@ struct SolveResult {
 enum class Steps { Written, AnswerOnly };
 
 // With the printed answer of the equation, the result tells whether it agrees, and an answer
-// that agrees is the last line as printed, so that the solutions end as the key does.
+// that agrees is the last line as printed, so that the solutions end as the key does. The
+// answer is read from its text; printedAsDrawn, when given, is the same answer as the card drew
+// it (its notation is printed), which the steps then show with its fractions and roots.
 SolveResult SolveEquation(std::string_view line, Steps steps = Steps::Written,
-                          std::optional<std::string_view> printed = std::nullopt);
+                          std::optional<std::string_view> printed = std::nullopt,
+                          const Formula* printedAsDrawn = nullptr);
 
 // Whether SolveEquation(line, Steps::AnswerOnly, printed) agrees, without the result's texts:
 // the check of a run asks it of every equation and wants the rest only for a mismatch.

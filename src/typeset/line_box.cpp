@@ -561,9 +561,9 @@ LineBox Typesetter::answers(const std::vector<NotationPiece>& answers) const {
     return kept(box, false);
 }
 
-LineBox Typesetter::solutionLine(std::string_view line) const {
+LineBox Typesetter::solutionLine(const std::vector<NotationPiece>& line) const {
     LineBox& box = m_shaper->scratch();
-    Builder(m_fonts, *m_shaper).pieces(box, ReadSolutionNotation(line));
+    Builder(m_fonts, *m_shaper).pieces(box, line);
     return kept(box, false);
 }
 

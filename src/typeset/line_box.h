@@ -159,9 +159,8 @@ public:
     LineBox cardLine(const std::vector<NotationPiece>& line) const;
     // The pieces of answers: roots, fractions and radicals built up.
     LineBox answers(const std::vector<NotationPiece>& answers) const;
-    // A line of worked solutions with every raised 2, fraction and root built up (a card's header
-    // is text, set bold).
-    LineBox solutionLine(std::string_view line) const;
+    // The pieces of a line of worked solutions: every raised 2, fraction and root built up.
+    LineBox solutionLine(const std::vector<NotationPiece>& line) const;
     // Text as it stands, never read as notation, in bold or not, at scale times the font's size.
     LineBox text(std::string_view text, bool bold, qreal scale = 1) const;
 

@@ -175,10 +175,11 @@ void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typ
         PlacedBlock& p = placed[i];
         p.block = i;
         // A block without lines is a card's header, set as text; the others are headed by their task.
-        p.lines.emplace_back(blocks[i].lines.empty() ? ts.text(blocks[i].header, true) : ts.solutionLine(blocks[i].header),
+        p.lines.emplace_back(blocks[i].lines.empty() ? ts.text(NotationOf(blocks[i].header), true)
+                                                     : ts.solutionLine(SolutionPieces(blocks[i].header)),
                              QPointF());
-        for (const std::string& line : blocks[i].lines) {
-            p.lines.emplace_back(ts.solutionLine(line), QPointF());
+        for (const Formula& line : blocks[i].lines) {
+            p.lines.emplace_back(ts.solutionLine(SolutionPieces(line)), QPointF());
         }
         heights[i] = Stack(p.lines, 0, fm, pad, pad) + pad;
         if (progress && (i + 1) % 64 == 0) {
@@ -220,7 +221,7 @@ std::vector<SolutionBlock> SolutionBlocksOf(const Card& card) {
     solve::CardSolutions solutions = solve::SolveCard(card);
     std::vector<SolutionBlock> blocks;
     blocks.reserve(solutions.equations.size() + 1);
-    blocks.push_back(SolutionBlock{CardHeader(solutions.number, solutions.stamp), {}});
+    blocks.push_back(SolutionBlock{Formula(CardHeader(solutions.number, solutions.stamp)), {}});
     for (solve::EquationSolution& equation : solutions.equations) {
         blocks.push_back(SolutionBlock{std::move(equation.task), std::move(equation.steps)});
     }

@@ -32,8 +32,8 @@ SheetBlock SheetBlockOf(const Card& card, PaneKind pane);
 // A card's header alone, or an equation's worked solution: the numbered equation, its work and
 // its answer below.
 struct SolutionBlock {
-    std::string header;
-    std::vector<std::string> lines;
+    Formula header;
+    std::vector<Formula> lines;
 };
 
 // A card's worked solutions: a block of its header alone, then a block an equation.

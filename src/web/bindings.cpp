@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "model/formula.h"
+#include "notation/notation.h"
 #include "run/front_texts.h"
 #include "run/run_service.h"
 #include "web/web_core.h"
@@ -221,8 +222,20 @@ void AppendFormulaJson(std::string& json, const Formula& formula) {
                 break;
             case FormulaPiece::Kind::Root: numbers({3, piece.factor, piece.radicand, piece.denominator}); break;
             case FormulaPiece::Kind::GroupedRoots:
-                numbers({4, piece.centre, piece.factor, piece.radicand, piece.denominator});
+                if (piece.sign == FormulaPiece::Sign::PlusMinus) {
+                    numbers({4, piece.centre, piece.factor, piece.radicand, piece.denominator});
+                    break;
+                }
+                [[fallthrough]];
+            case FormulaPiece::Kind::RaisedTwo:
+            case FormulaPiece::Kind::GroupedFraction:
+            case FormulaPiece::Kind::QuotientRoot: {
+                // Pieces of worked steps, which no card holds: sent as their notation.
+                Formula alone;
+                alone.pieces.push_back(piece);
+                AppendJsonString(json, NotationOf(alone));
                 break;
+            }
         }
     }
     json += ']';

@@ -114,6 +114,25 @@ TEST_F(PrintTest, TitleAndSeriesOfTheWindowReadBackFromThePrintedSheets) {
     EXPECT_EQ(cli.answers, answersText());
 }
 
+// A print to a file proposes the folder the documents were saved in last, as a save does; the
+// program's working folder is its own again afterwards.
+TEST_F(PrintTest, PrintToFileProposesTheLastSaveFolder) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("saved")));
+    const QString saved = QDir(path(QStringLiteral("saved"))).canonicalPath();
+    writeSettings("[Window]\nSaveFolder=" + saved.toStdString() + "\n");
+    const QString working = QDir::currentPath();
+    QString proposedFolder;
+    m_services.choosePrinter = [&](QPrinter&) {
+        proposedFolder = QDir::currentPath();
+        return false;
+    };
+    MainWindow& window = open(11);
+    window.BitBtn1Click();
+    window.BitBtn3Click();
+    EXPECT_EQ(proposedFolder, saved);
+    EXPECT_EQ(QDir::currentPath(), working);
+}
+
 // What cannot stand on one line of a header is refused at the field: the run does not start.
 struct TitleCase {
     const char* name;

@@ -20,7 +20,8 @@ using test::RecordingUi;
 const solve::CardSolutions kSolutions[] = {
     {.number = 3,
      .stamp = "(t)",
-     .equations = {{.task = "1) x^ = 1/4", .steps = {"x = ±KK(1/4) = ±0,5", "Ответ: ±0,5"}}}}};
+     .equations = {{.task = Formula("1) ").square().text(" = ").fraction(false, 0, 1, 4),
+                    .steps = {Formula("x = ±").quotientRoot(1, 4).text(" = ±0,5"), Formula("Ответ: ±0,5")}}}}};
 
 TEST(SolutionsDocument, KeepsEachEquationTogetherAndBuildsUpItsNotation) {
     Log log;

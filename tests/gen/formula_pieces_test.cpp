@@ -9,10 +9,9 @@
 
 #include "notation/notation.h"
 #include "support/every_kind_of_run.h"
+#include "support/piece_print.h"
 
 namespace quad {
-
-void PrintTo(const NotationPiece& piece, std::ostream* os);
 
 namespace {
 

@@ -10,15 +10,9 @@
 #include "gen/generator_state.h"
 #include "gen/random_source.h"
 #include "support/every_kind_of_run.h"
+#include "support/piece_print.h"
 
 namespace quad {
-
-// Failures name the pieces instead of dumping their bytes.
-void PrintTo(const NotationPiece& piece, std::ostream* os) {
-    static constexpr const char* kNames[] = {"T", "Two", "F", "R", "RF"};
-    *os << kNames[static_cast<int>(piece.kind)] << (piece.grouped ? "(grouped)" : "") << "(\"" << piece.text
-        << "\", \"" << piece.radicand << "\", \"" << piece.denominator << "\")";
-}
 
 namespace {
 

@@ -9,9 +9,12 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
+#include <grp.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -488,6 +491,55 @@ TEST(Writer, PairWrittenWhole) {
     EXPECT_EQ(Read(answers), "new answers\n");
     EXPECT_EQ(Read(cards), "new cards\n");
     EXPECT_EQ(Lstat(cards).st_mode & 07777, 0600u);
+}
+
+// A folder the program may write into but not list (a teacher's drop box, mode -wx) takes a
+// file, a pair and a new text over an old file, with nothing left beside them. Run in a child
+// that is not root, since root reads any folder.
+TEST(Writer, FolderThatCannotBeListedTakesItsFiles) {
+    TempDir dir;
+    const fs::path drop = dir.path() / "drop";
+    fs::create_directory(drop);
+    Put(drop / "old.txt", "old\n", 0644);
+    constexpr uid_t kNobody = 65534;
+    if (Root()) {
+        ASSERT_EQ(::chown(drop.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown((drop / "old.txt").c_str(), kNobody, kNobody), 0);
+        fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+    }
+    fs::permissions(drop, fs::perms::owner_write | fs::perms::owner_exec);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (Root() && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(10);
+        }
+        if (::open(drop.c_str(), O_RDONLY | O_DIRECTORY) >= 0) {
+            ::_exit(11);  // the folder can be listed after all: nothing would be shown
+        }
+        FileError error;
+        const FileContent pair[] = {{(drop / "cards.txt").string(), "cards\n"},
+                                    {(drop / "answers.txt").string(), "answers\n"}};
+        const bool written = WriteFile((drop / "one.txt").string(), "one\n", error) &&
+                             WriteFilesTogether(pair, error) && WriteFile((drop / "old.txt").string(), "new\n", error);
+        if (!written) {
+            std::fprintf(stderr, "%s: %s\n", error.path.c_str(), error.reason.c_str());
+        }
+        ::_exit(written ? 0 : 12);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    fs::permissions(drop, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Read(drop / "one.txt"), "one\n");
+    EXPECT_EQ(Read(drop / "cards.txt"), "cards\n");
+    EXPECT_EQ(Read(drop / "answers.txt"), "answers\n");
+    EXPECT_EQ(Read(drop / "old.txt"), "new\n");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(drop)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 4U);
 }
 
 TEST(Writer, SameFileTwiceInOneGroupRefused) {

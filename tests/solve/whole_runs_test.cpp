@@ -71,7 +71,7 @@ TEST_P(WholeRuns, LastWorkedLineIsTheAnswersPaneText) {
                 const std::string answer = NotationOf(card.answers[k]);
                 const SolveResult result = SolveEquation(equation, Steps::Written, answer);
                 ASSERT_TRUE(result.solution) << equation << ": " << result.problem;
-                EXPECT_EQ(result.solution->lines.back(), kAnswerWord + answer) << equation;
+                EXPECT_EQ(NotationOf(result.solution->lines.back()), kAnswerWord + answer) << equation;
                 EXPECT_GE(result.solution->lines.size(), 2U) << equation;
                 // On its own the solver writes the pane's text, except where the key leaves a
                 // radical of x² = q/a uncancelled.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solve/solver.h"
+#include "support/notation_lines.h"
 
 namespace quad::solve {
 namespace {
@@ -93,7 +94,7 @@ TEST_P(WorkedExamples, WritesTheTextbookLines) {
     const Example& example = GetParam();
     const SolveResult result = SolveEquation(example.equation);
     ASSERT_TRUE(result.solution) << result.problem;
-    EXPECT_EQ(result.solution->lines, example.lines);
+    EXPECT_EQ(test::NotationsOf(result.solution->lines), example.lines);
 }
 
 TEST_P(WorkedExamples, FindsTheSameAnswerWithoutWritingTheSteps) {
@@ -131,7 +132,7 @@ TEST_P(KeyForms, AgreeAndEndAsTheKey) {
     const SolveResult result = SolveEquation(form.equation, Steps::Written, form.printed);
     ASSERT_TRUE(result.solution) << result.problem;
     EXPECT_TRUE(result.agrees);
-    const auto& lines = result.solution->lines;
+    const std::vector<std::string> lines = test::NotationsOf(result.solution->lines);
     ASSERT_GE(lines.size(), form.lastLines.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(form.lastLines.size()), lines.end()),
               form.lastLines);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "notation/notation.h"
 #include "notation/notation_read.h"
 
 namespace quad::test {
@@ -29,6 +30,15 @@ inline std::vector<ReadCardLine> AnswerDocumentLinesOf(const std::vector<std::st
         read.push_back(AnswerDocumentLine(line));
     }
     return read;
+}
+
+// Formulas as the text files write them.
+inline std::vector<std::string> NotationsOf(const std::vector<Formula>& formulas) {
+    std::vector<std::string> lines;
+    for (const Formula& formula : formulas) {
+        lines.push_back(NotationOf(formula));
+    }
+    return lines;
 }
 
 }  // namespace quad::test

@@ -66,7 +66,7 @@ TEST_P(SolutionSheets, EquationsWholeAndHeadersWithTheirFirstEquation) {
             // A header never ends a page.
             EXPECT_FALSE(header && i + 1 == placed.size()) << "page " << page;
             if (!header) {
-                EXPECT_EQ(blocks[block.block].lines.back().rfind("Ответ: ", 0), 0U);
+                EXPECT_TRUE(NotationOf(blocks[block.block].lines.back()).starts_with("Ответ: "));
                 // Each equation's line is laid out with its raised square.
                 const auto& runs = block.lines.front().first.runs;
                 EXPECT_TRUE(std::any_of(runs.begin(), runs.end(),
