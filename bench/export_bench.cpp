@@ -34,9 +34,8 @@ private:
     std::string m_suffix;
 };
 
-// Both documents of cards 1..count of all kinds, real roots, varied records (the richest
-// notation), saved in the format of suffix: RTF through our engine, or the PDF sheets.
-void SaveDocuments(benchmark::State& state, int64_t count, const std::string& suffix) {
+// Cards 1..count of all kinds, real roots, varied records: the richest notation.
+quad::RunOptions RichOptions(int64_t count) {
     quad::RunOptions options;
     options.first = 1;
     options.last = static_cast<int32_t>(count);
@@ -44,10 +43,22 @@ void SaveDocuments(benchmark::State& state, int64_t count, const std::string& su
     options.rootKind = quad::RootKind::Real;
     options.varyOrder = true;
     options.stamp = "(15.12.2026 10:00:00)";
+    return options;
+}
+
+quad::CardList RichRun(const quad::RunOptions& options) {
     quad::SeededRandomSource rng(12345);
     quad::GeneratorState st;
     quad::CardList run;
     quad::RunCards(st, rng, options, run);
+    return run;
+}
+
+// Both documents of those cards, saved in the format of suffix: RTF through our engine, or the
+// PDF sheets.
+void SaveDocuments(benchmark::State& state, int64_t count, const std::string& suffix) {
+    const quad::RunOptions options = RichOptions(count);
+    const quad::CardList run = RichRun(options);
 
     std::string pattern = (fs::temp_directory_path() / "quadcards-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -143,6 +154,21 @@ BENCHMARK(BM_PdfSheets)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Complexity(benchmark::oN);
+
+// The worked solutions of the same runs as PDF sheets in two columns, solved as they are set;
+// "bytes" is the document's size.
+void BM_SolutionsPdf(benchmark::State& state) {
+    const quad::CardList run = RichRun(RichOptions(state.range(0)));
+    const quad::PdfFormat pdf;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const auto document = pdf.render(run.cards, quad::PaneKind::Solutions);
+        benchmark::DoNotOptimize(document.data());
+        bytes = document.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SolutionsPdf)->Arg(24)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -10,6 +10,13 @@ namespace quad {
 namespace {
 
 // The statements of the export, each reading Selection afresh as the automation does.
+// A radicand as a field writes it: a fraction under the root built up like every other.
+std::string Radicand(const std::string& radicand) {
+    const size_t bar = radicand.find('/');
+    return bar == std::string::npos ? radicand
+                                    : "\\F(" + radicand.substr(0, bar) + ";" + radicand.substr(bar + 1) + ")";
+}
+
 class Typist {
 public:
     explicit Typist(WordApplication& word) : m_word(word) {}
@@ -39,7 +46,7 @@ public:
                     field("EQ \\F(" + piece.text + ";" + piece.denominator + ")");
                     break;
                 case NotationPiece::Kind::Root:
-                    field("EQ \\R(;" + piece.radicand + ")");
+                    field("EQ \\R(;" + Radicand(piece.radicand) + ")");
                     break;
                 case NotationPiece::Kind::RootFraction:
                     field("EQ \\F(" + piece.text + "\\R(;" + piece.radicand + ");" + piece.denominator + ")");

@@ -139,8 +139,11 @@ constexpr const char* kHeader =
     "{\\fonttbl{\\f0\\froman\\fcharset204\\fprq2 Times New Roman;}}\n"
     "{\\stylesheet{\\f0\\fs24\\lang1049 Normal;}}\n"
     "{\\*\\generator quadcards;}\n"
-    "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n"
-    "\\pard\\plain\\f0\\fs24\\lang1049\n";
+    "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n";
+// The first paragraph's plain settings, which every paragraph keeps.
+constexpr const char* kFirstParagraph = "\\pard\\plain\\f0\\fs24\\lang1049\n";
+// Between two columns: 1 cm, in twips.
+constexpr const char* kColumnGap = "567";
 
 }  // namespace
 
@@ -209,6 +212,10 @@ void RtfDocument::addField(std::string code, const RunFormat& format) {
 
 std::string RtfDocument::rtf() const {
     std::string out = kHeader;
+    if (m_columns > 1) {
+        out += "\\sectd\\cols" + std::to_string(m_columns) + "\\colsx" + kColumnGap + "\n";
+    }
+    out += kFirstParagraph;
     // Every paragraph has its mark, the last one included, as in a word processor's document.
     ParagraphKeep written;
     for (const DocumentParagraph& paragraph : m_paragraphs) {

@@ -35,6 +35,9 @@ struct DocumentParagraph {
     ParagraphKeep keep;
 };
 
+// The most columns a page of a document may have.
+inline constexpr int32_t kMaxTextColumns = 4;
+
 class RtfDocument {
 public:
     RtfDocument() : m_paragraphs(1) {}
@@ -45,6 +48,8 @@ public:
     // The settings of the paragraph being typed; the paragraphs that "\r" begins take them over.
     void setKeep(const ParagraphKeep& keep) { m_paragraphs.back().keep = keep; }
     const ParagraphKeep& keep() const { return m_paragraphs.back().keep; }
+    // The text of every page in columns side by side; 1 by default.
+    void setColumns(int32_t columns) { m_columns = columns; }
 
     // Bytes typed so far, paragraph ends and fields counting one: where the insertion point is.
     uint64_t position() const { return m_position; }
@@ -61,6 +66,7 @@ public:
 private:
     std::vector<DocumentParagraph> m_paragraphs;
     uint64_t m_position = 0;
+    int32_t m_columns = 1;
 };
 
 // Text escaped for RTF (the encoding that write uses for every text).

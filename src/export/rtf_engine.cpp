@@ -133,6 +133,12 @@ private:
         active();
         m_document.reset();
     }
+    void setTextColumns(int32_t count) override {
+        if (count < 1 || count > kMaxTextColumns) {
+            throw AutomationError("PageSetup.TextColumns: недопустимое число колонок " + std::to_string(count));
+        }
+        active().setColumns(count);
+    }
 
     SavedDocument m_saved;
     std::optional<RtfDocument> m_document;

@@ -87,6 +87,8 @@ public:
     virtual ~WordDocument() = default;
     virtual void SaveAs(const std::string& fileName) = 0;
     virtual void Close() = 0;
+    // PageSetup.TextColumns.SetCount: the text of every page in count columns.
+    virtual void setTextColumns(int32_t count) = 0;
 };
 
 class WordDocuments {

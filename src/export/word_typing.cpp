@@ -45,6 +45,8 @@ void TypeSolutionsDocument(WordApplication& word, std::span<const solve::CardSol
     ui.setStatus(export_texts::kSolutionsStatus);
     ui.setProgress(0);
     ui.setProgressMaximum(static_cast<int64_t>(lines.size()));
+    // Two columns, as the sheets of solutions have: their lines are short.
+    word.ActiveDocument().setTextColumns(2);
     word.Selection().ParagraphFormat().setKeepTogether(true);
     const solve::SolutionLine end;
     const auto lineAt = [&](size_t i) -> const solve::SolutionLine& { return i < lines.size() ? lines[i] : end; };

@@ -14,14 +14,17 @@ inline constexpr const char* kQuarterDiscriminant = "D₁";
 
 inline constexpr const char* kMoveLeft = "Перенесём все члены в левую часть: ";
 inline constexpr const char* kSwapSides = "Поменяем части уравнения местами: ";
+inline constexpr const char* kMoveRight = "Перенесём все члены в правую часть: ";
 inline constexpr const char* kMultiplyBoth = "Умножим обе части на ";
 inline constexpr const char* kDivideBoth = "Разделим обе части на ";
-inline constexpr const char* kChangeSigns = "Изменим знаки всех членов: ";
 inline constexpr const char* kNoRootsSquare = "Квадрат числа не может быть отрицательным, корней нет.";
 inline constexpr const char* kVieta = "По теореме, обратной теореме Виета:";
 inline constexpr const char* kNoRootsDiscriminant = ", корней нет.";
 inline constexpr const char* kOneRoot = "D = 0, уравнение имеет один корень:";
 inline constexpr const char* kOneRootQuarter = "D₁ = 0, уравнение имеет один корень:";
+// The one root with the numbers put in.
+inline constexpr const char* kDoubleRoot = "x = -b/(2a) = ";
+inline constexpr const char* kDoubleRootQuarter = "x = -k/a = ";
 inline constexpr const char* kEvenB = " — чётное, k = ";
 
 // Refusals of a line, for the teacher.

@@ -63,6 +63,9 @@ Formula operator+(Formula step, const char* words) { return step.text(words); }
 Formula operator+(const std::string& words, const Formula& more) { return Formula(words).append(more); }
 Formula operator+(const char* words, const Formula& more) { return Formula(words).append(more); }
 
+// The largest root Vieta's theorem finds: a pupil tries whole numbers up to it.
+constexpr int64_t kVietaLargestRoot = 10;
+
 // Writes the worked lines, or nothing when only the answer is wanted.
 class Work {
 public:
@@ -71,6 +74,12 @@ public:
     void line(Formula step) {
         if (m_written) {
             m_lines.push_back(std::move(step));
+        }
+    }
+    // Ends the last line with " = " and value, unless it ends with value already.
+    void endWith(const Formula& value) {
+        if (m_written && !m_lines.empty() && !NotationOf(m_lines.back()).ends_with(" " + NotationOf(value))) {
+            m_lines.back().text(" = ").append(value);
         }
     }
     std::vector<Formula> take() { return std::move(m_lines); }
@@ -101,6 +110,15 @@ Formula QuotientThenValue(int64_t num, int64_t den) {
     return NotationOf(quotient) == NotationOf(value) ? quotient : quotient + " = " + value;
 }
 
+// A value as a fraction in lowest terms, improper where it is larger than 1, or whole: how a
+// step keeps a value the answer does not need in its own form.
+Formula QuotientFormula(const Exact& value) {
+    if (value.whole()) {
+        return Formula(W(value.num()));
+    }
+    return Formula().fraction(value.sign() < 0, 0, Abs(value.num()), value.den());
+}
+
 // The root of a rational square: √12 or √(5/3).
 Formula RootOfSquare(const Exact& value) {
     return value.whole() ? Formula().root(1, value.num(), 1) : Formula().quotientRoot(value.num(), value.den());
@@ -123,25 +141,34 @@ struct Whole {
 
 Formula LineOf(const Whole& w) { return StandardFormula(Quadratic{w.a, w.b, w.c}); }
 
-Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work) {
-    // Terms are moved only when the right side holds any; a line already in standard form, or
-    // one that only writes a number differently, stays as printed. "0 = …" has its sides
-    // exchanged instead, which keeps the signs of the terms as printed.
+// The equation with x² positive: the printed sides as they stand when it is in standard form
+// already ("... = 0") or "0 = ..." with a positive x² (whose sides are then exchanged), else all
+// terms moved to the side where x² is positive. A line that only writes a number differently
+// from its standard line is not written again.
+Quadratic Arrange(std::string_view printed, const Quadratic& collected, Work& work) {
+    const bool zeroRight = printed.ends_with(" = 0");
     const bool zeroLeft = printed.starts_with("0 = ");
-    const Quadratic q = zeroLeft ? Quadratic{-collected.a, -collected.b, -collected.c} : collected;
-    // a x² = 0 needs only the division by a.
-    if (q.b.sign() == 0 && q.c.sign() == 0) {
-        const Formula square = Square() + " = 0";
-        if (work.written() && printed != NotationOf(square)) {
-            work.line((q.a == Exact(-1) ? Formula(kChangeSigns) : kDivideBoth + N(q.a) + ": ") + square);
-        }
-        return {1, 0, 0};
+    if (zeroRight) {
+        return collected;
     }
-    if (work.written() && !printed.ends_with(" = 0") && printed.find(" = ") != std::string_view::npos &&
-        StandardLine(q) != printed) {
-        work.line((zeroLeft ? kSwapSides : kMoveLeft) + StandardFormula(q));
+    const Quadratic left = collected;
+    const Quadratic right{-collected.a, -collected.b, -collected.c};
+    const bool toLeft = collected.a.sign() > 0;
+    const Quadratic& arranged = toLeft ? left : right;
+    if (work.written() && printed.find(" = ") != std::string_view::npos && StandardLine(arranged) != printed) {
+        const char* how = zeroLeft && !toLeft ? kSwapSides : toLeft ? kMoveLeft : kMoveRight;
+        work.line(how + StandardFormula(arranged));
     }
-    const int64_t multiplier = Lcm(Lcm(q.a.den(), q.b.den()), q.c.den());
+    return arranged;
+}
+
+// Coefficients brought to whole numbers without a common factor and a > 0: the denominators
+// multiplied out and a negative x² turned in one step ("Умножим обе части на -6"), then a common
+// factor divided out ("Разделим обе части на 2", or on -2 where that turns x² as well).
+Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work) {
+    const Quadratic q = Arrange(printed, collected, work);
+    const int64_t denominators = Lcm(Lcm(q.a.den(), q.b.den()), q.c.den());
+    const int64_t multiplier = q.a.sign() < 0 && denominators != 1 ? -denominators : denominators;
     // The multiplier is a multiple of every denominator: each product is whole as it stands.
     const auto times = [multiplier](const Exact& value) {
         return Mul(value.num(), value.den() == 1 ? multiplier : multiplier / value.den());
@@ -156,7 +183,7 @@ Whole Normalize(std::string_view printed, const Quadratic& collected, Work& work
         w = {w.a / divisor, w.b / divisor, w.c / divisor};
     }
     if (divisor != 1 && work.written()) {
-        work.line((divisor == -1 ? Formula(kChangeSigns) : Formula(kDivideBoth + W(divisor) + ": ")) + LineOf(w));
+        work.line((divisor == -1 ? kMultiplyBoth + W(-1) + ": " : kDivideBoth + W(divisor) + ": ") + LineOf(w));
     }
     return w;
 }
@@ -187,16 +214,19 @@ Roots Factoring(const Whole& w, Work& work) {
     return roots;
 }
 
-// a x² + c = 0: x² = -c/a.
-Roots SquareRoot(const Whole& w, Work& work) {
+// a x² + c = 0, any coefficients as printed: x² = -c/a straight away, as a fraction, then its
+// roots.
+Roots IncompleteSquare(std::string_view printed, const Quadratic& q, Work& work) {
     Roots roots;
-    const Exact square(-w.c, w.a);
-    if (square.sign() >= 0 && IsSquare(square.num()) && IsSquare(square.den())) {
+    const Exact square = -q.c / q.a;
+    if (square.sign() == 0) {
+        roots.kind = Roots::Kind::Double;
+    } else if (square.sign() > 0 && IsSquare(square.num()) && IsSquare(square.den())) {
         const Exact root(FloorSqrt(square.num()), FloorSqrt(square.den()));
         roots.kind = Roots::Kind::TwoRational;
         roots.first = -root;
         roots.second = root;
-    } else if (square.sign() >= 0) {
+    } else if (square.sign() > 0) {
         // √(p/q) = √(pq)/q, the square factors of pq taken out.
         const Radical split = SplitRadical(Mul(square.num(), square.den()));
         roots.kind = Roots::Kind::TwoIrrational;
@@ -206,15 +236,17 @@ Roots SquareRoot(const Whole& w, Work& work) {
     if (!work.written()) {
         return roots;
     }
-    work.line((w.a == 1 ? std::string() : W(w.a)) + Square() + " = " + W(-w.c));
-    if (w.a != 1) {
-        work.line(Square() + " = " + QuotientThenValue(-w.c, w.a));
+    const Formula squareLine = Square() + " = " + QuotientFormula(square);
+    if (NotationOf(squareLine) != printed) {
+        work.line(squareLine);
     }
     const Formula rootOf = std::string("x = ") + kPlusMinus + RootOfSquare(square);
     switch (roots.kind) {
         case Roots::Kind::None:
-        case Roots::Kind::Double:
             work.line(kNoRootsSquare);
+            break;
+        case Roots::Kind::Double:
+            work.line("x = 0");
             break;
         case Roots::Kind::TwoRational:
             work.line(rootOf + " = " + PlusMinusFormula(N(roots.second)));
@@ -288,7 +320,7 @@ Roots Discriminant(const Whole& w, Work& work) {
             break;
         case Roots::Kind::Double:
             work.line(quarter ? kOneRootQuarter : kOneRoot);
-            work.line("x = " + QuotientThenValue(-half, den));
+            work.line((quarter ? kDoubleRootQuarter : kDoubleRoot) + QuotientThenValue(-half, den));
             break;
         case Roots::Kind::TwoRational: {
             work.line(rootOfD + " = " + W(split.out));
@@ -313,9 +345,8 @@ Roots Discriminant(const Whole& w, Work& work) {
             if (common != 1) {
                 formula = formula + " = " + OverDenominator(p, Sign::PlusMinus, m, split.in, q);
             }
+            // The answer writes both roots with "±": no line for each of them.
             work.line(formula);
-            work.line(std::string(kFirstRoot) + " = " + OverDenominator(p, Sign::Minus, m, split.in, q) + ", " +
-                      kSecondRoot + " = " + OverDenominator(p, Sign::Plus, m, split.in, q));
             break;
         }
     }
@@ -326,17 +357,24 @@ Roots Solve(const Whole& w, Work& work) {
     if (w.c == 0) {
         return Factoring(w, work);
     }
-    if (w.b == 0) {
-        return SquareRoot(w, work);
-    }
     if (w.a == 1) {
         const int64_t d = Sub(Mul(w.b, w.b), Mul(4, w.c));
         const int64_t root = FloorSqrt(d);
-        if (d > 0 && root * root == d && (Abs(w.b) + root) % 2 == 0) {
+        // Vieta's theorem where a pupil finds the roots by trying: both whole and small.
+        if (d > 0 && root * root == d && (Abs(w.b) + root) % 2 == 0 && Abs(w.b) + root <= 2 * kVietaLargestRoot) {
             return Vieta(w, root, work);
         }
     }
     return Discriminant(w, work);
+}
+
+// The roots of the equation as printed and its worked steps: an equation without x gets
+// x² = -c/a straight away, any other its coefficients brought to whole numbers first.
+Roots SolvePrinted(std::string_view printed, const Quadratic& collected, Work& work) {
+    if (collected.b.sign() == 0) {
+        return IncompleteSquare(printed, collected, work);
+    }
+    return Solve(Normalize(printed, collected, work), work);
 }
 
 }  // namespace
@@ -348,7 +386,7 @@ bool AnswerAgrees(std::string_view line, std::string_view printed) {
     }
     try {
         Work work(Steps::AnswerOnly);
-        const Roots roots = Solve(Normalize(line, *reading.equation, work), work);
+        const Roots roots = SolvePrinted(line, *reading.equation, work);
         const std::optional<Roots> stated = ReadAnswer(printed);
         return stated && *stated == roots;
     } catch (const Overflow&) {
@@ -366,8 +404,7 @@ SolveResult SolveEquation(std::string_view line, Steps steps, std::optional<std:
     }
     try {
         Work work(steps);
-        const Whole w = Normalize(line, *reading.equation, work);
-        const Roots roots = Solve(w, work);
+        const Roots roots = SolvePrinted(line, *reading.equation, work);
         Solution solution;
         const std::optional<Roots> stated = printed ? ReadAnswer(*printed) : std::nullopt;
         result.agrees = stated && *stated == roots;
@@ -377,18 +414,10 @@ SolveResult SolveEquation(std::string_view line, Steps steps, std::optional<std:
             answer = AnswerFormula(roots, reading.equation->a == Exact(1) || reading.equation->a == Exact(-1));
             solution.answer = NotationOf(answer);
         }
-        if (work.written() && roots.kind == Roots::Kind::TwoIrrational && roots.centre.sign() != 0 &&
-            answer.pieces.front().kind != FormulaPiece::Kind::GroupedRoots) {
-            // The answer gives the centre and the radical apart: the fraction of the formula is
-            // split over its denominator first.
-            const int64_t den = Lcm(roots.centre.den(), roots.coefficient.den());
-            const Exact radical = roots.coefficient * Exact(den);
-            const int64_t centre = (roots.centre * Exact(den)).num();
-            if (den != 1) {
-                work.line("x = " + Formula().fraction(centre < 0, 0, Abs(centre), den) + " " + kPlusMinus + " " +
-                          RadicalFormula(Narrow(radical.num()), Narrow(roots.radicand), Narrow(den)) + " = " +
-                          answer);
-            }
+        if (work.written() && roots.kind == Roots::Kind::TwoIrrational && roots.centre.sign() != 0) {
+            // The roots by the formula go to the answer's form in the same line: the centre and
+            // the radical apart, where the answer writes them so.
+            work.endWith(answer);
         }
         if (work.written() && result.agrees) {
             // The steps show the key's answer as the card has it.

@@ -25,6 +25,8 @@ using Kind = NotationPiece::Kind;
 
 constexpr char16_t kMinus = u'\u2212';
 constexpr char16_t kPlusMinusSign = u'\u00b1';
+// The "²" the worked solutions write in "k² - ac".
+constexpr char16_t kSuperscriptTwo = u'\u00b2';
 // Raised squares, fractions and the radicands inside them are set this much smaller.
 constexpr qreal kSmallScale = 0.8;
 
@@ -272,7 +274,14 @@ using Shaper = Typesetter::Shaper;
 using Fonts = Typesetter::Fonts;
 
 bool IsOperand(QChar c) {
-    return c.isDigit() || c.isLetter() || c == QLatin1Char(')') || c == QLatin1Char(',');
+    // isNumber: the "²" of "k²" and the "₁" of "D₁" end a term as a digit does.
+    return c.isNumber() || c.isLetter() || c == QLatin1Char(')') || c == QLatin1Char(',');
+}
+
+// The letters of mathematics: x, and a, b, c, k, D of the worked solutions. The words of the
+// notation are Russian, so a Latin letter is always a quantity.
+bool IsLatinLetter(QChar c) {
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
 // A line number of the notation, "3) ", that opens a line: set as text, never as a term.
@@ -310,9 +319,10 @@ public:
         box.descent = std::max(box.descent, descent + shift);
     }
 
-    // Mathematics as a textbook sets it: the variable in italic, digits and signs upright, a
-    // minus or "±" that stands for a sign (at the start, after "=", "(", "±" or "; ") tight
-    // against what follows, binary operators and "=" between blanks as written.
+    // Mathematics as a textbook sets it: every letter of a quantity in italic, digits and signs
+    // upright, "²" raised as every square is, a minus or "±" that stands for a sign (at the start,
+    // after "=", "(", "±" or "; ") tight against what follows, binary operators and "=" between
+    // blanks as written.
     void math(LineBox& box, QString s, bool small, GlyphRole role, bool tight = false) {
         const QFont& upright = small ? m_fonts.small : m_fonts.regular;
         const QFont& italic = small ? m_fonts.smallItalic : m_fonts.italic;
@@ -324,9 +334,15 @@ public:
         };
         for (qsizetype i = 0; i < s.size(); ++i) {
             const QChar c = s[i];
-            if (c == QLatin1Char('x')) {
+            if (IsLatinLetter(c)) {
                 flush();
-                text(box, QStringLiteral("x"), italic, GlyphRole::Variable, 0, tight);
+                text(box, QString(c), italic, GlyphRole::Variable, 0, tight);
+                m_operand = true;
+                continue;
+            }
+            if (c == QChar(kSuperscriptTwo) && !small) {
+                flush();
+                raisedTwo(box);
                 m_operand = true;
                 continue;
             }
@@ -374,7 +390,14 @@ public:
         const QFont& font = small ? m_fonts.small : m_fonts.regular;
         const FontMeasures& fm = m_shaper.metrics(font);
         LineBox inner;
-        math(inner, radicand, small, GlyphRole::Radicand, true);
+        // A fraction under the root is built up like every other: √(19/8).
+        if (const qsizetype bar = radicand.indexOf(QLatin1Char('/')); bar > 0 && !small) {
+            const LineBox numerator = smallMath(radicand.left(bar));
+            const LineBox denominator = smallMath(radicand.mid(bar + 1));
+            fraction(inner, numerator, denominator);
+        } else {
+            math(inner, radicand, small, GlyphRole::Radicand, true);
+        }
         const qreal s = fm.xHeight;
         const qreal t = std::max<qreal>(fm.lineWidth, 1);
         const qreal pad = 0.12 * s;

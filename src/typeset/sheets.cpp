@@ -158,30 +158,151 @@ struct Grid {
     size_t perPage = 1;
 };
 
-// The worked solutions in blocks one after another: a block a card's header and a block an
-// equation, each whole on one page.
+// Where a line of worked solutions may go on to the next: the rest starts at restStart of the
+// text piece piece, the line before it ends at lineEnd.
+struct LineCut {
+    size_t piece = 0;
+    size_t lineEnd = 0;
+    size_t restStart = 0;
+};
+
+bool IsWordByte(char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; }
+
+// A line of mathematics goes on before " = " ("= 169 - 156 = 13" on the next line); words go on
+// after ", " or ": " and between two Russian words. Never inside a fraction, a root or a term.
+std::vector<LineCut> LineCuts(const std::vector<NotationPiece>& pieces) {
+    std::vector<LineCut> cuts;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].kind != NotationPiece::Kind::Text) {
+            continue;
+        }
+        const std::string& t = pieces[i].text;
+        for (size_t j = 1; j + 1 < t.size(); ++j) {
+            if (t[j] != ' ') {
+                continue;
+            }
+            if (t.compare(j, 3, " = ") == 0) {
+                cuts.push_back({i, j, j + 1});
+            } else if (t[j - 1] == ',' || t[j - 1] == ':' || (IsWordByte(t[j - 1]) && IsWordByte(t[j + 1]))) {
+                cuts.push_back({i, j, j + 1});
+            }
+        }
+    }
+    return cuts;
+}
+
+// The pieces before a cut, and those from it on.
+std::vector<NotationPiece> Before(const std::vector<NotationPiece>& pieces, const LineCut& cut) {
+    std::vector<NotationPiece> head(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(cut.piece));
+    head.push_back(NotationPiece{.text = pieces[cut.piece].text.substr(0, cut.lineEnd)});
+    return head;
+}
+std::vector<NotationPiece> From(const std::vector<NotationPiece>& pieces, const LineCut& cut) {
+    std::vector<NotationPiece> rest{NotationPiece{.text = pieces[cut.piece].text.substr(cut.restStart)}};
+    rest.insert(rest.end(), pieces.begin() + static_cast<std::ptrdiff_t>(cut.piece) + 1, pieces.end());
+    return rest;
+}
+
+// A line of worked solutions within width: as it is where it fits, else cut at the last place
+// that lets each part fit, the parts after the first indented by indent.
+std::vector<std::pair<LineBox, qreal>> FittedLines(const Typesetter& ts, std::vector<NotationPiece> pieces,
+                                                   qreal width, qreal indent) {
+    std::vector<std::pair<LineBox, qreal>> lines;
+    LineBox whole = ts.solutionLine(pieces);
+    for (qreal x = 0; whole.width > width - x; x = indent) {
+        const std::vector<LineCut> cuts = LineCuts(pieces);
+        const LineCut* chosen = nullptr;
+        LineBox head;
+        // The words in front of an equation on a line of their own where the equation then fits
+        // on the next ("Умножим обе части на 75:" over "75x² − 90x − 173 = 0"); else as much as
+        // fits.
+        for (const LineCut& cut : cuts) {
+            const std::string& text = pieces[cut.piece].text;
+            if (cut.lineEnd > 0 && text[cut.lineEnd - 1] == ':' &&
+                ts.solutionLine(From(pieces, cut)).width <= width - indent) {
+                head = ts.solutionLine(Before(pieces, cut));
+                chosen = head.width <= width - x ? &cut : nullptr;
+                break;
+            }
+        }
+        for (auto cut = cuts.rbegin(); cut != cuts.rend() && chosen == nullptr; ++cut) {
+            head = ts.solutionLine(Before(pieces, *cut));
+            if (head.width <= width - x) {
+                chosen = &*cut;
+            }
+        }
+        if (chosen == nullptr) {
+            break;  // nothing shorter fits: the line reaches past the column
+        }
+        lines.emplace_back(std::move(head), x);
+        pieces = From(pieces, *chosen);
+        whole = ts.solutionLine(pieces);
+    }
+    lines.emplace_back(std::move(whole), lines.empty() ? 0 : indent);
+    return lines;
+}
+
+// The worked solutions in two columns: a block a card's header and a block an equation, each
+// whole in one column; a card's header in the column of its first equation, a card that fits
+// in a column not split, and a card that goes on in a new column headed "Вариант N
+// (продолжение)".
 void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typesetter& ts, qreal pad,
                      const std::function<void(size_t)>& progress) {
     const FontMeasures& fm = ts.measures();
+    const qreal gutter = 1.5 * fm.lineSpacing;
+    const qreal columnWidth = (layout.content.width() - gutter) / 2;
+    const qreal lineWidth = columnWidth - 2 * pad;
+    const qreal indent = 2 * ts.spaceWidth();
+    layout.columns = 2;
     std::vector<SolutionBlock> blocks;
+    std::vector<int32_t> cardOf;
     for (size_t c = 0; c < cards.size(); ++c) {
         for (SolutionBlock& block : SolutionBlocksOf(cards[c])) {
             blocks.push_back(std::move(block));
+            cardOf.push_back(cards[c].number);
         }
     }
+    const auto headerLines = [&](const std::string& text) {
+        std::vector<LineBox> words;
+        for (const std::string& word : Words(text)) {
+            words.push_back(ts.text(word, true));
+        }
+        return Wrap(words, ts.spaceWidth(), lineWidth);
+    };
+    // The lines of a block, placed from its frame's top left; returns the block's height.
+    const auto setLines = [&](PlacedBlock& p, std::vector<std::pair<LineBox, qreal>> lines) {
+        qreal y = pad;
+        for (auto& [line, x] : lines) {
+            const Extent e = LineExtent(line, fm);
+            p.lines.emplace_back(ts.settled(line), QPointF(pad + x, y + e.ascent));
+            y += e.ascent + e.descent;
+        }
+        return y + pad;
+    };
     std::vector<PlacedBlock> placed(blocks.size());
     std::vector<qreal> heights(blocks.size());
     for (size_t i = 0; i < blocks.size(); ++i) {
         PlacedBlock& p = placed[i];
         p.block = i;
-        // A block without lines is a card's header, set as text; the others are headed by their task.
-        p.lines.emplace_back(blocks[i].lines.empty() ? ts.text(NotationOf(blocks[i].header), true)
-                                                     : ts.solutionLine(SolutionPieces(blocks[i].header)),
-                             QPointF());
-        for (const Formula& line : blocks[i].lines) {
-            p.lines.emplace_back(ts.solutionLine(SolutionPieces(line)), QPointF());
+        std::vector<std::pair<LineBox, qreal>> lines;
+        if (blocks[i].lines.empty()) {
+            // A card's header, set as words in bold.
+            for (LineBox& line : headerLines(NotationOf(blocks[i].header))) {
+                lines.emplace_back(std::move(line), 0);
+            }
+        } else {
+            // The numbered equation, then its work.
+            const auto fit = [&](const Formula& line) {
+                for (auto& fitted : FittedLines(ts, SolutionPieces(line), lineWidth, indent)) {
+                    lines.push_back(std::move(fitted));
+                }
+            };
+            fit(blocks[i].header);
+            for (const Formula& line : blocks[i].lines) {
+                fit(line);
+            }
         }
-        heights[i] = Stack(p.lines, 0, fm, pad, pad) + pad;
+        heights[i] = setLines(p, std::move(lines));
         if (progress && (i + 1) % 64 == 0) {
             progress((i + 1) / (kCardLines + 1));
         }
@@ -196,9 +317,10 @@ void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typ
     };
     const qreal usable = layout.content.height();
     qreal y = usable + 1;
+    int column = 1;
     for (size_t i = 0; i < placed.size(); ++i) {
         const bool cardHeader = blocks[i].lines.empty();
-        // A card's header needs room for the card where a page holds it, else for the card's
+        // A card's header needs room for the card where a column holds it, else for the card's
         // first equation at least.
         qreal needed = heights[i];
         if (cardHeader) {
@@ -206,10 +328,31 @@ void LayoutSolutions(SheetLayout& layout, std::span<const Card> cards, const Typ
             needed = whole <= usable ? whole : heights[i] + (i + 1 < blocks.size() ? heights[i + 1] : 0);
         }
         if (layout.pages.empty() || (y > 0 && y + needed > usable)) {
-            layout.pages.emplace_back();
+            if (++column == 2) {
+                layout.pages.emplace_back();
+                column = 0;
+            }
             y = 0;
+            const qreal left = layout.content.left() + column * (columnWidth + gutter);
+            if (!cardHeader) {
+                // The card goes on from the column before: its heading again.
+                PlacedBlock heading;
+                heading.block = i;
+                heading.continuation = true;
+                const std::string text = std::string(kVariantWord) + " " + std::to_string(cardOf[i]) + " " +
+                                         sheet_texts::kContinued;
+                std::vector<std::pair<LineBox, qreal>> lines;
+                for (LineBox& line : headerLines(text)) {
+                    lines.emplace_back(std::move(line), 0);
+                }
+                const qreal h = setLines(heading, std::move(lines));
+                heading.frame = QRectF(left, layout.content.top(), columnWidth, h);
+                layout.pages.back().blocks.push_back(std::move(heading));
+                y = h;
+            }
         }
-        placed[i].frame = QRectF(layout.content.left(), layout.content.top() + y, layout.content.width(), heights[i]);
+        const qreal left = layout.content.left() + column * (columnWidth + gutter);
+        placed[i].frame = QRectF(left, layout.content.top() + y, columnWidth, heights[i]);
         layout.pages.back().blocks.push_back(std::move(placed[i]));
         y += heights[i];
     }

@@ -43,6 +43,9 @@ std::vector<SolutionBlock> SolutionBlocksOf(const Card& card);
 // the frame's top left; for answers in a table, its cells' borders too.
 struct PlacedBlock {
     size_t block = 0;
+    // A card's heading repeated atop a column where its worked solutions go on; block is then
+    // the block that follows it.
+    bool continuation = false;
     QRectF frame;
     PlacedLines lines;
     std::vector<QRectF> cells;
@@ -74,9 +77,10 @@ QFont SheetFont();
 // of equal frames, as many columns as the widest equation allows (one or two), never split, the
 // header (and the title in it) wrapped within a band of two lines. The answers go in whole
 // blocks, each a table of numbered cells, under the heading "Ответы" on every page; or, as setup
-// asks, in strips: the same grid as the cards. The solutions are blocks in order, each
-// equation's whole on one page, a card's header on the page of its first equation, and a card
-// that would fit on a page but not in what is left of one starting the next. progress, when
+// asks, in strips: the same grid as the cards. The solutions are blocks in order in two columns,
+// each equation's whole in one column with its long lines cut to the column's width, a card's
+// header in the column of its first equation, a card that would fit in a column but not in what
+// is left of one starting the next, and a card that goes on in a new column headed again. progress, when
 // given, receives the number of cards laid out now and then.
 SheetLayout LayoutSheets(std::span<const Card> cards, PaneKind kind, const Typesetter& typesetter,
                          const QRectF& body, const SheetSetup& setup = {},

@@ -66,6 +66,7 @@ private:
     }
     void SaveAs(const std::string& name) override { record("SaveAs " + name); }
     void Close() override { record("Close"); }
+    void setTextColumns(int32_t count) override { record("TextColumns=" + std::to_string(count)); }
 
     std::vector<std::string>& m_log;
     uint64_t m_ranges = 0;

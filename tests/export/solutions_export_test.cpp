@@ -30,14 +30,15 @@ TEST(SolutionsDocument, KeepsEachEquationTogetherAndBuildsUpItsNotation) {
     log.clear();
     TypeSolutionsDocument(*word, kSolutions, ui);
     const Log expected = {
-        "status Идет преобразование и сохранение решений...", "progress 0", "maximum 6", "KeepTogether=-1",
+        "status Идет преобразование и сохранение решений...", "progress 0", "maximum 6", "TextColumns=2",
+        "KeepTogether=-1",
         // the header and the empty line below it stay with the first equation
         "KeepWithNext=-1", "Bold=-1", "Italic=-1", "Type ⟨Вариант 3. (t)⟩", "Type ⟨\r⟩", "progress 0",
         "KeepWithNext=-1", "Bold=0", "Italic=0", "Type ⟨\r⟩", "progress 1",
         // the equation and its work, each line kept with the next
         "KeepWithNext=-1", "Bold=0", "Italic=0", "Type ⟨1) x⟩", "Superscript=9999998", "Type ⟨2⟩",
         "Superscript=9999998", "Type ⟨ = ⟩", "Range", "Field EQ \\F(1;4)", "Type ⟨\r⟩", "progress 2",
-        "KeepWithNext=-1", "Bold=0", "Italic=0", "Type ⟨x = ±⟩", "Range", "Field EQ \\R(;1/4)", "Type ⟨ = ±0,5⟩",
+        "KeepWithNext=-1", "Bold=0", "Italic=0", "Type ⟨x = ±⟩", "Range", "Field EQ \\R(;\\F(1;4))", "Type ⟨ = ±0,5⟩",
         "Type ⟨\r⟩", "progress 3",
         // the answer ends the equation's block
         "KeepWithNext=0", "Bold=0", "Italic=0", "Type ⟨Ответ: ±0,5⟩", "Type ⟨\r⟩", "progress 4",

@@ -232,6 +232,7 @@ private:
         m_saved(name, name);
     }
     void Close() override { m_log.push_back("Close"); }
+    void setTextColumns(int32_t count) override { m_inner.ActiveDocument().setTextColumns(count); }
     test::RecordingWord m_inner;
     Log& m_log;
     SavedDocument m_saved;
