@@ -6,6 +6,8 @@
   const kStorage = 'quadcards.options';
   // Cards typeset per step of preparing a print: small enough that the page answers in between.
   const kPrintStep = 200;
+  // Cards whose worked solutions are typeset at a time, as the solutions tab is scrolled.
+  const kSolutionsStep = 12;
 
   let core = null;
   let texts = {};
@@ -36,7 +38,7 @@
   }
 
   function formFields() {
-    return {
+    const fields = {
       from: $('from').value.trim(),
       to: $('to').value.trim(),
       kind: checked('kind'),
@@ -44,6 +46,10 @@
       vary: $('vary').checked ? '1' : '0',
       seed: $('seed').value.trim(),
     };
+    // An empty title: the date and time of the run stand in the headers.
+    const title = $('stamp').value.trim();
+    if (title) fields.stamp = title;
+    return fields;
   }
 
   // Fills the form from fields whose words are the English ones of a link the core wrote.
@@ -55,7 +61,15 @@
       if (input) input.checked = true;
     }
     $('vary').checked = fields.vary === '1';
-    if (withSeed) $('seed').value = fields.seed;
+    if (withSeed) {
+      $('seed').value = fields.seed;
+      // A link repeats its headers too: the text it carries stands in the title field, so that
+      // "Сформировать" repeats them, but it is not remembered as the teacher's own title.
+      if (fields.stamp !== undefined) {
+        $('stamp').value = fields.stamp;
+        $('stamp').dataset.fromLink = '1';
+      }
+    }
     updateCount();
   }
 
@@ -91,6 +105,7 @@
     sheets = [];
     $('cards').replaceChildren();
     $('answers').replaceChildren();
+    solutions.reset();
     $('toolbar').hidden = true;
     $('tabs').hidden = true;
     document.body.dataset.cards = '0';
@@ -99,7 +114,9 @@
   function saveOptions(fields) {
     try {
       const { from, to, kind, roots, vary } = fields;
-      localStorage.setItem(kStorage, JSON.stringify({ from, to, kind, roots, vary }));
+      const stored = JSON.parse(localStorage.getItem(kStorage) || 'null');
+      const title = $('stamp').dataset.fromLink ? (stored && stored.title) || '' : $('stamp').value;
+      localStorage.setItem(kStorage, JSON.stringify({ from, to, kind, roots, vary, title }));
     } catch (error) {
       // A browser that keeps nothing (private mode, storage off) still makes cards.
     }
@@ -109,6 +126,10 @@
     try {
       const stored = JSON.parse(localStorage.getItem(kStorage) || 'null');
       if (stored && core.checkFields(stored).ok) setForm(stored, false);
+      const titleOnly = { from: '1', to: '1', kind: 'all', roots: 'integer', vary: '0', seed: '' };
+      if (stored && typeof stored.title === 'string' && core.checkFields({ ...titleOnly, stamp: stored.title }).ok) {
+        $('stamp').value = stored.title;
+      }
     } catch (error) {
       // Unreadable options are forgotten; the form keeps its first-start choices.
     }
@@ -172,6 +193,7 @@
       $('Gauge1').max = 1;
       $('Gauge1').value = 1;
       setStatus(result.checked, result.seed);
+      if (!$('solutions').hidden) solutions.show();
       document.body.dataset.cards = String(cards.length);
       document.body.dataset.runs = String(Number(document.body.dataset.runs || 0) + 1);
     });
@@ -245,6 +267,52 @@
       this.slice.style.transform = `translateY(${first * this.row}px)`;
     }
   }
+
+  // The worked solutions, solved and typeset a few cards at a time as the teacher scrolls to
+  // them: the tab of 9999 cards opens as fast as that of 10.
+  const solutions = {
+    next: 0,
+    observer: null,
+    reset() {
+      this.next = 0;
+      if (this.observer) this.observer.disconnect();
+      this.observer = null;
+      $('solutions').replaceChildren();
+    },
+    html(index) {
+      const view = core.solutionsView(shown.cards[index]);
+      return `<div class="solution-card"><h2>${view.header}</h2>` +
+        view.equations.map((lines) => `<div class="solution">${lines.map((line) => `<p>${line}</p>`).join('')}</div>`)
+          .join('') + '</div>';
+    },
+    more() {
+      if (!shown) return;
+      const section = $('solutions');
+      const end = Math.min(shown.cards.length, this.next + kSolutionsStep);
+      let html = '';
+      for (; this.next < end; ++this.next) html += this.html(this.next);
+      const old = section.querySelector('.more');
+      if (old) old.remove();
+      section.insertAdjacentHTML('beforeend', html);
+      if (this.next < shown.cards.length) {
+        const more = document.createElement('p');
+        more.className = 'more';
+        more.textContent = texts.moreSolutions;
+        section.append(more);
+        if (!this.observer) {
+          this.observer = new IntersectionObserver((entries) => {
+            if (entries.some((entry) => entry.isIntersecting)) this.more();
+          }, { rootMargin: '600px' });
+        }
+        this.observer.disconnect();
+        this.observer.observe(more);
+      }
+      section.dataset.filled = String(this.next);
+    },
+    show() {
+      if (this.next === 0) this.more();
+    },
+  };
 
   let sheets = [];
   let scheduled = false;
@@ -341,12 +409,13 @@
     setStatus(texts.linkCopied, shown && shown.result.seed);
   }
 
-  function showTab(answers) {
-    $('cards').hidden = answers;
-    $('answers').hidden = !answers;
-    scheduleUpdate(true);
-    $('tab-cards').setAttribute('aria-selected', String(!answers));
-    $('tab-answers').setAttribute('aria-selected', String(answers));
+  function showTab(which) {
+    for (const name of ['cards', 'answers', 'solutions']) {
+      $(name).hidden = name !== which;
+      $('tab-' + name).setAttribute('aria-selected', String(name === which));
+    }
+    if (which === 'solutions') solutions.show();
+    else scheduleUpdate(true);
   }
 
   function onWorkerMessage(event) {
@@ -412,13 +481,21 @@
       element.textContent = texts[element.dataset.text];
     }
     document.title = texts.title;
+    for (const paragraph of texts.helpParagraphs) {
+      const p = document.createElement('p');
+      p.textContent = paragraph;
+      $('help-text').append(p);
+    }
     $('seed').placeholder = texts.seriesPlaceholder;
     $('seed').title = texts.seriesHint;
+    $('stamp').placeholder = texts.titlePlaceholder;
+    $('stamp').title = texts.titleHint;
     $('generate').title = texts.generateHint;
     restoreOptions();
     updateCount();
     startWorker();
     $('from').addEventListener('input', updateCount);
+    $('stamp').addEventListener('input', () => delete $('stamp').dataset.fromLink);
     $('to').addEventListener('input', updateCount);
     $('options').addEventListener('submit', (event) => {
       event.preventDefault();
@@ -431,8 +508,11 @@
     $('rtf-answers').addEventListener('click', () => download('rtf', 1));
     $('text-cards').addEventListener('click', () => download('text', 0));
     $('text-answers').addEventListener('click', () => download('text', 1));
-    $('tab-cards').addEventListener('click', () => showTab(false));
-    $('tab-answers').addEventListener('click', () => showTab(true));
+    $('rtf-solutions').addEventListener('click', () => download('rtf', 2));
+    $('text-solutions').addEventListener('click', () => download('text', 2));
+    $('tab-cards').addEventListener('click', () => showTab('cards'));
+    $('tab-answers').addEventListener('click', () => showTab('answers'));
+    $('tab-solutions').addEventListener('click', () => showTab('solutions'));
     window.addEventListener('afterprint', afterPrint);
     window.addEventListener('scroll', () => scheduleUpdate(false), { passive: true });
     window.addEventListener('resize', () => scheduleUpdate(true));

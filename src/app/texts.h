@@ -60,8 +60,7 @@ inline constexpr const char* kPrintCancelled = "Печать отменена.";
 inline constexpr const char* kPrintFailedStatus = "Печать не удалась.";
 inline constexpr const char* kSaveFailedStatus = "Сохранение не удалось.";
 
-// F1: what the program does, as it is, for a teacher.
-inline constexpr const char* kHelpTitle = "Справка";
+// F1: what the program does, as it is, for a teacher; its title is the fronts' kHelpTitle.
 inline constexpr const char* kHelp[] = {
     "Программа составляет карточки квадратных уравнений с ответами: в каждой карточке 8 уравнений "
     "разной трудности. Каждое уравнение строится от ответа, поэтому все ответы точные, и перед тем как "

@@ -14,6 +14,7 @@ using Kind = NotationPiece::Kind;
 
 constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kPlusMinus = "\u00B1";
+constexpr std::string_view kSuperscriptTwo = "\u00B2";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -41,7 +42,7 @@ public:
                     push(Fraction(Row(p.text), Row(p.denominator)), true);
                     break;
                 case Kind::Root:
-                    push("<msqrt>" + Row(p.radicand) + "</msqrt>", true);
+                    push("<msqrt>" + Radicand(p.radicand) + "</msqrt>", true);
                     break;
                 case Kind::RootFraction: {
                     MathBuilder numerator(false, false);
@@ -106,6 +107,10 @@ public:
             } else if (s.substr(i, kPlusMinus.size()) == kPlusMinus) {
                 sign(kPlusMinus);
                 i += kPlusMinus.size();
+            } else if (s.substr(i, kSuperscriptTwo.size()) == kSuperscriptTwo) {
+                // The "²" of "k²" is raised as every square is.
+                raisedTwo();
+                i += kSuperscriptTwo.size();
             } else if (c == ';' || c == '.') {
                 // Punctuation stands against what it ends.
                 push("<mo lspace=\"0\">" + std::string(1, c) + "</mo>", false);
@@ -124,7 +129,12 @@ public:
                         end = j;
                     }
                 }
-                push("<mtext>" + EscapedHtml(s.substr(i, end - i)) + "</mtext>", true);
+                // The blanks around words inside a line ("0 или 3x", "на 6") are kept as no-break
+                // spaces, which text in mathematics would lose; a sign after words stands in front
+                // of its number ("на −12").
+                const std::string before = m_afterOperand && i > 0 && s[i - 1] == ' ' ? "\u00A0" : "";
+                const std::string after = end < s.size() && s[end] == ' ' && end + 1 < s.size() ? "\u00A0" : "";
+                push("<mtext>" + before + EscapedHtml(s.substr(i, end - i)) + after + "</mtext>", after.empty());
                 i = end;
             } else {
                 push("<mo>" + EscapedHtml(s.substr(i, 1)) + "</mo>", false);
@@ -146,6 +156,11 @@ private:
         MathBuilder sub(false, false);
         sub.text(text);
         return sub.row();
+    }
+    // A radicand, a fraction in it built up: √(19/8).
+    static std::string Radicand(std::string_view text) {
+        const size_t bar = text.find('/');
+        return bar == std::string_view::npos ? Row(text) : Fraction(Row(text.substr(0, bar)), Row(text.substr(bar + 1)));
     }
 
     void label(std::string_view number) {
@@ -210,6 +225,12 @@ std::string CardLineMathML(const std::vector<NotationPiece>& line) {
 std::string AnswersMathML(const std::vector<NotationPiece>& answers) {
     MathBuilder builder(true, true);
     builder.pieces(answers);
+    return builder.finish();
+}
+
+std::string SolutionLineMathML(const std::vector<NotationPiece>& line) {
+    MathBuilder builder(true, false);
+    builder.pieces(line);
     return builder.finish();
 }
 

@@ -18,4 +18,8 @@ std::string CardLineMathML(const std::vector<NotationPiece>& line);
 // blanks so that the browser may wrap the line between answers but never inside one.
 std::string AnswersMathML(const std::vector<NotationPiece>& answers);
 
+// The pieces of a line of worked solutions as one <math> element: its words as text, letters in
+// italic, every square raised, a fraction under a root built up.
+std::string SolutionLineMathML(const std::vector<NotationPiece>& line);
+
 }  // namespace quad

@@ -40,6 +40,8 @@ inline constexpr const char* kAnswersTitle = document_texts::kAnswersName;
 inline constexpr const char* kAnswersTab = document_texts::kAnswersName;
 inline constexpr const char* kSolutionsTab = document_texts::kSolutionsName;
 inline constexpr const char* kGenerate = "&Сформировать";
+// The help of either front.
+inline constexpr const char* kHelpTitle = "Справка";
 inline constexpr const char* kGenerateHint = "Сформировать примеры с ответами";
 inline constexpr const char* kPrintCards = "Печать карточек";
 inline constexpr const char* kChooseAction = "Выберите действие.";

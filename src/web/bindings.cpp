@@ -111,6 +111,19 @@ val PageTexts() {
     t.set("downloadAnswersRtf", std::string(web_texts::kDownloadAnswersRtf));
     t.set("downloadCardsText", std::string(web_texts::kDownloadCardsText));
     t.set("downloadAnswersText", std::string(web_texts::kDownloadAnswersText));
+    t.set("downloadSolutionsRtf", std::string(web_texts::kDownloadSolutionsRtf));
+    t.set("downloadSolutionsText", std::string(web_texts::kDownloadSolutionsText));
+    t.set("solutionsTitle", std::string(texts::kSolutionsTab));
+    t.set("titleField", std::string(texts::kTitleField));
+    t.set("titlePlaceholder", std::string(texts::kTitlePlaceholder));
+    t.set("titleHint", std::string(texts::kTitleHint));
+    t.set("moreSolutions", std::string(web_texts::kMoreSolutions));
+    t.set("help", std::string(texts::kHelpTitle));
+    val help = val::array();
+    for (const char* paragraph : web_texts::kHelp) {
+        help.call<void>("push", std::string(paragraph));
+    }
+    t.set("helpParagraphs", help);
     t.set("working", std::string(web_texts::kWorking));
     t.set("runRefused", std::string(texts::kRunRefused));
     t.set("noWorker", std::string(web_texts::kNoWorker));
@@ -288,8 +301,8 @@ std::string CardsJson() {
     return json + "]";
 }
 
-// {header, lines, answersHeader, answers} of a card given as {number, stamp, equations, answers}.
-val CardViewJs(const val& object) {
+// The card given as {number, stamp, equations, answers}.
+Card CardOfJs(const val& object) {
     Card card;
     card.number = object["number"].as<int32_t>();
     card.stamp = object["stamp"].as<std::string>();
@@ -301,7 +314,12 @@ val CardViewJs(const val& object) {
     for (size_t i = 0; i < card.answers.size() && i < answers["length"].as<size_t>(); ++i) {
         card.answers[i] = FormulaOfJs(answers[i]);
     }
-    const CardView view = ViewOf(card);
+    return card;
+}
+
+// {header, lines, answersHeader, answers} of a card given as {number, stamp, equations, answers}.
+val CardViewJs(const val& object) {
+    const CardView view = ViewOf(CardOfJs(object));
     val result = val::object();
     result.set("header", view.header);
     val lines = val::array();
@@ -314,7 +332,25 @@ val CardViewJs(const val& object) {
     return result;
 }
 
-val DownloadsJs(const std::array<Download, 2>& files) {
+// {header, equations: [[task, step, ...], ...]} of the worked solutions of a card given as
+// {number, stamp, equations, answers}: solved here, as the other fronts solve it.
+val SolutionsViewJs(const val& object) {
+    const SolutionsView view = SolutionsViewOf(CardOfJs(object));
+    val result = val::object();
+    result.set("header", view.header);
+    val equations = val::array();
+    for (const std::vector<std::string>& lines : view.equations) {
+        val block = val::array();
+        for (const std::string& line : lines) {
+            block.call<void>("push", line);
+        }
+        equations.call<void>("push", block);
+    }
+    result.set("equations", equations);
+    return result;
+}
+
+val DownloadsJs(const std::array<Download, 3>& files) {
     val list = val::array();
     for (const Download& file : files) {
         val item = val::object();
@@ -337,6 +373,7 @@ EMSCRIPTEN_BINDINGS(quadcards) {
     emscripten::function("run", &RunJs);
     emscripten::function("cardsJson", &CardsJson);
     emscripten::function("cardView", &CardViewJs);
+    emscripten::function("solutionsView", &SolutionsViewJs);
     emscripten::function("rtfDocuments", &RtfDocumentsJs);
     emscripten::function("textFiles", &TextFilesJs);
 }

@@ -14,6 +14,7 @@
 #include "mathml/notation_mathml.h"
 #include "notation/notation.h"
 #include "notation/formula_pieces.h"
+#include "solve/solution_text.h"
 #include "text/markup_text.h"
 #include "text/integer_text.h"
 #include "text/utf8_text.h"
@@ -33,7 +34,9 @@ constexpr LinkParameter kLinkParameters[] = {
     {.name = "kind", .field = &RequestFields::kind}, {.name = "roots", .field = &RequestFields::roots},
     {.name = "vary", .field = &RequestFields::vary}, {.name = "seed", .field = &RequestFields::seed},
 };
-// The stamp may be missing, which is not the same as empty.
+// The text of the headers may be missing, which is not the same as empty; older links name it
+// stamp.
+constexpr std::string_view kTitleParameter = "title";
 constexpr std::string_view kStampParameter = "stamp";
 
 FieldProblem LinkProblem(const std::string& what, std::optional<std::string_view> instead = std::nullopt) {
@@ -170,7 +173,11 @@ std::optional<FieldProblem> ReadLink(std::string_view fragment, RequestFields& f
                 field = &(fields.*known.field);
             }
         }
-        if (*name == kStampParameter) {
+        if (*name == kTitleParameter || *name == kStampParameter) {
+            // Either name sets the one text: given both ways, it is given twice.
+            if (fields.stamp) {
+                return LinkProblem(web_texts::kTwiceParameter + std::string(" «") + *name + "»");
+            }
             fields.stamp = std::string();
             field = &*fields.stamp;
         }
@@ -198,7 +205,7 @@ std::string LinkOf(const RunOptions& options, uint64_t seed) {
     }
     link += std::string("&vary=") + (options.varyOrder ? "1" : "0");
     link += "&seed=" + std::to_string(seed);
-    link += "&stamp=" + PercentEncoded(options.stamp);
+    link += "&" + std::string(kTitleParameter) + "=" + PercentEncoded(options.stamp);
     return link;
 }
 
@@ -225,19 +232,34 @@ CardView ViewOf(const Card& card) {
     return view;
 }
 
-std::array<Download, 2> RtfDocuments(const WebRun& run) {
-    const std::string stem = FileStem(run.options);
-    const RtfFormat rtf;
-    return {Download{ProposedName(stem, PaneKind::Cards) + "." + export_texts::kDefaultSuffix,
-                     rtf.render(run.cards, PaneKind::Cards)},
-            Download{ProposedName(stem, PaneKind::Answers) + "." + export_texts::kDefaultSuffix,
-                     rtf.render(run.cards, PaneKind::Answers)}};
+SolutionsView SolutionsViewOf(const Card& card) {
+    const solve::CardSolutions solutions = solve::SolveCard(card);
+    SolutionsView view;
+    view.header = EscapedHtml(CardHeader(card.number, card.stamp));
+    for (const solve::EquationSolution& equation : solutions.equations) {
+        std::vector<std::string>& lines = view.equations.emplace_back();
+        lines.push_back(SolutionLineMathML(SolutionPieces(equation.task)));
+        for (const Formula& step : equation.steps) {
+            lines.push_back(SolutionLineMathML(SolutionPieces(step)));
+        }
+    }
+    return view;
 }
 
-std::array<Download, 2> TextFiles(const WebRun& run) {
+std::array<Download, 3> RtfDocuments(const WebRun& run) {
+    const std::string stem = FileStem(run.options);
+    const RtfFormat rtf;
+    const auto document = [&](PaneKind kind) {
+        return Download{ProposedName(stem, kind) + "." + export_texts::kDefaultSuffix, rtf.render(run.cards, kind)};
+    };
+    return {document(PaneKind::Cards), document(PaneKind::Answers), document(PaneKind::Solutions)};
+}
+
+std::array<Download, 3> TextFiles(const WebRun& run) {
     const std::string stem = FileStem(run.options);
     return {Download{ProposedName(stem, PaneKind::Cards) + ".txt", CardsText(run.cards)},
-            Download{ProposedName(stem, PaneKind::Answers) + ".txt", AnswersText(run.cards)}};
+            Download{ProposedName(stem, PaneKind::Answers) + ".txt", AnswersText(run.cards)},
+            Download{ProposedName(stem, PaneKind::Solutions) + ".txt", solve::SolutionsText(run.cards)}};
 }
 
 }  // namespace quad::web

@@ -50,7 +50,9 @@ RequestReading ReadRequest(const RequestFields& fields);
 // or text that is not UTF-8 is a problem of the link.
 std::optional<FieldProblem> ReadLink(std::string_view fragment, RequestFields& fields);
 
-// The fragment that repeats a run: every choice, the series and the stamp, percent-encoded.
+// The fragment that repeats a run: every choice, the series and the text of the headers (its
+// title, or the time stamp it was made with) as title=, percent-encoded. A link may give that
+// text as stamp= too, as older links do.
 std::string LinkOf(const RunOptions& options, uint64_t seed);
 
 // A run the page shows: its choices, series and cards.
@@ -76,16 +78,25 @@ struct CardView {
 };
 CardView ViewOf(const Card& card);
 
+// A card's worked solutions as the page shows them: its header as HTML text, then each
+// equation's block, its numbered equation and its steps each a line of MathML.
+struct SolutionsView {
+    std::string header;
+    std::vector<std::vector<std::string>> equations;
+};
+SolutionsView SolutionsViewOf(const Card& card);
+
 // A file the page offers for download.
 struct Download {
     std::string name;
     std::string bytes;
 };
 
-// The cards and the answers as the command line's --save-dir writes them, under the names
-// the window proposes.
-std::array<Download, 2> RtfDocuments(const WebRun& run);
-// The cards and the answers texts as the command line's --cards and --answers write them.
-std::array<Download, 2> TextFiles(const WebRun& run);
+// The cards, the answers and the worked solutions as the command line's --save-dir writes them,
+// under the names the window proposes.
+std::array<Download, 3> RtfDocuments(const WebRun& run);
+// The cards, the answers and the solutions texts as the command line's --cards, --answers and
+// --solutions write them.
+std::array<Download, 3> TextFiles(const WebRun& run);
 
 }  // namespace quad::web

@@ -7,6 +7,7 @@
 #include "notation/notation.h"
 
 #include "gen/card_run.h"
+#include "solve/solution_text.h"
 #include "gen/generator_state.h"
 #include "gen/random_source.h"
 
@@ -41,7 +42,9 @@ TEST_P(LinkReading, TellsTheFieldOfTheFirstProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkReading,
     testing::Values(
-        LinkCase{.name = "Whole", .link = "#from=1&to=30&kind=all&roots=real&vary=1&seed=123456&stamp=%28S%29"},
+        LinkCase{.name = "Whole", .link = "#from=1&to=30&kind=all&roots=real&vary=1&seed=123456&title=%28S%29"},
+        LinkCase{.name = "OlderLinkWithStamp", .link = "#from=1&to=30&seed=123456&stamp=%28S%29"},
+        LinkCase{.name = "TitleAndStamp", .link = "title=a&stamp=b", .field = "link", .says = "дважды «stamp»"},
         LinkCase{.name = "RussianWords",
                  .link = "from=3&to=5&kind=%D0%BF%D1%80%D0%B8%D0%B2%D0%B5%D0%B4%D0%B5%D0%BD%D0%BD%D1%8B%D0%B5"
                          "&roots=%D1%86%D0%B5%D0%BB%D1%8B%D0%B5"},
@@ -146,12 +149,36 @@ TEST(WebRunTest, FilesAreNamedAsTheWindowProposes) {
     const auto documents = RtfDocuments(run);
     EXPECT_EQ(documents[0].name, "Зелк_Привед_рац_3-7_карточки.rtf");
     EXPECT_EQ(documents[1].name, "Зелк_Привед_рац_3-7_ответы.rtf");
+    EXPECT_EQ(documents[2].name, "Зелк_Привед_рац_3-7_решения.rtf");
     for (const Download& document : documents) {
         EXPECT_EQ(document.bytes.rfind("{\\rtf1", 0), 0U) << document.name;
     }
     const auto texts = TextFiles(run);
     EXPECT_EQ(texts[0].name, "Зелк_Привед_рац_3-7_карточки.txt");
     EXPECT_EQ(texts[1].name, "Зелк_Привед_рац_3-7_ответы.txt");
+    EXPECT_EQ(texts[2].name, "Зелк_Привед_рац_3-7_решения.txt");
+    EXPECT_EQ(texts[2].bytes, solve::SolutionsText(run.cards));
+}
+
+// The worked solutions as the page shows them: each equation's numbered line and steps as
+// formulas, the last the answer, a fraction under a root built up.
+TEST(WebSolutionsView, EachEquationAFormulaALine) {
+    Card card;
+    card.number = 2;
+    card.stamp = "(S)";
+    card.equations.fill(Formula("8").square().text(" - 19 = 0"));
+    card.answers.fill(PlusMinusFormula(RadicalFormula(1, 38, 4)));
+    const SolutionsView view = SolutionsViewOf(card);
+    EXPECT_EQ(view.header, "Вариант 2. (S)");
+    ASSERT_EQ(view.equations.size(), static_cast<size_t>(kCardLines));
+    for (const std::vector<std::string>& lines : view.equations) {
+        ASSERT_EQ(lines.size(), 4U);
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.rfind("<math", 0), 0U) << line;
+        }
+        EXPECT_NE(lines[2].find("<msqrt><mfrac>"), std::string::npos) << lines[2];
+        EXPECT_NE(lines[3].find("<mtext>Ответ</mtext>"), std::string::npos) << lines[3];
+    }
 }
 
 TEST(WebCardView, HeadersAreTextAndLinesAreFormulas) {

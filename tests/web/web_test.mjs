@@ -27,13 +27,15 @@ function scratchDir() {
   return dir;
 }
 
-// What the command line writes for the same run: both texts and both RTF documents.
+// What the command line writes for the same run: the three texts and the three RTF documents.
 function cliRun({ from, to, kind, roots, vary, seed, stamp }) {
   const dir = scratchDir();
   const cards = path.join(dir, 'cards.txt');
   const answers = path.join(dir, 'answers.txt');
+  const solutions = path.join(dir, 'solutions.txt');
   const argv = ['--from', String(from), '--to', String(to), '--kind', kind, '--roots', roots,
-    '--seed', String(seed), '--stamp', stamp, '--cards', cards, '--answers', answers, '--save-dir', dir];
+    '--seed', String(seed), '--stamp', stamp, '--cards', cards, '--answers', answers, '--solutions', solutions,
+    '--save-dir', dir];
   if (vary) argv.push('--vary');
   const run = spawnSync(kCli, argv, { encoding: 'utf8' });
   assert.equal(run.status, 0, `quadcards-cli ${argv.join(' ')}: ${run.stderr}`);
@@ -46,13 +48,15 @@ function cliRun({ from, to, kind, roots, vary, seed, stamp }) {
   return {
     cardsText: fs.readFileSync(cards),
     answersText: fs.readFileSync(answers),
+    solutionsText: fs.readFileSync(solutions),
     cardsRtf: rtf('_карточки.rtf'),
     answersRtf: rtf('_ответы.rtf'),
+    solutionsRtf: rtf('_решения.rtf'),
   };
 }
 
 function linkOf({ from, to, kind, roots, vary, seed, stamp }) {
-  return new URLSearchParams({ from, to, kind, roots, vary: vary ? '1' : '0', seed, stamp })
+  return new URLSearchParams({ from, to, kind, roots, vary: vary ? '1' : '0', seed, title: stamp })
     .toString().replace(/\+/g, '%20');
 }
 
@@ -105,6 +109,12 @@ async function checkDownloads(page, run, what) {
   sameBytes(answersText.bytes, expected.answersText, `${what}: answers text`);
   sameBytes(cardsRtf.bytes, expected.cardsRtf.bytes, `${what}: cards RTF`);
   sameBytes(answersRtf.bytes, expected.answersRtf.bytes, `${what}: answers RTF`);
+  const solutionsText = await download(page, '#text-solutions');
+  const solutionsRtf = await download(page, '#rtf-solutions');
+  sameBytes(solutionsText.bytes, expected.solutionsText, `${what}: solutions text`);
+  sameBytes(solutionsRtf.bytes, expected.solutionsRtf.bytes, `${what}: solutions RTF`);
+  assert.equal(solutionsRtf.name, expected.solutionsRtf.name);
+  assert.equal(solutionsText.name, expected.solutionsRtf.name.replace(/\.rtf$/, '.txt'));
   assert.equal(cardsRtf.name, expected.cardsRtf.name);
   assert.equal(answersRtf.name, expected.answersRtf.name);
   assert.equal(cardsText.name, expected.cardsRtf.name.replace(/\.rtf$/, '.txt'));
@@ -170,9 +180,9 @@ test('the form makes a run whose link and downloads repeat it, and the options a
   const hash = await page.evaluate(() => location.hash.slice(1));
   const fields = Object.fromEntries(new URLSearchParams(hash));
   assert.match(fields.seed, /^\d+$/);
-  assert.match(fields.stamp, /^\(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\)$/);
+  assert.match(fields.title, /^\(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d\)$/);
   assert.match(await page.$eval('#status', (e) => e.textContent), new RegExp(`^Ответы проверены: 24 из 24Серия ${fields.seed}$`));
-  const run = { from: 3, to: 5, kind: 'complete', roots: 'real', vary: true, seed: fields.seed, stamp: fields.stamp };
+  const run = { from: 3, to: 5, kind: 'complete', roots: 'real', vary: true, seed: fields.seed, stamp: fields.title };
   await checkDownloads(page, run, 'form');
   // The link opened elsewhere makes the very same cards.
   const other = await freshPage(hash);
@@ -192,6 +202,71 @@ test('the form makes a run whose link and downloads repeat it, and the options a
   }));
   assert.deepEqual(shown, { from: '3', to: '5', kind: 'complete', roots: 'real', vary: true, count: 'Всего карточек:  3' });
   await again.close();
+  await page.close();
+});
+
+test('a title typed in its field stands in the headers, the link and the downloads, and is remembered', async () => {
+  const page = await freshPage();
+  await page.evaluate(() => {
+    document.getElementById('from').value = '2';
+    document.getElementById('to').value = '4';
+    document.querySelector('input[name="kind"][value="all"]').checked = true;
+    document.querySelector('input[name="roots"][value="rational"]').checked = true;
+    document.getElementById('vary').checked = false;
+    document.getElementById('seed').value = '77';
+    document.getElementById('stamp').value = '  8А класс · самостоятельная работа ';
+  });
+  await page.click('#generate');
+  await waitForRun(page, 1);
+  const title = '8А класс · самостоятельная работа';
+  const hash = await page.evaluate(() => location.hash.slice(1));
+  assert.equal(new URLSearchParams(hash).get('title'), title);
+  assert.equal(await page.$eval('#cards .card h2', (e) => e.textContent), `Вариант 2. ${title}`);
+  const run = { from: 2, to: 4, kind: 'all', roots: 'rational', vary: false, seed: 77, stamp: title };
+  await checkDownloads(page, run, 'title');
+  // A title the headers cannot take is refused at its field, with the request reader's words.
+  await page.evaluate(() => { document.getElementById('stamp').value = 'a\u0007b'; });
+  await page.click('#generate');
+  await page.waitForFunction(() => document.getElementById('problem-stamp').textContent !== '');
+  assert.match(await page.$eval('#problem-stamp', (e) => e.textContent), /^Подпись: /);
+  // Opened again, the page shows the title of the last run.
+  await page.goto('about:blank');
+  const again = await freshPage();
+  assert.equal(await again.$eval('#stamp', (e) => e.value), '  8А класс · самостоятельная работа ');
+  await again.close();
+  await page.close();
+});
+
+test('the solutions tab shows each card\'s worked solutions as formulas, filled as it is scrolled', async () => {
+  const run = { from: 1, to: 40, kind: 'all', roots: 'real', vary: true, seed: 3, stamp: '(S)' };
+  const page = await freshPage(linkOf(run));
+  await waitForRun(page, 1);
+  await page.click('#tab-solutions');
+  await page.waitForSelector('#solutions .solution math');
+  const first = await page.evaluate(() => ({
+    filled: Number(document.getElementById('solutions').dataset.filled),
+    headers: [...document.querySelectorAll('#solutions h2')].map((h) => h.textContent),
+    blocks: document.querySelectorAll('#solutions .solution').length,
+    text: document.getElementById('solutions').innerText,
+    answers: [...document.querySelectorAll('#solutions .solution p:last-child')].map((p) => p.textContent),
+  }));
+  assert.ok(first.filled > 0 && first.filled < 40, `filled ${first.filled}`);
+  assert.equal(first.headers[0], 'Вариант 1. (S)');
+  assert.equal(first.blocks, first.filled * 8);
+  assert.ok(first.answers.every((answer) => answer.startsWith('Ответ')), first.answers.find((a) => !a.startsWith('Ответ')));
+  assert.ok(!first.text.includes('KK('), 'KK( visible');
+  assert.ok(!first.text.includes('^'), '^ visible');
+  // Scrolled to its end again and again, the tab comes to hold every card.
+  for (let i = 0; i < 20; ++i) {
+    const filled = await page.evaluate(() => {
+      window.scrollTo(0, document.body.scrollHeight);
+      return Number(document.getElementById('solutions').dataset.filled);
+    });
+    if (filled === 40) break;
+    await new Promise((resolve) => setTimeout(resolve, 150));
+  }
+  assert.equal(await page.evaluate(() => Number(document.getElementById('solutions').dataset.filled)), 40);
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
 
