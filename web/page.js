@@ -4,6 +4,9 @@
 (() => {
   const $ = (id) => document.getElementById(id);
   const kStorage = 'quadcards.options';
+  // The sets made last, the newest first, each with all it takes to make it again exactly.
+  const kRecentStorage = 'quadcards.recent';
+  const kMaxRecent = 20;
   // Cards typeset per step of preparing a print: small enough that the page answers in between.
   const kPrintStep = 200;
   // Cards whose worked solutions are typeset at a time, as the solutions tab is scrolled.
@@ -122,6 +125,59 @@
     }
   }
 
+  function recentSets() {
+    try {
+      const stored = JSON.parse(localStorage.getItem(kRecentStorage) || '[]');
+      return Array.isArray(stored) ? stored.filter((set) => set && set.fields && core.checkFields(set.fields).ok) : [];
+    } catch (error) {
+      return [];
+    }
+  }
+
+  // "18.12.2026 11:20": when a set was made, as the window lists it.
+  function madeNow() {
+    const d = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `${two(d.getDate())}.${two(d.getMonth() + 1)}.${d.getFullYear()} ${two(d.getHours())}:${two(d.getMinutes())}`;
+  }
+
+  // A set made now goes first; the same set made before (the same cards) goes from its place.
+  function rememberSet(fields) {
+    const same = (set) => ['from', 'to', 'kind', 'roots', 'vary', 'seed', 'stamp'].every((k) => set.fields[k] === fields[k]);
+    const sets = [{ fields, made: madeNow() }, ...recentSets().filter((set) => !same(set))].slice(0, kMaxRecent);
+    try {
+      localStorage.setItem(kRecentStorage, JSON.stringify(sets));
+    } catch (error) {
+      // A browser that keeps nothing lists nothing.
+    }
+    showRecent();
+  }
+
+  function kindLabel(word) {
+    return { incomplete: texts.incomplete, complete: texts.complete, reduced: texts.reduced, all: texts.allKinds }[word];
+  }
+
+  // The list of recent sets, and the last series in grey in an empty "Серия", as the window shows them.
+  function showRecent() {
+    const sets = recentSets();
+    const select = $('recent');
+    const head = document.createElement('option');
+    head.value = '';
+    head.textContent = sets.length ? texts.recentTitle : texts.recentNone;
+    const items = sets.map((set, index) => {
+      const f = set.fields;
+      const option = document.createElement('option');
+      option.value = String(index);
+      option.textContent = texts.recentItem.replace('%1', set.made).replace('%2', f.from).replace('%3', f.to)
+        .replace('%4', kindLabel(f.kind) + (f.vary === '1' ? texts.recentVaried : ''))
+        .replace('%5', texts[f.roots]).replace('%6', f.seed).replace('%7', f.stamp);
+      return option;
+    });
+    select.replaceChildren(head, ...items);
+    select.disabled = sets.length === 0;
+    $('seed').placeholder = sets.length ? texts.seriesLast.replace('%1', sets[0].fields.seed) : texts.seriesPlaceholder;
+  }
+
   function restoreOptions() {
     try {
       const stored = JSON.parse(localStorage.getItem(kStorage) || 'null');
@@ -142,7 +198,8 @@
     if (!check.ok) {
       if (fromLink) clearCards();
       showProblem(check.field, check.message);
-      setStatus(texts.runRefused.replace('%1', check.message), '');
+      // The cards still shown keep their series beside the refusal.
+      setStatus(texts.runRefused.replace('%1', check.message), shown ? shown.result.seed : '');
       return;
     }
     running = { fromLink };
@@ -179,6 +236,7 @@
     const linkFields = core.readLink(result.link).fields;
     setForm(linkFields, fromLink);
     saveOptions(linkFields);
+    if (!result.disagreement.length) rememberSet(linkFields);
     shown = { result, cards };
     history.replaceState(null, '', '#' + result.link);
     $('link').value = location.href;
@@ -486,16 +544,24 @@
       p.textContent = paragraph;
       $('help-text').append(p);
     }
-    $('seed').placeholder = texts.seriesPlaceholder;
+    $('recent').title = texts.recentHint;
+    $('recent').setAttribute('aria-label', texts.recentTitle);
     $('seed').title = texts.seriesHint;
     $('stamp').placeholder = texts.titlePlaceholder;
     $('stamp').title = texts.titleHint;
     $('generate').title = texts.generateHint;
     restoreOptions();
+    showRecent();
     updateCount();
     startWorker();
     $('from').addEventListener('input', updateCount);
     $('stamp').addEventListener('input', () => delete $('stamp').dataset.fromLink);
+    $('recent').addEventListener('change', () => {
+      const set = recentSets()[Number($('recent').value)];
+      $('recent').value = '';
+      // Made again exactly: its series and headers, as a link would make it.
+      if (set) startRun(set.fields, true);
+    });
     $('to').addEventListener('input', updateCount);
     $('options').addEventListener('submit', (event) => {
       event.preventDefault();

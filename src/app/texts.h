@@ -16,15 +16,6 @@ inline constexpr const char* kCredit = "Квадратные уравнения,
 inline constexpr const char* kCreditLine = "© Квадратные уравнения, 2026";
 inline constexpr const char* kContactLine = "quadcards";
 
-// %1 is the series of the last set made: the empty field shows it in grey.
-inline constexpr const char* kSeriesLast = "была %1";
-inline constexpr const char* kRecentTitle = "Недавние наборы";
-inline constexpr const char* kRecentHint = "Недавние наборы: любой из них можно сделать снова точно таким же";
-inline constexpr const char* kRecentNone = "Наборов ещё не было";
-// A recent set in the menu: %1 when it was made, %2..%3 its cards, %4 and %5 the kinds of
-// equations and roots, %6 its series, %7 the stamp of its headers.
-inline constexpr const char* kRecentItem = "%1 — № %2–%3: %4, %5; серия %6; %7";
-inline constexpr const char* kRecentVaried = ", варьировать записи";
 inline constexpr const char* kDescriptionTitle = "Описание";
 inline constexpr const char* kSaveHint = "Сохранить карточки и ответы";
 inline constexpr const char* kPrintHint = "Печать";

@@ -23,6 +23,15 @@ inline constexpr const char* kSeriesHint =
     "Номер серии повторяет набор карточек при тех же параметрах; пусто - новая серия при каждом запуске";
 // %1 is the series number of the cards shown.
 inline constexpr const char* kSeriesShown = "Серия %1";
+// %1 is the series of the last set made: the empty field shows it in grey.
+inline constexpr const char* kSeriesLast = "была %1";
+inline constexpr const char* kRecentTitle = "Недавние наборы";
+inline constexpr const char* kRecentHint = "Недавние наборы: любой из них можно сделать снова точно таким же";
+inline constexpr const char* kRecentNone = "Наборов ещё не было";
+// A recent set in the menu: %1 when it was made, %2..%3 its cards, %4 and %5 the kinds of
+// equations and roots, %6 its series, %7 the stamp of its headers.
+inline constexpr const char* kRecentItem = "%1 — № %2–%3: %4, %5; серия %6; %7";
+inline constexpr const char* kRecentVaried = ", варьировать записи";
 inline constexpr const char* kTitleField = "Подпись:";
 inline constexpr const char* kTitlePlaceholder = "дата и время";
 inline constexpr const char* kTitleHint =

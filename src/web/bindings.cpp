@@ -119,6 +119,12 @@ val PageTexts() {
     t.set("titleHint", std::string(texts::kTitleHint));
     t.set("moreSolutions", std::string(web_texts::kMoreSolutions));
     t.set("help", std::string(texts::kHelpTitle));
+    t.set("seriesLast", std::string(texts::kSeriesLast));
+    t.set("recentTitle", std::string(texts::kRecentTitle));
+    t.set("recentHint", std::string(texts::kRecentHint));
+    t.set("recentNone", std::string(texts::kRecentNone));
+    t.set("recentItem", std::string(texts::kRecentItem));
+    t.set("recentVaried", std::string(texts::kRecentVaried));
     val help = val::array();
     for (const char* paragraph : web_texts::kHelp) {
         help.call<void>("push", std::string(paragraph));

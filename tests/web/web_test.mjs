@@ -270,6 +270,57 @@ test('the solutions tab shows each card\'s worked solutions as formulas, filled 
   await page.close();
 });
 
+test('a recent set is listed after a reload and made again byte for byte; an empty series shows the last', async () => {
+  const first = { from: 4, to: 6, kind: 'incomplete', roots: 'real', vary: false, seed: 31, stamp: '(1.2.2027 9:00:00)' };
+  const second = { from: 1, to: 2, kind: 'reduced', roots: 'integer', vary: true, seed: 32, stamp: '9Б' };
+  const page = await freshPage(linkOf(first));
+  await waitForRun(page, 1);
+  await page.goto('about:blank');
+  const next = await freshPage(linkOf(second));
+  await waitForRun(next, 1);
+  await next.goto('about:blank');
+  const again = await freshPage();
+  const listed = await again.evaluate(() => ({
+    options: [...document.querySelectorAll('#recent option')].map((o) => o.textContent),
+    placeholder: document.getElementById('seed').placeholder,
+  }));
+  assert.ok(listed.options.length >= 3, listed.options.join('\n'));
+  assert.match(listed.options[1], /№ 1–2: приведенные, варьировать записи, целые; серия 32; 9Б$/);
+  assert.match(listed.options[2], /№ 4–6: неполные, вещественные; серия 31; \(1\.2\.2027 9:00:00\)$/);
+  assert.equal(listed.placeholder, 'была 32');
+  await again.select('#recent', '1');
+  await waitForRun(again, 1);
+  await checkDownloads(again, first, 'recent set');
+  assert.equal(await again.$eval('#seed', (e) => e.value), '31');
+  await again.close();
+  await next.close();
+  await page.close();
+});
+
+test('on a phone 390 px wide nothing scrolls sideways, and Enter in a field makes the cards', async () => {
+  const page = await freshPage();
+  await page.setViewport({ width: 390, height: 900 });
+  await page.evaluate(() => {
+    document.getElementById('from').value = '1';
+    document.getElementById('to').value = '6';
+    document.querySelector('input[name="roots"][value="real"]').checked = true;
+    document.getElementById('seed').value = '5';
+  });
+  await page.focus('#to');
+  await page.keyboard.press('Enter');
+  await waitForRun(page, 1);
+  for (const tab of ['cards', 'answers', 'solutions']) {
+    await page.click('#tab-' + tab);
+    await page.waitForFunction((t) => !document.getElementById(t).hidden, {}, tab);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const width = await page.evaluate(() => ({
+      scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth }));
+    assert.ok(width.scroll <= width.client, `${tab}: ${width.scroll} px wide on a ${width.client} px screen`);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 // Problems of a link or a field: [what is typed, the field told, a piece of the message].
 const kBadLinks = [
   { link: 'from=0&to=3', field: 'from', says: 'Начальный №: нужно целое число от 1 до 9999, а не «0»' },
@@ -344,6 +395,8 @@ test('bad input in the form is told at its field, makes no cards and keeps the s
   assert.equal(await page.$eval('#problem-to', (e) => e.textContent !== ''), true);
   assert.equal(await page.$$eval('#cards .card', (cards) => cards.length), 2);
   assert.equal(await page.$eval('#problem-from', (e) => e.textContent), '');
+  // The status says what was refused, beside the series of the cards still shown.
+  assert.equal(await page.$eval('#series-shown', (e) => e.textContent), 'Серия 7');
   await page.close();
 });
 
