@@ -20,12 +20,17 @@
   let nextRequest = 1;
   const requests = new Map();
 
-  // "(15.12.2026 13:45:07)": the run's date and time, as the window writes them.
-  function nowStamp() {
+  // "15.12.2026 13:45" now, with ":07" when seconds is set.
+  function clockText(seconds) {
     const d = new Date();
     const two = (n) => String(n).padStart(2, '0');
-    return `(${two(d.getDate())}.${two(d.getMonth() + 1)}.${d.getFullYear()} ` +
-      `${two(d.getHours())}:${two(d.getMinutes())}:${two(d.getSeconds())})`;
+    return `${two(d.getDate())}.${two(d.getMonth() + 1)}.${d.getFullYear()} ${two(d.getHours())}:${two(d.getMinutes())}` +
+      (seconds ? `:${two(d.getSeconds())}` : '');
+  }
+
+  // "(15.12.2026 13:45:07)": the run's date and time, as the window writes them.
+  function nowStamp() {
+    return `(${clockText(true)})`;
   }
 
   // A new series, as the window draws one: below a thousand million.
@@ -134,17 +139,11 @@
     }
   }
 
-  // "18.12.2026 11:20": when a set was made, as the window lists it.
-  function madeNow() {
-    const d = new Date();
-    const two = (n) => String(n).padStart(2, '0');
-    return `${two(d.getDate())}.${two(d.getMonth() + 1)}.${d.getFullYear()} ${two(d.getHours())}:${two(d.getMinutes())}`;
-  }
-
   // A set made now goes first; the same set made before (the same cards) goes from its place.
   function rememberSet(fields) {
     const same = (set) => ['from', 'to', 'kind', 'roots', 'vary', 'seed', 'stamp'].every((k) => set.fields[k] === fields[k]);
-    const sets = [{ fields, made: madeNow() }, ...recentSets().filter((set) => !same(set))].slice(0, kMaxRecent);
+    // When a set was made, as the window lists it: "18.12.2026 11:20".
+    const sets = [{ fields, made: clockText(false) }, ...recentSets().filter((set) => !same(set))].slice(0, kMaxRecent);
     try {
       localStorage.setItem(kRecentStorage, JSON.stringify(sets));
     } catch (error) {

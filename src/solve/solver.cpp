@@ -107,7 +107,7 @@ Formula QuotientThenValue(int64_t num, int64_t den) {
         return value;
     }
     const Formula quotient = Formula().fraction(num < 0, 0, Abs(num), den);
-    return NotationOf(quotient) == NotationOf(value) ? quotient : quotient + " = " + value;
+    return quotient == value ? quotient : quotient + " = " + value;
 }
 
 // A value as a fraction in lowest terms, improper where it is larger than 1, or whole: how a
@@ -151,10 +151,8 @@ Quadratic Arrange(std::string_view printed, const Quadratic& collected, Work& wo
     if (zeroRight) {
         return collected;
     }
-    const Quadratic left = collected;
-    const Quadratic right{-collected.a, -collected.b, -collected.c};
     const bool toLeft = collected.a.sign() > 0;
-    const Quadratic& arranged = toLeft ? left : right;
+    const Quadratic arranged = toLeft ? collected : Quadratic{-collected.a, -collected.b, -collected.c};
     if (work.written() && printed.find(" = ") != std::string_view::npos && StandardLine(arranged) != printed) {
         const char* how = zeroLeft && !toLeft ? kSwapSides : toLeft ? kMoveLeft : kMoveRight;
         work.line(how + StandardFormula(arranged));
