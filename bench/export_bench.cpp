@@ -1,11 +1,12 @@
-// Saving the cards and answers documents of many cards: through our RTF engine, and as PDF
-// sheets.
+// Saving the cards and answers documents of many cards: through our RTF engine, as PDF sheets
+// and as Word documents.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
 
+#include "export/docx_document.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
 #include "notation/notation_read.h"
@@ -55,7 +56,7 @@ quad::CardList RichRun(const quad::RunOptions& options) {
 }
 
 // Both documents of those cards, saved in the format of suffix: RTF through our engine, or the
-// PDF sheets.
+// PDF sheets, or the Word documents.
 void SaveDocuments(benchmark::State& state, int64_t count, const std::string& suffix) {
     const quad::RunOptions options = RichOptions(count);
     const quad::CardList run = RichRun(options);
@@ -67,10 +68,11 @@ void SaveDocuments(benchmark::State& state, int64_t count, const std::string& su
     }
     QuietDialogs ui(pattern, suffix);
     const quad::PdfFormat pdf;
+    const quad::DocxFormat docx;
     for (auto _ : state) {
         quad::FileBatch batch;
-        benchmark::DoNotOptimize(
-            quad::ExportCardsAndAnswers(run.cards, options, quad::RtfWordFactory(), ui, batch, &pdf));
+        benchmark::DoNotOptimize(quad::ExportCardsAndAnswers(run.cards, options, quad::RtfWordFactory(), ui, batch,
+                                                             {.pdf = &pdf, .docx = &docx}));
     }
     fs::remove_all(pattern);
     state.SetComplexityN(count);
@@ -153,6 +155,17 @@ BENCHMARK(BM_PdfSheets)
     ->Arg(9999)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->Complexity(benchmark::oN);
+
+// The Word documents of the same runs, to be read beside BM_ExportDocuments (the goal is at most
+// its time).
+void BM_DocxDocuments(benchmark::State& state) { SaveDocuments(state, state.range(0), "docx"); }
+BENCHMARK(BM_DocxDocuments)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(9999)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
 // The worked solutions of the same runs as PDF sheets in two columns, solved as they are set;

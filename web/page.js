@@ -6,6 +6,11 @@
   const kStorage = 'quadcards.options';
   // The sets made last, the newest first, each with all it takes to make it again exactly.
   const kRecentStorage = 'quadcards.recent';
+  const kFileTypes = {
+    rtf: 'application/rtf',
+    docx: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document',
+    text: 'text/plain;charset=utf-8',
+  };
   const kMaxRecent = 20;
   // Cards typeset per step of preparing a print: small enough that the page answers in between.
   const kPrintStep = 200;
@@ -53,6 +58,7 @@
       roots: checked('roots'),
       vary: $('vary').checked ? '1' : '0',
       seed: $('seed').value.trim(),
+      key: $('key').checked ? 'strips' : 'blocks',
     };
     // An empty title: the date and time of the run stand in the headers.
     const title = $('stamp').value.trim();
@@ -69,6 +75,7 @@
       if (input) input.checked = true;
     }
     $('vary').checked = fields.vary === '1';
+    $('key').checked = fields.key === 'strips';
     if (withSeed) {
       $('seed').value = fields.seed;
       // A link repeats its headers too: the text it carries stands in the title field, so that
@@ -121,10 +128,10 @@
 
   function saveOptions(fields) {
     try {
-      const { from, to, kind, roots, vary } = fields;
+      const { from, to, kind, roots, vary, key } = fields;
       const stored = JSON.parse(localStorage.getItem(kStorage) || 'null');
       const title = $('stamp').dataset.fromLink ? (stored && stored.title) || '' : $('stamp').value;
-      localStorage.setItem(kStorage, JSON.stringify({ from, to, kind, roots, vary, title }));
+      localStorage.setItem(kStorage, JSON.stringify({ from, to, kind, roots, vary, key, title }));
     } catch (error) {
       // A browser that keeps nothing (private mode, storage off) still makes cards.
     }
@@ -141,7 +148,7 @@
 
   // A set made now goes first; the same set made before (the same cards) goes from its place.
   function rememberSet(fields) {
-    const same = (set) => ['from', 'to', 'kind', 'roots', 'vary', 'seed', 'stamp'].every((k) => set.fields[k] === fields[k]);
+    const same = (set) => ['from', 'to', 'kind', 'roots', 'vary', 'seed', 'stamp', 'key'].every((k) => set.fields[k] === fields[k]);
     // When a set was made, as the window lists it: "18.12.2026 11:20".
     const sets = [{ fields, made: clockText(false) }, ...recentSets().filter((set) => !same(set))].slice(0, kMaxRecent);
     try {
@@ -426,7 +433,7 @@
 
   function requestFiles(kind) {
     if (!worker) {
-      return Promise.resolve(kind === 'rtf' ? core.rtfDocuments() : core.textFiles());
+      return Promise.resolve(core.files(kind));
     }
     const id = nextRequest++;
     return new Promise((resolve, reject) => {
@@ -440,7 +447,7 @@
     try {
       const files = await requestFiles(kind);
       const file = files[which];
-      const type = kind === 'rtf' ? 'application/rtf' : 'text/plain;charset=utf-8';
+      const type = kFileTypes[kind];
       const url = URL.createObjectURL(new Blob([file.bytes], { type }));
       const link = document.createElement('a');
       link.href = url;
@@ -574,6 +581,9 @@
     $('text-cards').addEventListener('click', () => download('text', 0));
     $('text-answers').addEventListener('click', () => download('text', 1));
     $('rtf-solutions').addEventListener('click', () => download('rtf', 2));
+    $('docx-cards').addEventListener('click', () => download('docx', 0));
+    $('docx-answers').addEventListener('click', () => download('docx', 1));
+    $('docx-solutions').addEventListener('click', () => download('docx', 2));
     $('text-solutions').addEventListener('click', () => download('text', 2));
     $('tab-cards').addEventListener('click', () => showTab('cards'));
     $('tab-answers').addEventListener('click', () => showTab('answers'));

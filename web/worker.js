@@ -16,7 +16,7 @@ self.onmessage = async (event) => {
       }
       self.postMessage({ type: 'done', result, cards: module.cardsJson() });
     } else if (message.type === 'files') {
-      const files = message.kind === 'rtf' ? module.rtfDocuments() : module.textFiles();
+      const files = module.files(message.kind);
       self.postMessage({ type: 'files', id: message.id, files }, files.map((file) => file.bytes.buffer));
     }
   } catch (error) {

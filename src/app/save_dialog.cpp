@@ -49,23 +49,26 @@ QFileDialog& SaveDialog(QWidget& window) {
         dialog->resize(size);
         // A name typed without an extension gets the one of the chosen kind of document.
         QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-            const bool pdf =
-                filter.contains(QStringLiteral("*.") + QString::fromUtf8(export_texts::kPdfSuffix));
-            dialog->setDefaultSuffix(
-                QString::fromUtf8(pdf ? export_texts::kPdfSuffix : export_texts::kDefaultSuffix));
+            const char* suffix = export_texts::kDefaultSuffix;
+            for (const char* other : {export_texts::kPdfSuffix, export_texts::kDocxSuffix}) {
+                if (filter.contains(QStringLiteral("*.") + QString::fromUtf8(other) + QLatin1Char(')'))) {
+                    suffix = other;
+                }
+            }
+            dialog->setDefaultSuffix(QString::fromUtf8(suffix));
         });
     }
     return *dialog;
 }
 
 void KeepKindOfDocument(QFileDialog& dialog, const QString& name) {
-    for (const char* suffix : {export_texts::kPdfSuffix, export_texts::kDefaultSuffix}) {
+    for (const char* suffix : {export_texts::kPdfSuffix, export_texts::kDocxSuffix, export_texts::kDefaultSuffix}) {
         const QString extension = QStringLiteral(".") + QString::fromUtf8(suffix);
         if (!name.endsWith(extension, Qt::CaseInsensitive)) {
             continue;
         }
         for (const QString& filter : dialog.nameFilters()) {
-            if (filter.contains(QStringLiteral("*") + extension)) {
+            if (filter.contains(QStringLiteral("*") + extension + QLatin1Char(')'))) {
                 dialog.selectNameFilter(filter);
                 break;
             }

@@ -10,6 +10,7 @@
 #include "app/save_dialog.h"
 #include "app/texts.h"
 #include "app/window_style.h"
+#include "export/docx_document.h"
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
@@ -108,10 +109,11 @@ void MainWindow::BitBtn2Click() {
     // The two documents appear together once both are complete, or neither does.
     FileBatch batch(FileWriter().tellUser([&ui](const std::string& line) { ui.notes += " " + line; }));
     const PdfFormat pdf(sheetSetup());
+    const DocxFormat docx(sheetSetup());
     const WordFactory factory = m_services.wordFactory ? m_services.wordFactory : RtfWordFactory();
     const GaugeShown shown(*Gauge1);
     const bool succeeded =
-        ExportDocuments(m_shownRun->cards, m_shownRun->options, factory, ui, batch, &pdf);
+        ExportDocuments(m_shownRun->cards, m_shownRun->options, factory, ui, batch, {.pdf = &pdf, .docx = &docx});
     if (succeeded && !ui.folder.empty()) {
         m_saveFolder = ui.folder;
         settingsChanged();

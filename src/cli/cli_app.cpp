@@ -3,6 +3,7 @@
 #include "cli/cli_app.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "cli/pdf_module.h"
+#include "export/docx_document.h"
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
@@ -34,10 +36,19 @@ namespace quad {
 
 namespace {
 
+// The kinds of document --format knows, by their files' extensions.
+const std::array<std::string, 3> kFormats = {export_texts::kDefaultSuffix, export_texts::kPdfSuffix,
+                                             export_texts::kDocxSuffix};
+
+// "rtf, pdf или docx через запятую".
+std::string FormatList() {
+    return kFormats[0] + ", " + kFormats[1] + " или " + kFormats[2] + " через запятую";
+}
+
 std::string Usage() {
     return "Использование: quadcards-cli [--from N] [--to M] [--kind ВИД] [--roots КОРНИ] [--vary]\n"
            "                     [--seed S] [--stamp ТЕКСТ] [--cards ФАЙЛ|-] [--answers ФАЙЛ|-]\n"
-           "                     [--solutions ФАЙЛ|-] [--save-dir ПАПКА] [--format rtf|pdf|rtf,pdf]\n"
+           "                     [--solutions ФАЙЛ|-] [--save-dir ПАПКА] [--format rtf,pdf,docx]\n"
            "                     [--key blocks|strips] [--no-wait]\n"
            "       quadcards-cli --check КАРТОЧКИ ОТВЕТЫ\n"
            "       quadcards-cli --help | --version\n"
@@ -60,18 +71,19 @@ std::string Usage() {
            "  --solutions ФАЙЛ   куда записать решения всех уравнений по шагам (- : стандартный вывод)\n"
            "  --save-dir ПАПКА   сохранить карточки, ответы и решения как документы RTF с настоящими\n"
            "                     дробями и корнями в эту папку под предлагаемыми именами\n"
-           "  --format ВИД       вид документов для --save-dir: rtf (по умолчанию), pdf (листы для\n"
-           "                     печати: карточки в рамках для разрезания, ответы) или rtf,pdf\n"
+           "  --format ВИДЫ      виды документов для --save-dir через запятую: rtf (по умолчанию),\n"
+           "                     pdf (листы для печати: карточки в рамках для разрезания, ответы),\n"
+           "                     docx (документы Word с формулами, которые можно править)\n"
            "  --no-wait          не ждать, пока другой запуск допишет в ту же папку, а сразу\n"
            "                     завершиться с кодом 2, ничего не записав\n"
            "  --check КАРТОЧКИ ОТВЕТЫ\n"
            "                     проверить файлы карточек и ответов (как их пишет программа): решить\n"
            "                     каждое уравнение и сравнить с ответом (файлы до 64 МБ); корни\n"
            "                     в любом порядке и любой равной записи, корень KK( или КК(\n"
-           "  --key ВИД          ответы в листах PDF: blocks (по умолчанию: по карточкам таблицами)\n"
-           "                     или strips (полосками в той же сетке, что и карточки, чтобы\n"
-           "                     отрезать ответы каждой карточки и приложить к ней; только\n"
-           "                     с --format pdf)\n"
+           "  --key ВИД          ответы в листах PDF и документах DOCX: blocks (по умолчанию: по\n"
+           "                     карточкам) или strips (полосками в той же сетке, что и карточки,\n"
+           "                     чтобы отрезать ответы каждой карточки и приложить к ней; только\n"
+           "                     с --format pdf или docx)\n"
            "  --help             эта справка\n"
            "  --version          версия программы\n"
            "\n"
@@ -148,12 +160,18 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
             o.saveDir = value;
         } else if (arg == "--format") {
             // The kinds of document in the order asked for, each one once.
-            if (value != "rtf" && value != "pdf" && value != "rtf,pdf" && value != "pdf,rtf") {
-                return "--format: неизвестный вид документов \"" + value + "\" (rtf, pdf или rtf,pdf)";
-            }
             o.formats.clear();
-            for (size_t at = 0; at < value.size(); at += 4) {
-                o.formats.push_back(value.substr(at, 3));
+            for (size_t at = 0; at <= value.size();) {
+                const size_t comma = std::min(value.find(',', at), value.size());
+                const std::string format = value.substr(at, comma - at);
+                if (std::find(kFormats.begin(), kFormats.end(), format) == kFormats.end()) {
+                    return "--format: неизвестный вид документов \"" + format + "\" (" + FormatList() + ")";
+                }
+                if (std::find(o.formats.begin(), o.formats.end(), format) != o.formats.end()) {
+                    return "--format: вид документов \"" + format + "\" назван дважды";
+                }
+                o.formats.push_back(format);
+                at = comma + 1;
             }
         } else if (value.empty()) {
             // An empty name would silently mean standard output.
@@ -185,10 +203,13 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CliOption
     if (o.formats.empty()) {
         o.formats = {export_texts::kDefaultSuffix};
     }
-    // Strips are a layout of the PDF sheets: asked for without them, they would be lost unsaid.
+    // Strips are a layout of the PDF sheets and the DOCX: asked for without either, they would
+    // be lost unsaid.
     if (o.key == KeyLayout::Strips &&
-        std::find(o.formats.begin(), o.formats.end(), export_texts::kPdfSuffix) == o.formats.end()) {
-        return "--key: ответы полосками бывают только в листах PDF (--save-dir ПАПКА --format pdf)";
+        std::find(o.formats.begin(), o.formats.end(), export_texts::kPdfSuffix) == o.formats.end() &&
+        std::find(o.formats.begin(), o.formats.end(), export_texts::kDocxSuffix) == o.formats.end()) {
+        return "--key: ответы полосками бывают только в листах PDF и документах DOCX (--save-dir ПАПКА "
+               "--format pdf или docx)";
     }
     return std::nullopt;
 }
@@ -448,6 +469,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string& answersText = run.answersText;
     std::string& solutionsText = run.solutionsText;
     const RtfFormat rtf;
+    const DocxFormat docx(SheetSetup{.series = series, .run = o.run, .key = o.key});
     // Loaded only when a PDF is asked for: a run without one never loads the typesetter.
     std::unique_ptr<DocumentFormat> pdf;
     // Another run writing into the same folder is waited for, and said so; and what a killed run
@@ -473,8 +495,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 if (d.format == export_texts::kPdfSuffix && !pdf) {
                     pdf = MakePdfFormat(SheetSetup{.series = series, .run = o.run, .key = o.key});
                 }
-                bytes = (d.format == export_texts::kPdfSuffix ? *pdf : static_cast<const DocumentFormat&>(rtf))
-                            .render(run.cards, d.pane);
+                const DocumentFormat& format = d.format == export_texts::kPdfSuffix    ? *pdf
+                                               : d.format == export_texts::kDocxSuffix ? static_cast<const DocumentFormat&>(docx)
+                                                                                       : rtf;
+                bytes = format.render(run.cards, d.pane);
             } catch (const DocumentError& e) {
                 return failed(d, d.path, e.what());
             }

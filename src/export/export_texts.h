@@ -13,10 +13,13 @@ inline constexpr const char* kSolutionsStatus = "Идет преобразова
 inline constexpr const char* kCardsStatus = "Идет преобразование и сохранение карточек...";
 inline constexpr const char* kAnswersStatus = "Идет преобразование и сохранение ответов...";
 inline constexpr const char* kDone = "Готово!";
-// The save dialog's filter: pairs of description and pattern; the PDF sheets beside RTF.
-inline constexpr const char* kDialogFilter = "Текст в формате RTF|*.rtf|PDF|*.pdf|Все файлы|*.*";
+// The save dialog's filter: pairs of description and pattern; the PDF sheets and Word documents
+// beside RTF.
+inline constexpr const char* kDialogFilter =
+    "Текст в формате RTF|*.rtf|PDF|*.pdf|Документ Word|*.docx|Все файлы|*.*";
 inline constexpr const char* kDefaultSuffix = document_texts::kRtfSuffix;
 inline constexpr const char* kPdfSuffix = document_texts::kPdfSuffix;
+inline constexpr const char* kDocxSuffix = document_texts::kDocxSuffix;
 // A file that could not be written: the file name and the system's reason follow.
 inline constexpr const char* kSaveFailed = "Не удалось сохранить файл ";
 // Any other failure of the document engine; its reason follows.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "export/export_texts.h"
 #include "export/notation_converter.h"
@@ -49,24 +50,61 @@ void SaveAndQuit(WordApplication& word, const std::string& fileName) {
 }
 
 // Where the documents come from: the panes' lines and the cards' solutions for the word
-// processor, and the cards themselves for another format. The solutions are offered only when
-// they are given.
-struct Panes {
-    std::span<const Card> cards;
-    const std::vector<ReadCardLine>& cardLines;
-    const std::vector<ReadCardLine>& answerLines;
-    const DocumentFormat* pdf = nullptr;
-    const std::vector<solve::CardSolutions>* solutions = nullptr;
+// processor, and the cards themselves for another format. The lines are given (the panes read
+// back) or made from the cards, and the cards solved, only when the word processor first needs
+// them: a save in other formats alone makes neither. The solutions are offered only when asked.
+class Panes {
+public:
+    Panes(std::span<const Card> shown, OtherFormats formats, bool solutions)
+        : cards(shown), others(formats), withSolutions(solutions) {}
+    Panes(const std::vector<ReadCardLine>& cardLines, const std::vector<ReadCardLine>& answerLines)
+        : m_givenCards(&cardLines), m_givenAnswers(&answerLines) {}
 
-    // How many lines a pane's document has: its progress is counted in them.
+    std::span<const Card> cards;
+    OtherFormats others;
+    bool withSolutions = false;
+
+    const std::vector<ReadCardLine>& cardLines() const {
+        return m_givenCards != nullptr ? *m_givenCards : Made(m_cardLines, PaneKind::Cards);
+    }
+    const std::vector<ReadCardLine>& answerLines() const {
+        return m_givenAnswers != nullptr ? *m_givenAnswers : Made(m_answerLines, PaneKind::Answers);
+    }
+    const std::vector<solve::CardSolutions>& solutions() const {
+        if (!m_solutions) {
+            m_solutions = solve::SolveCards(cards);
+        }
+        return *m_solutions;
+    }
+
+    // How many lines a pane's document has: its progress is counted in them. Made from the
+    // cards, a card's document has its header, its equations and an empty line, its answers'
+    // document the header, the answer line and an empty line.
     int64_t lineCount(PaneKind pane) const {
+        const auto count = static_cast<int64_t>(cards.size());
         switch (pane) {
-        case PaneKind::Cards: return static_cast<int64_t>(cardLines.size());
-        case PaneKind::Answers: return static_cast<int64_t>(answerLines.size());
+        case PaneKind::Cards:
+            return m_givenCards != nullptr ? static_cast<int64_t>(m_givenCards->size()) : count * (kCardLines + 2);
+        case PaneKind::Answers:
+            return m_givenAnswers != nullptr ? static_cast<int64_t>(m_givenAnswers->size()) : count * 3;
         case PaneKind::Solutions: break;
         }
-        return static_cast<int64_t>(solve::SolutionLineCount(*solutions));
+        return static_cast<int64_t>(solve::SolutionLineCount(solutions()));
     }
+
+private:
+    const std::vector<ReadCardLine>& Made(std::optional<std::vector<ReadCardLine>>& lines, PaneKind pane) const {
+        if (!lines) {
+            lines = PaneDocumentLines(cards, pane);
+        }
+        return *lines;
+    }
+
+    const std::vector<ReadCardLine>* m_givenCards = nullptr;
+    const std::vector<ReadCardLine>* m_givenAnswers = nullptr;
+    mutable std::optional<std::vector<ReadCardLine>> m_cardLines;
+    mutable std::optional<std::vector<ReadCardLine>> m_answerLines;
+    mutable std::optional<std::vector<solve::CardSolutions>> m_solutions;
 };
 
 const char* StatusOf(PaneKind pane) {
@@ -81,17 +119,18 @@ const char* DialogTitleOf(PaneKind pane) {
     return kTitles[static_cast<size_t>(pane)];
 }
 
-// The document of a pane in the other format, with the progress counted in the pane's lines
-// as the word processor's is.
-void RenderOther(const Panes& panes, PaneKind pane, const std::string& fileName, ExportUi& ui,
-                 FileBatch& batch) {
-    const int64_t lines = panes.lineCount(pane);
+// The document of a pane in another format, with the progress counted in the pane's lines as
+// the word processor's is; the solutions' in cards, which the format solves as it sets them.
+void RenderOther(const Panes& panes, const DocumentFormat& format, PaneKind pane, const std::string& fileName,
+                 ExportUi& ui, FileBatch& batch) {
+    const int64_t lines =
+        pane == PaneKind::Solutions ? static_cast<int64_t>(panes.cards.size()) : panes.lineCount(pane);
     ui.setStatus(StatusOf(pane));
     ui.setProgress(0);
     ui.setProgressMaximum(lines);
     std::string bytes;
     try {
-        bytes = panes.pdf->render(panes.cards, pane, [&](int64_t done, int64_t whole) {
+        bytes = format.render(panes.cards, pane, [&](int64_t done, int64_t whole) {
             ui.setProgress(whole == 0 ? lines : lines * done / whole);
         });
     } catch (const DocumentError& e) {
@@ -103,9 +142,9 @@ void RenderOther(const Panes& panes, PaneKind pane, const std::string& fileName,
 
 void TypeDocument(WordApplication& word, PaneKind pane, const Panes& panes, ExportUi& ui) {
     switch (pane) {
-    case PaneKind::Cards: TypeCardsDocument(word, panes.cardLines, ui); return;
-    case PaneKind::Answers: TypeAnswersDocument(word, panes.answerLines, ui); return;
-    case PaneKind::Solutions: TypeSolutionsDocument(word, *panes.solutions, ui); return;
+    case PaneKind::Cards: TypeCardsDocument(word, panes.cardLines(), ui); return;
+    case PaneKind::Answers: TypeAnswersDocument(word, panes.answerLines(), ui); return;
+    case PaneKind::Solutions: TypeSolutionsDocument(word, panes.solutions(), ui); return;
     }
 }
 
@@ -113,7 +152,7 @@ bool Export(const Panes& panes, const RunOptions& run, const WordFactory& factor
             FileBatch& batch) {
     const std::string stem = FileStem(run);
     std::vector<PaneKind> order = {PaneKind::Cards, PaneKind::Answers};
-    if (panes.solutions != nullptr) {
+    if (panes.withSolutions) {
         order.push_back(PaneKind::Solutions);
     }
     // Every instance lives until the export returns, saved or not.
@@ -129,8 +168,8 @@ bool Export(const Panes& panes, const RunOptions& run, const WordFactory& factor
                 continue;
             }
             answersChosen = answersChosen || pane == PaneKind::Answers;
-            if (panes.pdf != nullptr && IsPdfName(fileName)) {
-                RenderOther(panes, pane, fileName, ui, batch);
+            if (const DocumentFormat* other = panes.others.of(fileName)) {
+                RenderOther(panes, *other, pane, fileName, ui, batch);
             } else {
                 TypeDocument(word, pane, panes, ui);
                 SaveAndQuit(word, fileName);
@@ -174,33 +213,38 @@ std::vector<ReadCardLine> PaneDocumentLines(std::span<const Card> cards, PaneKin
 }
 
 bool ExportCardsAndAnswers(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory,
-                           ExportUi& ui, FileBatch& batch, const DocumentFormat* pdf) {
-    const std::vector<ReadCardLine> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
-    const std::vector<ReadCardLine> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
-    return Export(Panes{cards, cardLines, answerLines, pdf}, run, factory, ui, batch);
+                           ExportUi& ui, FileBatch& batch, const OtherFormats& others) {
+    return Export(Panes(cards, others, false), run, factory, ui, batch);
 }
 
 bool ExportDocuments(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory, ExportUi& ui,
-                     FileBatch& batch, const DocumentFormat* pdf) {
-    const std::vector<ReadCardLine> cardLines = PaneDocumentLines(cards, PaneKind::Cards);
-    const std::vector<ReadCardLine> answerLines = PaneDocumentLines(cards, PaneKind::Answers);
-    const std::vector<solve::CardSolutions> solutions = solve::SolveCards(cards);
-    return Export(Panes{cards, cardLines, answerLines, pdf, &solutions}, run, factory, ui, batch);
+                     FileBatch& batch, const OtherFormats& others) {
+    return Export(Panes(cards, others, true), run, factory, ui, batch);
 }
 
 bool ExportPaneLines(const std::vector<ReadCardLine>& cardLines, const std::vector<ReadCardLine>& answerLines,
                      const RunOptions& run, const WordFactory& factory, ExportUi& ui, FileBatch& batch) {
-    return Export(Panes{{}, cardLines, answerLines, nullptr}, run, factory, ui, batch);
+    return Export(Panes(cardLines, answerLines), run, factory, ui, batch);
 }
 
-bool IsPdfName(const std::string& fileName) {
-    if (fileName.size() < 4) {
+bool HasExtension(const std::string& fileName, const std::string& suffix) {
+    if (fileName.size() < suffix.size() + 1 || fileName[fileName.size() - suffix.size() - 1] != '.') {
         return false;
     }
-    std::string suffix = fileName.substr(fileName.size() - 4);
-    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return suffix == ".pdf";
+    return std::equal(suffix.begin(), suffix.end(), fileName.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char want, char c) {
+                          return want == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+                      });
+}
+
+const DocumentFormat* OtherFormats::of(const std::string& fileName) const {
+    if (pdf != nullptr && HasExtension(fileName, export_texts::kPdfSuffix)) {
+        return pdf;
+    }
+    if (docx != nullptr && HasExtension(fileName, export_texts::kDocxSuffix)) {
+        return docx;
+    }
+    return nullptr;
 }
 
 }  // namespace quad

@@ -33,8 +33,18 @@ public:
     virtual void showError(const std::string& message) = 0;
 };
 
-// Whether a chosen file name asks for the PDF sheets (its extension is .pdf in any case).
-bool IsPdfName(const std::string& fileName);
+// Whether a chosen file name ends with "." and suffix, in any case: .pdf asks for the PDF sheets.
+bool HasExtension(const std::string& fileName, const std::string& suffix);
+
+// The documents that a chosen file's extension asks for instead of the word processor's: the
+// PDF sheets (.pdf) and the Word document (.docx), each where given.
+struct OtherFormats {
+    const DocumentFormat* pdf = nullptr;
+    const DocumentFormat* docx = nullptr;
+
+    // The format a file name asks for, or null for the word processor's.
+    const DocumentFormat* of(const std::string& fileName) const;
+};
 
 // The lines of the cards' or the answers' document, as the panes show them: for the cards, each
 // card's header, its eight numbered equations and an empty line; for the answers, each card's
@@ -42,20 +52,21 @@ bool IsPdfName(const std::string& fileName);
 std::vector<ReadCardLine> PaneDocumentLines(std::span<const Card> cards, PaneKind pane);
 
 // Saves the cards and the answers as two documents, each through its own application object
-// made by factory; a file chosen with the extension .pdf is made by pdf instead, when given.
+// made by factory; a file chosen with the extension .pdf or .docx is made by that format of
+// others instead, when given.
 // Cancelling a dialog skips that document. Every document goes to batch, which puts them in
 // place together once both are done and before "Готово!". The first failure stops everything
 // and is reported once: the application could not be created, a file could not be written
 // (its name and the system's reason), or the engine failed otherwise. True when nothing failed.
 bool ExportCardsAndAnswers(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory,
-                           ExportUi& ui, FileBatch& batch, const DocumentFormat* pdf = nullptr);
+                           ExportUi& ui, FileBatch& batch, const OtherFormats& others = {});
 
 // The same with a third document after the answers, the worked solutions, skippable like the
 // other two; "Готово!" once the answers are saved.
 bool ExportDocuments(std::span<const Card> cards, const RunOptions& run, const WordFactory& factory, ExportUi& ui,
-                     FileBatch& batch, const DocumentFormat* pdf = nullptr);
+                     FileBatch& batch, const OtherFormats& others = {});
 
-// The same over the two panes' lines, without a PDF choice: the word processor's calls for a
+// The same over the two panes' lines, without other formats: the word processor's calls for a
 // document are those of its lines.
 bool ExportPaneLines(const std::vector<ReadCardLine>& cardLines, const std::vector<ReadCardLine>& answerLines,
                      const RunOptions& run, const WordFactory& factory, ExportUi& ui, FileBatch& batch);

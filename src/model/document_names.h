@@ -21,6 +21,7 @@ inline constexpr const char* kSolutionsSuffix = "_решения";
 // The extensions of the documents' files.
 inline constexpr const char* kRtfSuffix = "rtf";
 inline constexpr const char* kPdfSuffix = "pdf";
+inline constexpr const char* kDocxSuffix = "docx";
 
 }  // namespace document_texts
 

@@ -22,7 +22,7 @@
 
 #include "typeset/font_subset.h"
 #include "typeset/pdf_sheets.h"
-#include "typeset/sheet_texts.h"
+#include "model/sheet_texts.h"
 
 namespace quad {
 

@@ -13,7 +13,7 @@
 #include "model/document_names.h"
 #include "text/markup_text.h"
 #include "typeset/pdf_document.h"
-#include "typeset/sheet_texts.h"
+#include "model/sheet_texts.h"
 #include "typeset/sheets.h"
 
 namespace quad {
@@ -64,30 +64,6 @@ std::string PdfFormat::render(std::span<const Card> cards, PaneKind pane, const 
         }
     }
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
-
-SheetMetadata MetadataOf(std::span<const Card> cards, PaneKind pane, const SheetSetup& setup) {
-    SheetMetadata metadata;
-    metadata.title = DocumentName(pane);
-    if (cards.empty()) {
-        return metadata;
-    }
-    const int32_t first = cards.front().number;
-    const int32_t last = cards.back().number;
-    metadata.title +=
-        " " + std::to_string(first) + (last != first ? sheet_texts::kRangeDash + std::to_string(last) : "");
-    if (!cards.front().stamp.empty()) {
-        metadata.title += ". " + cards.front().stamp;
-    }
-    metadata.subject = RunFactsText(setup, first, last);
-    // The same facts one by one, each option a keyword of its own.
-    for (std::string fact : RunFacts(setup, first, last)) {
-        for (size_t comma; (comma = fact.find(", ")) != std::string::npos;) {
-            fact.replace(comma, 2, "; ");
-        }
-        metadata.keywords += (metadata.keywords.empty() ? "" : "; ") + fact;
-    }
-    return metadata;
 }
 
 std::string XmpPacket(const SheetMetadata& metadata) {

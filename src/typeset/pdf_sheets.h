@@ -8,7 +8,7 @@
 
 #include "model/document_format.h"
 #include "notation/notation.h"
-#include "typeset/run_facts.h"
+#include "model/run_facts.h"
 
 namespace quad {
 
@@ -26,14 +26,6 @@ private:
     SheetSetup m_setup;
 };
 
-// What a PDF of the sheets says of itself: its title, and in its XMP metadata its subject and
-// keywords, the same facts as its footers.
-struct SheetMetadata {
-    std::string title;
-    std::string subject;
-    std::string keywords;
-};
-SheetMetadata MetadataOf(std::span<const Card> cards, PaneKind pane, const SheetSetup& setup);
 // The XMP packet of metadata, as QPdfWriter embeds it.
 std::string XmpPacket(const SheetMetadata& metadata);
 

@@ -12,7 +12,7 @@
 
 #include "notation/formula_pieces.h"
 #include "solve/solution_text.h"
-#include "typeset/sheet_texts.h"
+#include "model/sheet_texts.h"
 
 namespace quad {
 

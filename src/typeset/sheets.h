@@ -13,7 +13,7 @@
 #include "notation/notation.h"
 #include "notation/notation_read.h"
 #include "typeset/line_box.h"
-#include "typeset/run_facts.h"
+#include "model/run_facts.h"
 
 class QPagedPaintDevice;
 class QPainter;

@@ -49,6 +49,10 @@ RequestFields FieldsOf(const val& object) {
     if (object.hasOwnProperty("stamp") && !object["stamp"].isUndefined() && !object["stamp"].isNull()) {
         fields.stamp = object["stamp"].as<std::string>();
     }
+    // Fields kept from before the key could be chosen have none: answers in blocks.
+    if (const std::string key = Text(object, "key"); !key.empty()) {
+        fields.key = key;
+    }
     return fields;
 }
 
@@ -63,6 +67,7 @@ val ObjectOf(const RequestFields& fields) {
     if (fields.stamp) {
         object.set("stamp", *fields.stamp);
     }
+    object.set("key", fields.key);
     return object;
 }
 
@@ -113,6 +118,10 @@ val PageTexts() {
     t.set("downloadAnswersText", std::string(web_texts::kDownloadAnswersText));
     t.set("downloadSolutionsRtf", std::string(web_texts::kDownloadSolutionsRtf));
     t.set("downloadSolutionsText", std::string(web_texts::kDownloadSolutionsText));
+    t.set("downloadCardsDocx", std::string(web_texts::kDownloadCardsDocx));
+    t.set("downloadAnswersDocx", std::string(web_texts::kDownloadAnswersDocx));
+    t.set("downloadSolutionsDocx", std::string(web_texts::kDownloadSolutionsDocx));
+    t.set("keyStrips", std::string(texts::kKeyStrips));
     t.set("solutionsTitle", std::string(texts::kSolutionsTab));
     t.set("titleField", std::string(texts::kTitleField));
     t.set("titlePlaceholder", std::string(texts::kTitlePlaceholder));
@@ -183,7 +192,7 @@ val RunJs(const val& fields, const std::string& newSeries, const std::string& no
     const WebRun& run = ShownRun();
     val result = val::object();
     result.set("ok", true);
-    result.set("link", LinkOf(run.options, run.seed));
+    result.set("link", LinkOf(run.options, run.seed, run.key));
     result.set("seed", std::to_string(run.seed));
     result.set("count", static_cast<double>(run.cards.size()));
     // "Ответы проверены: 240 из 240", and for a key that disagrees what the page says instead of
@@ -367,8 +376,17 @@ val DownloadsJs(const std::array<Download, 3>& files) {
     return list;
 }
 
-val RtfDocumentsJs() { return DownloadsJs(RtfDocuments(ShownRun())); }
-val TextFilesJs() { return DownloadsJs(TextFiles(ShownRun())); }
+// The shown run's files of a kind ("rtf", "docx" or "text"): its cards, answers and solutions.
+val FilesJs(const std::string& kind) {
+    const WebRun& run = ShownRun();
+    if (kind == "rtf") {
+        return DownloadsJs(RtfDocuments(run));
+    }
+    if (kind == "docx") {
+        return DownloadsJs(DocxDocuments(run));
+    }
+    return DownloadsJs(TextFiles(run));
+}
 
 }  // namespace
 
@@ -380,8 +398,7 @@ EMSCRIPTEN_BINDINGS(quadcards) {
     emscripten::function("cardsJson", &CardsJson);
     emscripten::function("cardView", &CardViewJs);
     emscripten::function("solutionsView", &SolutionsViewJs);
-    emscripten::function("rtfDocuments", &RtfDocumentsJs);
-    emscripten::function("textFiles", &TextFilesJs);
+    emscripten::function("files", &FilesJs);
 }
 
 }  // namespace quad::web

@@ -7,6 +7,7 @@
 #include "run/front_texts.h"
 #include "run/request.h"
 #include "run/run_service.h"
+#include "export/docx_document.h"
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
@@ -33,6 +34,7 @@ constexpr LinkParameter kLinkParameters[] = {
     {.name = "from", .field = &RequestFields::from}, {.name = "to", .field = &RequestFields::to},
     {.name = "kind", .field = &RequestFields::kind}, {.name = "roots", .field = &RequestFields::roots},
     {.name = "vary", .field = &RequestFields::vary}, {.name = "seed", .field = &RequestFields::seed},
+    {.name = "key", .field = &RequestFields::key},
 };
 // The text of the headers may be missing, which is not the same as empty; older links name it
 // stamp.
@@ -139,7 +141,8 @@ RequestReading ReadRequest(const RequestFields& fields) {
                                                                     .roots = fields.roots,
                                                                     .vary = fields.vary,
                                                                     .series = fields.seed,
-                                                                    .title = fields.stamp});
+                                                                    .title = fields.stamp,
+                                                                    .key = fields.key});
     if (reading.problem) {
         return {std::nullopt, {NamesOf(reading.problem->field).parameter, reading.problem->message}};
     }
@@ -195,7 +198,7 @@ std::optional<FieldProblem> ReadLink(std::string_view fragment, RequestFields& f
     return std::nullopt;
 }
 
-std::string LinkOf(const RunOptions& options, uint64_t seed) {
+std::string LinkOf(const RunOptions& options, uint64_t seed, KeyLayout key) {
     std::string link = "from=" + std::to_string(options.first) + "&to=" + std::to_string(options.last);
     if (options.equationKind) {
         link += std::string("&kind=") + EnglishWord(*options.equationKind, kKindWords);
@@ -206,6 +209,9 @@ std::string LinkOf(const RunOptions& options, uint64_t seed) {
     link += std::string("&vary=") + (options.varyOrder ? "1" : "0");
     link += "&seed=" + std::to_string(seed);
     link += "&" + std::string(kTitleParameter) + "=" + PercentEncoded(options.stamp);
+    if (key == KeyLayout::Strips) {
+        link += "&key=strips";
+    }
     return link;
 }
 
@@ -215,6 +221,7 @@ WebRun MakeRun(const RunRequest& request, uint64_t newSeries, const std::string&
     WebRun run;
     run.options = plan.options;
     run.seed = plan.series;
+    run.key = request.key;
     WebSink sink(progress, run.cards);
     run.report = MakeCheckedRun(plan, sink);
     return run;
@@ -251,6 +258,15 @@ std::array<Download, 3> RtfDocuments(const WebRun& run) {
     const RtfFormat rtf;
     const auto document = [&](PaneKind kind) {
         return Download{ProposedName(stem, kind) + "." + export_texts::kDefaultSuffix, rtf.render(run.cards, kind)};
+    };
+    return {document(PaneKind::Cards), document(PaneKind::Answers), document(PaneKind::Solutions)};
+}
+
+std::array<Download, 3> DocxDocuments(const WebRun& run) {
+    const std::string stem = FileStem(run.options);
+    const DocxFormat docx(SheetSetup{.series = run.seed, .run = run.options, .key = run.key});
+    const auto document = [&](PaneKind kind) {
+        return Download{ProposedName(stem, kind) + "." + export_texts::kDocxSuffix, docx.render(run.cards, kind)};
     };
     return {document(PaneKind::Cards), document(PaneKind::Answers), document(PaneKind::Solutions)};
 }

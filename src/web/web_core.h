@@ -27,10 +27,12 @@ struct RequestFields {
     std::string vary = "0";
     std::string seed;
     std::optional<std::string> stamp;
+    // "blocks" or "strips": how the documents lay out the answers.
+    std::string key = "blocks";
 };
 
-// A field that cannot be read ("from", "to", "kind", "roots", "vary", "seed", "stamp", or
-// "link" for the link itself) and what the teacher is told.
+// A field that cannot be read ("from", "to", "kind", "roots", "vary", "seed", "stamp", "key",
+// or "link" for the link itself) and what the teacher is told.
 struct FieldProblem {
     std::string field;
     std::string message;
@@ -51,14 +53,15 @@ RequestReading ReadRequest(const RequestFields& fields);
 std::optional<FieldProblem> ReadLink(std::string_view fragment, RequestFields& fields);
 
 // The fragment that repeats a run: every choice, the series and the text of the headers (its
-// title, or the time stamp it was made with) as title=, percent-encoded. A link may give that
-// text as stamp= too, as older links do.
-std::string LinkOf(const RunOptions& options, uint64_t seed);
+// title, or the time stamp it was made with) as title=, percent-encoded, and key=strips for
+// answers in strips. A link may give that text as stamp= too, as older links do.
+std::string LinkOf(const RunOptions& options, uint64_t seed, KeyLayout key = KeyLayout::Blocks);
 
 // A run the page shows: its choices, series and cards.
 struct WebRun {
     RunOptions options;
     uint64_t seed = 0;
+    KeyLayout key = KeyLayout::Blocks;
     std::vector<Card> cards;
     // Every answer checked as its card was made: nothing of a run with a mismatch is offered.
     solve::CheckReport report;
@@ -95,6 +98,8 @@ struct Download {
 // The cards, the answers and the worked solutions as the command line's --save-dir writes them,
 // under the names the window proposes.
 std::array<Download, 3> RtfDocuments(const WebRun& run);
+// The same as Word documents, as --save-dir writes them with --format docx.
+std::array<Download, 3> DocxDocuments(const WebRun& run);
 // The cards, the answers and the solutions texts as the command line's --cards, --answers and
 // --solutions write them.
 std::array<Download, 3> TextFiles(const WebRun& run);

@@ -138,7 +138,7 @@ TEST_F(SaveTest, EveryDocumentSavedThroughItsDialog) {
     for (const ShownDialog& shown : m_shown) {
         EXPECT_EQ(shown.filters,
                   QStringList({QStringLiteral("Текст в формате RTF (*.rtf)"), QStringLiteral("PDF (*.pdf)"),
-                               QStringLiteral("Все файлы (*)")}));
+                               QStringLiteral("Документ Word (*.docx)"), QStringLiteral("Все файлы (*)")}));
         EXPECT_EQ(shown.suffix, QStringLiteral("rtf"));
         EXPECT_TRUE(shown.confirmsOverwrite);
         EXPECT_TRUE(shown.resizable);
@@ -388,7 +388,8 @@ TEST_F(SaveTest, StampTypedAsItStandsInTheDocuments) {
 // series and stamp the documents are the same, byte for byte (the PDF sheets in their text).
 TEST_F(SaveTest, CommandLineDocumentsAreTheWindowsDocuments) {
     answerDialogs({QStringLiteral("к.rtf"), QStringLiteral("о.rtf"), QStringLiteral("р.rtf"), QStringLiteral("к.pdf"),
-                   QStringLiteral("о.pdf"), QStringLiteral("р.pdf")});
+                   QStringLiteral("о.pdf"), QStringLiteral("р.pdf"), QStringLiteral("к.docx"), QStringLiteral("о.docx"),
+                   QStringLiteral("р.docx")});
     const std::string stamp = "(x^ 1/2)";
     MainWindow& window = open(29, stamp);
     choose("RadioButton7");
@@ -398,13 +399,14 @@ TEST_F(SaveTest, CommandLineDocumentsAreTheWindowsDocuments) {
     window.BitBtn1Click();
     window.BitBtn2Click();
     window.BitBtn2Click();
+    window.BitBtn2Click();
     ASSERT_TRUE(m_errors.isEmpty()) << m_errors.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("cli")));
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunCli({"--kind", "all", "--roots", "real", "--vary", "--from", "5", "--to", "16", "--seed",
                       "29", "--stamp", stamp, "--save-dir", path(QStringLiteral("cli")).toStdString(),
-                      "--format", "rtf,pdf"},
+                      "--format", "rtf,pdf,docx"},
                      out, err),
               0)
         << err.str();
@@ -417,6 +419,12 @@ TEST_F(SaveTest, CommandLineDocumentsAreTheWindowsDocuments) {
     EXPECT_EQ(PdfText(path(stem + QStringLiteral("ответы.pdf"))), PdfText(path(QStringLiteral("о.pdf"))));
     EXPECT_EQ(ReadWhole(path(stem + QStringLiteral("решения.rtf"))), ReadWhole(path(QStringLiteral("р.rtf"))));
     EXPECT_EQ(PdfText(path(stem + QStringLiteral("решения.pdf"))), PdfText(path(QStringLiteral("р.pdf"))));
+    for (const auto& [document, name] : {std::pair{"карточки.docx", "к.docx"}, std::pair{"ответы.docx", "о.docx"},
+                                         std::pair{"решения.docx", "р.docx"}}) {
+        const std::string saved = ReadWhole(path(QString::fromUtf8(name)));
+        EXPECT_EQ(saved.rfind("PK\x03\x04", 0), 0u) << name;
+        EXPECT_EQ(ReadWhole(path(stem + QString::fromUtf8(document))), saved) << name;
+    }
 }
 
 // Without the seam the window's own dialog runs modally; a user types a name and accepts.
@@ -451,29 +459,37 @@ TEST_F(SaveTest, PdfNamesGiveTypesetSheets) {
     EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.rtf")}).isEmpty());
 }
 
-// The user picks "PDF (*.pdf)" and types a name without an extension.
-TEST_F(SaveTest, PdfFilterCompletesTypedNamesWithPdf) {
+// The user picks "PDF (*.pdf)" or "Документ Word (*.docx)" and types names without an extension.
+TEST_F(SaveTest, ChosenFilterCompletesTypedNames) {
     runCards();
-    const int accepted = saveThroughRealDialog([this](QFileDialog& dialog, int shown) {
-        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        ASSERT_NE(types, nullptr);
-        if (shown == 0) {
-            // As the box does when the user picks an entry.
-            const int pdf = types->findText(QStringLiteral("PDF (*.pdf)"));
-            types->setCurrentIndex(pdf);
-            emit types->activated(pdf);
-            emit types->textActivated(types->itemText(pdf));
-        } else {
-            // The kind chosen for the cards is still chosen for the next documents.
-            EXPECT_EQ(types->currentText(), QStringLiteral("PDF (*.pdf)"));
+    const struct {
+        QString filter;
+        QString suffix;
+        std::string magic;
+    } kinds[] = {{QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"), "%PDF-"},
+                 {QStringLiteral("Документ Word (*.docx)"), QStringLiteral(".docx"), "PK\x03\x04"}};
+    for (const auto& kind : kinds) {
+        const int accepted = saveThroughRealDialog([this, &kind](QFileDialog& dialog, int shown) {
+            auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            if (shown == 0) {
+                // As the box does when the user picks an entry.
+                const int index = types->findText(kind.filter);
+                types->setCurrentIndex(index);
+                emit types->activated(index);
+                emit types->textActivated(types->itemText(index));
+            } else {
+                // The kind chosen for the cards is still chosen for the next documents.
+                EXPECT_EQ(types->currentText(), kind.filter);
+            }
+            static const QString kNames[] = {QStringLiteral("к"), QStringLiteral("о"), QStringLiteral("р")};
+            typeName(dialog, kNames[shown]);
+        });
+        EXPECT_EQ(accepted, 3);
+        for (const QString& name : {QStringLiteral("к"), QStringLiteral("о"), QStringLiteral("р")}) {
+            EXPECT_EQ(ReadWhole(path(name + kind.suffix)).rfind(kind.magic, 0), 0u) << (name + kind.suffix).toStdString();
         }
-        static const QString kNames[] = {QStringLiteral("к"), QStringLiteral("о"), QStringLiteral("р")};
-        typeName(dialog, kNames[shown]);
-    });
-    EXPECT_EQ(accepted, 3);
-    EXPECT_EQ(ReadWhole(path(QStringLiteral("р.pdf"))).rfind("%PDF-", 0), 0u);
-    EXPECT_EQ(ReadWhole(path(QStringLiteral("к.pdf"))).rfind("%PDF-", 0), 0u);
-    EXPECT_EQ(ReadWhole(path(QStringLiteral("о.pdf"))).rfind("%PDF-", 0), 0u);
+    }
 }
 
 TEST(SaveDialogFilters, PipeSeparatedFilterBecomesQtFilters) {

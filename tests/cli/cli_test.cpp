@@ -47,7 +47,7 @@ TEST(Cli, BadInputNamesTheOptionAndExitsWithTwo) {
         {{"--seed", "-1"}, "--seed"},
         {{"--colour"}, "--colour"},
         {{"--cards", "/nonexistent-folder/cards.txt"}, "--cards"},
-        // Strips are a layout of the PDF sheets only.
+        // Strips are a layout of the PDF sheets and the DOCX only.
         {{"--key", "strips"}, "--key"},
         {{"--key", "strips", "--save-dir", "/tmp", "--format", "rtf"}, "--key"},
     };

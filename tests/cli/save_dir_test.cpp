@@ -104,7 +104,8 @@ TEST_P(SaveDirFormats, DocumentsOfEveryFormatAskedForInOrder) {
         for (const char* document : {"карточки", "ответы", "решения"}) {
             const fs::path file = dir / ("Зелк_ВсеВиды_вещ_1-3_" + std::string(document) + "." + suffix);
             reported += "Сохранено: " + file.string() + "\n";
-            EXPECT_EQ(Read(file).rfind(suffix == "pdf" ? "%PDF-" : "{\\rtf1", 0), 0u) << file;
+            const char* magic = suffix == "pdf" ? "%PDF-" : suffix == "docx" ? "PK\x03\x04" : "{\\rtf1";
+            EXPECT_EQ(Read(file).rfind(magic, 0), 0u) << file;
         }
     }
     EXPECT_EQ(out.str(), reported);
@@ -116,13 +117,26 @@ INSTANTIATE_TEST_SUITE_P(Formats, SaveDirFormats,
                          testing::Values(FormatCase{"RtfByDefault", "", {"rtf"}},
                                          FormatCase{"Rtf", "rtf", {"rtf"}}, FormatCase{"Pdf", "pdf", {"pdf"}},
                                          FormatCase{"Both", "rtf,pdf", {"rtf", "pdf"}},
-                                         FormatCase{"BothPdfFirst", "pdf,rtf", {"pdf", "rtf"}}),
+                                         FormatCase{"BothPdfFirst", "pdf,rtf", {"pdf", "rtf"}},
+                                         FormatCase{"Docx", "docx", {"docx"}},
+                                         FormatCase{"AllThree", "docx,rtf,pdf", {"docx", "rtf", "pdf"}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SaveDir, FormatIsCheckedAndNeedsAFolder) {
-    EXPECT_EQ(run({"--save-dir", dir.string(), "--format", "docx"}), 2);
-    EXPECT_EQ(err.str(),
-              "quadcards-cli: --format: неизвестный вид документов \"docx\" (rtf, pdf или rtf,pdf)\n");
+    const struct {
+        const char* format;
+        const char* message;
+    } refused[] = {
+        {"odt", "неизвестный вид документов \"odt\" (rtf, pdf или docx через запятую)"},
+        {"rtf,", "неизвестный вид документов \"\" (rtf, pdf или docx через запятую)"},
+        {"RTF", "неизвестный вид документов \"RTF\" (rtf, pdf или docx через запятую)"},
+        {"pdf,docx,pdf", "вид документов \"pdf\" назван дважды"},
+    };
+    for (const auto& c : refused) {
+        err.str("");
+        EXPECT_EQ(run({"--save-dir", dir.string(), "--format", c.format}), 2) << c.format;
+        EXPECT_EQ(err.str(), std::string("quadcards-cli: --format: ") + c.message + "\n");
+    }
     err.str("");
     EXPECT_EQ(run({"--format", "pdf"}), 2);
     EXPECT_EQ(err.str(), "quadcards-cli: --format: документы сохраняются только вместе с --save-dir\n");

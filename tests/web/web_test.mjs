@@ -27,19 +27,21 @@ function scratchDir() {
   return dir;
 }
 
-// What the command line writes for the same run: the three texts and the three RTF documents.
-function cliRun({ from, to, kind, roots, vary, seed, stamp }) {
+// What the command line writes for the same run: the three texts, and the three RTF and three
+// DOCX documents.
+function cliRun({ from, to, kind, roots, vary, seed, stamp, key }) {
   const dir = scratchDir();
   const cards = path.join(dir, 'cards.txt');
   const answers = path.join(dir, 'answers.txt');
   const solutions = path.join(dir, 'solutions.txt');
   const argv = ['--from', String(from), '--to', String(to), '--kind', kind, '--roots', roots,
     '--seed', String(seed), '--stamp', stamp, '--cards', cards, '--answers', answers, '--solutions', solutions,
-    '--save-dir', dir];
+    '--save-dir', dir, '--format', 'rtf,docx'];
   if (vary) argv.push('--vary');
+  if (key) argv.push('--key', key);
   const run = spawnSync(kCli, argv, { encoding: 'utf8' });
   assert.equal(run.status, 0, `quadcards-cli ${argv.join(' ')}: ${run.stderr}`);
-  const documents = fs.readdirSync(dir).filter((name) => name.endsWith('.rtf'));
+  const documents = fs.readdirSync(dir).filter((name) => name.endsWith('.rtf') || name.endsWith('.docx'));
   const rtf = (suffix) => {
     const name = documents.find((n) => n.endsWith(suffix));
     assert.ok(name, `no ${suffix} among ${documents}`);
@@ -52,11 +54,14 @@ function cliRun({ from, to, kind, roots, vary, seed, stamp }) {
     cardsRtf: rtf('_карточки.rtf'),
     answersRtf: rtf('_ответы.rtf'),
     solutionsRtf: rtf('_решения.rtf'),
+    cardsDocx: rtf('_карточки.docx'),
+    answersDocx: rtf('_ответы.docx'),
+    solutionsDocx: rtf('_решения.docx'),
   };
 }
 
-function linkOf({ from, to, kind, roots, vary, seed, stamp }) {
-  return new URLSearchParams({ from, to, kind, roots, vary: vary ? '1' : '0', seed, title: stamp })
+function linkOf({ from, to, kind, roots, vary, seed, stamp, key }) {
+  return new URLSearchParams({ from, to, kind, roots, vary: vary ? '1' : '0', seed, title: stamp, ...(key ? { key } : {}) })
     .toString().replace(/\+/g, '%20');
 }
 
@@ -119,6 +124,13 @@ async function checkDownloads(page, run, what) {
   assert.equal(answersRtf.name, expected.answersRtf.name);
   assert.equal(cardsText.name, expected.cardsRtf.name.replace(/\.rtf$/, '.txt'));
   assert.equal(answersText.name, expected.answersRtf.name.replace(/\.rtf$/, '.txt'));
+  // The Word documents, packed in the page by the same deflate as natively.
+  for (const [button, file] of [['#docx-cards', expected.cardsDocx], ['#docx-answers', expected.answersDocx],
+    ['#docx-solutions', expected.solutionsDocx]]) {
+    const docx = await download(page, button);
+    sameBytes(docx.bytes, file.bytes, `${what}: ${button}`);
+    assert.equal(docx.name, file.name);
+  }
   return expected;
 }
 
@@ -130,7 +142,7 @@ function test(name, body) {
 const kKinds = ['incomplete', 'complete', 'reduced', 'all'];
 const kRoots = ['integer', 'rational', 'real'];
 
-test('every kind, root kind and arrangement downloads the command line\'s texts and RTF', async () => {
+test('every kind, root kind and arrangement downloads the command line\'s texts, RTF and DOCX', async () => {
   const page = await freshPage();
   let index = 0;
   for (const kind of kKinds) {
@@ -138,7 +150,8 @@ test('every kind, root kind and arrangement downloads the command line\'s texts 
       for (const vary of [false, true]) {
         const from = 1 + (index % 5) * 37;
         const run = { from, to: from + 6 + (index % 3), kind, roots, vary, seed: 1000 + index * 7919,
-          stamp: index % 4 === 3 ? '(урок 5 & «итог»)' : '(15.12.2026 09:05:00)' };
+          stamp: index % 4 === 3 ? '(урок 5 & «итог»)' : '(15.12.2026 09:05:00)',
+          ...(index % 3 === 1 ? { key: 'strips' } : {}) };
         ++index;
         await page.goto('about:blank');
         await page.goto('file://' + path.resolve(kPage) + '#' + linkOf(run));
@@ -163,6 +176,30 @@ test('a link with Russian words makes the cards of the English ones, and a secon
     assert.equal(hash, '#' + linkOf(run));
     await page.close();
   }
+});
+
+test('answers in strips: the check box, the link and the remembered options carry them', async () => {
+  const page = await freshPage('from=1&to=2&kind=all&roots=integer&vary=0&seed=5&title=t&key=strips');
+  await waitForRun(page, 1);
+  assert.equal(await page.$eval('#key', (e) => e.checked), true);
+  assert.equal(new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('key'), 'strips');
+  await page.click('#key');
+  await page.click('#generate');
+  await waitForRun(page, 2);
+  assert.equal(new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('key'), null);
+  await page.click('#key');
+  await page.click('#generate');
+  await waitForRun(page, 3);
+  const again = await freshPage();
+  assert.equal(await again.$eval('#key', (e) => e.checked), true);
+  // The tests after this one begin with answers in blocks again.
+  await again.click('#key');
+  await again.click('#generate');
+  await waitForRun(again, 1);
+  const wrong = await freshPage('from=1&to=2&key=table');
+  assert.match(await wrong.$eval('#problem-key', (e) => e.textContent), /^Ответы в листах: нужно blocks/);
+  assert.deepEqual([...page.errors, ...again.errors, ...wrong.errors], []);
+  await Promise.all([page.close(), again.close(), wrong.close()]);
 });
 
 test('the form makes a run whose link and downloads repeat it, and the options are remembered', async () => {

@@ -18,10 +18,12 @@
 #include <sstream>
 #include <thread>
 
+#include "export/docx_document.h"
 #include "export/rtf_engine.h"
 #include "export/word_export.h"
 #include "gen/card_run.h"
 #include "gen/random_source.h"
+#include "notation/notation.h"
 #include "support/temp_files.h"
 
 extern char** environ;
@@ -386,6 +388,140 @@ TEST(OfficePages, NoCardOrAnswerBlockSplitAcrossPages) {
         }
         EXPECT_EQ(blocks, 40) << name;
     }
+}
+
+}  // namespace
+}  // namespace quad
+
+namespace quad {
+namespace {
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// The Word documents as LibreOffice opens them: every card whole on a page in its frame, the
+// page fields of the footer counted, every equation and answer a formula object, and no formula
+// that its reader could not parse ("¿" is where LibreOffice shows one).
+class OfficeDocx : public testing::Test {
+protected:
+    static constexpr int32_t kCards = 14;
+
+    static void SetUpTestSuite() {
+        s_folder = std::make_unique<test::TempFolder>("quadcards-docx");
+        const fs::path dir = s_folder->path();
+        const std::string soffice = FindOnPath("soffice");
+        ASSERT_FALSE(soffice.empty());
+        s_options.last = kCards;
+        s_options.equationKind = EquationKind::AllKinds;
+        s_options.rootKind = RootKind::Real;
+        s_options.stamp = "8А класс";
+        GeneratorState st;
+        SeededRandomSource rng(5);
+        CardList run;
+        RunCards(st, rng, s_options, run);
+        s_run = run.cards;
+        const SheetSetup blocks{.series = 5, .run = s_options};
+        const SheetSetup strips{.series = 5, .run = s_options, .key = KeyLayout::Strips};
+        const std::pair<const char*, std::string> documents[] = {
+            {"cards", DocxFormat(blocks).render(s_run, PaneKind::Cards)},
+            {"answers", DocxFormat(blocks).render(s_run, PaneKind::Answers)},
+            {"strips", DocxFormat(strips).render(s_run, PaneKind::Answers)},
+            {"solutions", DocxFormat(blocks).render(s_run, PaneKind::Solutions)},
+        };
+        std::vector<std::string> pdf = {soffice, "-env:UserInstallation=file://" + (dir / "profile").string(),
+                                        "--headless", "--norestore", "--convert-to", "pdf", "--outdir",
+                                        (dir / "out").string()};
+        std::vector<std::string> fodt = pdf;
+        fodt[5] = "fodt";
+        for (const auto& [name, bytes] : documents) {
+            const fs::path file = dir / (std::string(name) + ".docx");
+            std::ofstream(file, std::ios::binary) << bytes;
+            pdf.push_back(file.string());
+            fodt.push_back(file.string());
+        }
+        ASSERT_EQ(RunProgram(pdf, std::chrono::seconds(300)), 0);
+        ASSERT_EQ(RunProgram(fodt, std::chrono::seconds(300)), 0);
+    }
+    static void TearDownTestSuite() { s_folder.reset(); }
+
+    // The pages, without the empty one after the last page's form feed.
+    static std::vector<Lines> Pages(const std::string& name) {
+        std::vector<Lines> pages =
+            PdfPages(s_folder->path() / "out" / (name + ".pdf"), s_folder->path() / (name + ".txt"));
+        while (!pages.empty() && pages.back().empty()) {
+            pages.pop_back();
+        }
+        return pages;
+    }
+    static std::string Flat(const std::string& name) { return Read(s_folder->path() / "out" / (name + ".fodt")); }
+
+    static inline std::unique_ptr<test::TempFolder> s_folder;
+    static inline RunOptions s_options;
+    static inline std::vector<Card> s_run;
+};
+
+TEST_F(OfficeDocx, EveryCardAndStripWholeOnItsPageWithTheFooterCounted) {
+    for (const std::string name : {"cards", "strips", "answers"}) {
+        const std::vector<Lines> pages = Pages(name);
+        ASSERT_GE(pages.size(), 2u) << name;
+        int32_t headers = 0;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            std::string page;
+            for (const std::string& line : pages[p]) {
+                page += line + "\n";
+            }
+            const size_t onPage = Occurrences(page, "Вариант ");
+            headers += static_cast<int32_t>(onPage);
+            // A card's eight numbered lines are on the page of its header.
+            for (int k = 1; k <= kCardLines; ++k) {
+                EXPECT_EQ(Occurrences(page, std::to_string(k) + ")"), onPage) << name << ", page " << p + 1 << ", " << k << ")";
+            }
+            EXPECT_NE(page.find("серия 5 · все виды, вещественные корни · карточки 1–14"), std::string::npos)
+                << name << ", page " << p + 1;
+            EXPECT_NE(page.find("стр. " + std::to_string(p + 1) + " из " + std::to_string(pages.size())),
+                      std::string::npos)
+                << name << ", page " << p + 1;
+            EXPECT_EQ(page.find("¿"), std::string::npos) << name << ", page " << p + 1;
+        }
+        EXPECT_EQ(headers, kCards) << name;
+    }
+}
+
+TEST_F(OfficeDocx, EveryEquationAndAnswerIsAFormulaObject) {
+    const std::string open = "<annotation encoding=\"StarMath 5.0\">";
+    size_t noRoots = 0;
+    for (const Card& card : s_run) {
+        for (const Formula& answer : card.answers) {
+            noRoots += NotationOf(answer) == kNoRealRoots ? 1 : 0;
+        }
+    }
+    const size_t lines = static_cast<size_t>(kCards) * kCardLines;
+    EXPECT_EQ(Occurrences(Flat("cards"), open), lines);
+    EXPECT_EQ(Occurrences(Flat("answers"), open), lines - noRoots);
+    EXPECT_EQ(Occurrences(Flat("strips"), open), lines - noRoots);
+    // Each card's equations: x² raised, the fractions built up.
+    const std::string cards = Flat("cards");
+    EXPECT_EQ(Occurrences(cards, "{x} ^ {2}"), lines);
+}
+
+TEST_F(OfficeDocx, SolutionsOpenWithoutAFormulaTheReaderCannotParse) {
+    const std::vector<Lines> pages = Pages("solutions");
+    std::string all;
+    for (const Lines& page : pages) {
+        for (const std::string& line : page) {
+            all += line + "\n";
+        }
+    }
+    EXPECT_EQ(all.find("¿"), std::string::npos) << all.substr(0, 2000);
+    for (const Card& card : s_run) {
+        EXPECT_NE(all.find("Вариант " + std::to_string(card.number) + ". 8А класс"), std::string::npos);
+    }
+    EXPECT_EQ(Occurrences(all, "Ответ"), static_cast<size_t>(kCards) * kCardLines);
 }
 
 }  // namespace

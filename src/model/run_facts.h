@@ -1,4 +1,5 @@
-// What the typeset sheets say about their run besides the cards: the facts that make it again.
+// What the sheets and the documents laid out like them say about their run besides the cards:
+// the facts that make it again.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <span>
+
+#include "model/document_format.h"
 #include "model/sheet_setup.h"
 
 namespace quad {
@@ -20,5 +24,14 @@ std::string RunFactsText(const SheetSetup& setup, int32_t first, int32_t last);
 
 // "стр. 2 из 5".
 std::string PageText(size_t page, size_t pages);
+
+// What a document of the sheets says of itself: its title (the pane, the cards, the run's
+// title), and in its properties its subject and keywords, the same facts as its footers.
+struct SheetMetadata {
+    std::string title;
+    std::string subject;
+    std::string keywords;
+};
+SheetMetadata MetadataOf(std::span<const Card> cards, PaneKind pane, const SheetSetup& setup);
 
 }  // namespace quad

@@ -1,4 +1,4 @@
-// The typeset sheets' own texts, in one place.
+// The texts of the sheets and of the documents laid out like them, in one place.
 #pragma once
 
 namespace quad::sheet_texts {
