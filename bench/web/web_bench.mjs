@@ -1,6 +1,7 @@
 // The web edition's speed against the native core, in one run: cards 1 to 9999 of all kinds
 // with real roots, varied. Reports the native command line, the WebAssembly core under Node,
-// and the page in headless chromium from "Сформировать" to every card ready, with its memory.
+// and the page in headless chromium from "Сформировать" to every card ready, with its memory;
+// and the three RTF and three Word documents of that run, natively and in the core.
 // node bench/web/web_bench.mjs [--cli build/quadcards-cli] [--core build-web/quadcore.js]
 //                              [--page build-web/quadcards.html]
 import { spawnSync } from 'node:child_process';
@@ -41,10 +42,28 @@ const wasm = [];
 for (let i = 0; i < kRepeats; ++i) {
   const started = process.hrtime.bigint();
   const result = core.run(kRun, '0', '(S)', () => {});
-  const texts = core.textFiles();
+  const texts = core.files('text');
   if (!result.ok || texts[0].bytes.length === 0) throw new Error('the core made no cards');
   wasm.push(Number(process.hrtime.bigint() - started) / 1e6);
 }
+
+// The documents of the run: natively the command line's --save-dir beyond the same run's texts,
+// in the core its downloads.
+const documentTimes = { native: { rtf: [], docx: [] }, wasm: { rtf: [], docx: [] } };
+const folder = fs.mkdtempSync(path.join(fs.realpathSync('/tmp'), 'quadcards-bench-'));
+for (let i = 0; i < kRepeats; ++i) {
+  for (const kind of ['rtf', 'docx']) {
+    const started = process.hrtime.bigint();
+    const run = spawnSync(cli, ['--from', kRun.from, '--to', kRun.to, '--kind', kRun.kind, '--roots', kRun.roots,
+      '--vary', '--seed', kRun.seed, '--stamp', kRun.stamp, '--save-dir', folder, '--format', kind]);
+    if (run.status !== 0) throw new Error(`${cli}: ${run.stderr}`);
+    documentTimes.native[kind].push(Number(process.hrtime.bigint() - started) / 1e6 - Math.min(...native));
+    const inCore = process.hrtime.bigint();
+    if (core.files(kind)[2].bytes.length === 0) throw new Error(`the core made no ${kind}`);
+    documentTimes.wasm[kind].push(Number(process.hrtime.bigint() - inCore) / 1e6);
+  }
+}
+fs.rmSync(folder, { recursive: true, force: true });
 
 // The page: from the click to every card's frame built and "Готово." shown.
 // The resident memory of renderer processes (the page and its worker run in one).
@@ -117,3 +136,10 @@ line('page, click to all cards ready', pageMs, 'ms');
 line('WebAssembly / native', wasmMs / nativeMs, 'x', '<= 2');
 line('page / WebAssembly core', pageMs / wasmMs, 'x', '<= 3');
 line('page memory (renderers, proportional)', memory, 'MB', '< 400');
+for (const where of ['native', 'wasm']) {
+  const rtf = best(documentTimes[where].rtf);
+  const docx = best(documentTimes[where].docx);
+  line(`${where}: RTF documents`, rtf, 'ms');
+  line(`${where}: DOCX documents`, docx, 'ms');
+  line(`${where}: DOCX / RTF`, docx / rtf, 'x', '<= 1');
+}

@@ -50,6 +50,21 @@ struct CompressorFree {
 
 }  // namespace
 
+// What the local header and the directory both say of an entry, from the version it needs to
+// the length of its extra field (none).
+void ZipArchive::PutEntryFields(std::string& out, const Entry& entry) {
+    Put16(out, kVersion);
+    Put16(out, 0);  // flags
+    Put16(out, entry.method);
+    Put16(out, kDosTime);
+    Put16(out, kDosDate);
+    Put32(out, entry.crc);
+    Put32(out, entry.compressedSize);
+    Put32(out, entry.size);
+    Put16(out, static_cast<uint32_t>(entry.name.size()));
+    Put16(out, 0);  // extra field
+}
+
 void ZipArchive::add(std::string_view name, std::string_view bytes) {
     Entry entry;
     entry.name = std::string(name);
@@ -76,16 +91,7 @@ void ZipArchive::add(std::string_view name, std::string_view bytes) {
     entry.compressedSize = Fits32(deflated ? packed.size() : bytes.size());
 
     Put32(m_bytes, kLocalHeader);
-    Put16(m_bytes, kVersion);
-    Put16(m_bytes, 0);
-    Put16(m_bytes, entry.method);
-    Put16(m_bytes, kDosTime);
-    Put16(m_bytes, kDosDate);
-    Put32(m_bytes, entry.crc);
-    Put32(m_bytes, entry.compressedSize);
-    Put32(m_bytes, entry.size);
-    Put16(m_bytes, static_cast<uint32_t>(entry.name.size()));
-    Put16(m_bytes, 0);
+    PutEntryFields(m_bytes, entry);
     m_bytes += entry.name;
     m_bytes.append(deflated ? packed : bytes);
     Fits32(m_bytes.size());
@@ -96,17 +102,8 @@ std::string ZipArchive::finish() && {
     const uint32_t directoryOffset = Fits32(m_bytes.size());
     for (const Entry& entry : m_entries) {
         Put32(m_bytes, kCentralHeader);
-        Put16(m_bytes, kVersion);
-        Put16(m_bytes, kVersion);
-        Put16(m_bytes, 0);
-        Put16(m_bytes, entry.method);
-        Put16(m_bytes, kDosTime);
-        Put16(m_bytes, kDosDate);
-        Put32(m_bytes, entry.crc);
-        Put32(m_bytes, entry.compressedSize);
-        Put32(m_bytes, entry.size);
-        Put16(m_bytes, static_cast<uint32_t>(entry.name.size()));
-        Put16(m_bytes, 0);  // extra field
+        Put16(m_bytes, kVersion);  // made by
+        PutEntryFields(m_bytes, entry);
         Put16(m_bytes, 0);  // comment
         Put16(m_bytes, 0);  // disk
         Put16(m_bytes, 0);  // internal attributes

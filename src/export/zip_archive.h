@@ -29,6 +29,8 @@ private:
         uint16_t method = 0;
         uint32_t offset = 0;
     };
+    static void PutEntryFields(std::string& out, const Entry& entry);
+
     std::vector<Entry> m_entries;
     std::string m_bytes;
 };

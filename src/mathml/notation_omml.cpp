@@ -17,7 +17,11 @@ bool IsEndOfWords(const std::string& mark) { return mark == ":" || mark == "," |
 // whose letters the word processor sets in italic and the rest upright by itself.
 class OmmlWriter {
 public:
-    explicit OmmlWriter(std::string& out) : m_out(out) {}
+    // chains: whether a chain of equalities goes on in formulas of its own, "D = b² − 4ac",
+    // "49 − 24", "25" with "=" as text between them, so that a word processor that never wraps
+    // inside a formula can wrap a long line of work between them (a formula cannot begin with
+    // "=" in every word processor).
+    OmmlWriter(std::string& out, bool chains) : m_out(out), m_chains(chains) {}
 
     // Words, numbering and the marks that end words (":", ",", "." and ";" behind a word) are
     // text; everything between them a formula. A mark followed by a blank ends a formula too
@@ -35,10 +39,19 @@ public:
                 const bool separates = mark && node.text == "," && i + 1 < formula.size() && formula[i + 1].blankBefore;
                 if (node.kind == NodeKind::Words || node.kind == NodeKind::Label || endsWords || separates) {
                     closeMath();
+                    // Words between two equations: the next "=" is the next equation's own.
+                    m_equals = 0;
                     if (blank) {
                         text(" ");
                     }
                     text(node.text);
+                    afterText = true;
+                    continue;
+                }
+                const bool equals = node.kind == NodeKind::Other && node.text == "=";
+                if (equals && m_chains && m_equals > 0) {
+                    closeMath();
+                    text(blank ? " =" : "=");
                     afterText = true;
                     continue;
                 }
@@ -47,6 +60,7 @@ public:
                 }
                 afterText = false;
                 openMath();
+                m_equals += equals ? 1 : 0;
                 write(node);
             }
             // Each numbered answer is a formula of its own.
@@ -156,17 +170,20 @@ private:
     std::string m_text;
     std::string m_run;
     bool m_inMath = false;
+    bool m_chains;
+    // The "=" of the chain written so far since the last words.
+    int m_equals = 0;
 };
 
-void Append(std::string& out, const std::vector<math_tree::Formula>& formulas) {
-    OmmlWriter writer(out);
+void Append(std::string& out, const std::vector<math_tree::Formula>& formulas, bool chains = false) {
+    OmmlWriter writer(out, chains);
     writer.formulas(formulas);
     writer.finish();
 }
 
-std::string Paragraph(const std::vector<math_tree::Formula>& formulas) {
+std::string Paragraph(const std::vector<math_tree::Formula>& formulas, bool chains = false) {
     std::string out;
-    Append(out, formulas);
+    Append(out, formulas, chains);
     return out;
 }
 
@@ -181,7 +198,7 @@ void AppendAnswersOmml(std::string& out, const std::vector<NotationPiece>& answe
 }
 
 void AppendSolutionLineOmml(std::string& out, const std::vector<NotationPiece>& line) {
-    Append(out, math_tree::SolutionLineTree(line));
+    Append(out, math_tree::SolutionLineTree(line), true);
 }
 
 std::string CardLineOmml(const std::vector<NotationPiece>& line) { return Paragraph(math_tree::CardLineTree(line)); }
@@ -189,7 +206,7 @@ std::string CardLineOmml(const std::vector<NotationPiece>& line) { return Paragr
 std::string AnswersOmml(const std::vector<NotationPiece>& answers) { return Paragraph(math_tree::AnswersTree(answers)); }
 
 std::string SolutionLineOmml(const std::vector<NotationPiece>& line) {
-    return Paragraph(math_tree::SolutionLineTree(line));
+    return Paragraph(math_tree::SolutionLineTree(line), true);
 }
 
 }  // namespace quad

@@ -16,7 +16,9 @@ std::string CardLineOmml(const std::vector<NotationPiece>& line);
 // The same for answers: each numbered answer's number as text, its roots one <m:oMath>.
 std::string AnswersOmml(const std::vector<NotationPiece>& answers);
 
-// The same for a line of worked solutions: its words as text between its formulas.
+// The same for a line of worked solutions: its words as text between its formulas, and a chain
+// of equalities a formula per step ("D = b² − 4ac", then "= 49 − 24", "= 25"), between which a
+// long line may wrap.
 std::string SolutionLineOmml(const std::vector<NotationPiece>& line);
 
 // Each of them appended to out, the way a document is written into one growing string.

@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OmmlCase{.name = "SubscriptsDotsAndASquaredParenthesis",
                  .line = "D₁ = k² - ac = (-6)^ - 4 · 9 = 36 - 36 = 0",
-                 .omml = Math(Sub(R("D"), R("1")) + R("=") + Sq(R("k")) + R("−ac=") + Sq(R("(−6)")) +
-                              R("−4·9=36−36=0"))},
+                 .omml = Math(Sub(R("D"), R("1")) + R("=") + Sq(R("k")) + R("−ac")) + T(" = ") +
+                         Math(Sq(R("(−6)")) + R("−4·9")) + T(" = ") + Math(R("36−36")) + T(" = ") + Math(R("0"))},
         OmmlCase{.name = "CommaAndWordsAfterAFormula",
                  .line = "D₁ = 0, уравнение имеет один корень:",
                  .omml = Math(Sub(R("D"), R("1")) + R("=0")) + T(", уравнение имеет один корень:")},
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         OmmlCase{.name = "WordsAlone", .line = "Ответ: корней нет", .omml = T("Ответ: корней нет")},
         OmmlCase{.name = "RootsOfTheFormulaBuiltUp",
                  .line = "x₁ = (-19 - 15)/2 = -17",
-                 .omml = Math(Sub(kX, R("1")) + R("=") + F(R("−19−15"), R("2")) + R("=−17"))},
+                 .omml = Math(Sub(kX, R("1")) + R("=") + F(R("−19−15"), R("2"))) + T(" = ") + Math(R("−17"))},
         OmmlCase{.name = "MarksInTextEscaped",
                  .line = "Ответ: 0 < x",
                  .omml = T("Ответ: ") + Math(R("0&lt;x"))}),

@@ -334,6 +334,30 @@ test('a recent set is listed after a reload and made again byte for byte; an emp
   await page.close();
 });
 
+test('the keyboard reaches every control, and where it is shows', async () => {
+  const page = await freshPage('from=1&to=2&seed=3&title=t');
+  await waitForRun(page, 1);
+  const seen = new Set();
+  for (let step = 0; step < 60; ++step) {
+    await page.keyboard.press('Tab');
+    const focus = await page.evaluate(() => {
+      const e = document.activeElement;
+      if (!e || e === document.body) return null;
+      const style = getComputedStyle(e);
+      return { id: e.id || e.name || e.tagName, style: style.outlineStyle, width: parseFloat(style.outlineWidth) };
+    });
+    if (!focus) continue;
+    seen.add(focus.id);
+    assert.notEqual(focus.style, 'none', `${focus.id} shows no focus`);
+    assert.ok(focus.width >= 2, `${focus.id}: a focus ring ${focus.width} px wide`);
+  }
+  for (const id of ['from', 'to', 'seed', 'stamp', 'kind', 'roots', 'vary', 'key', 'generate', 'copy-link', 'docx-cards', 'tab-cards']) {
+    assert.ok(seen.has(id), `Tab never reaches ${id}: ${[...seen].join(', ')}`);
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('on a phone 390 px wide nothing scrolls sideways, and Enter in a field makes the cards', async () => {
   const page = await freshPage();
   await page.setViewport({ width: 390, height: 900 });

@@ -465,7 +465,9 @@ protected:
     static inline std::vector<Card> s_run;
 };
 
-TEST_F(OfficeDocx, EveryCardAndStripWholeOnItsPageWithTheFooterCounted) {
+// One conversion serves every check: LibreOffice is started once for the suite, not per test.
+TEST_F(OfficeDocx, EveryCardWholeOnItsPageEveryFormulaAnObjectAndNoneUnreadable) {
+    SCOPED_TRACE("every card and strip whole on its page, the footer counted");
     for (const std::string name : {"cards", "strips", "answers"}) {
         const std::vector<Lines> pages = Pages(name);
         ASSERT_GE(pages.size(), 2u) << name;
@@ -490,9 +492,7 @@ TEST_F(OfficeDocx, EveryCardAndStripWholeOnItsPageWithTheFooterCounted) {
         }
         EXPECT_EQ(headers, kCards) << name;
     }
-}
-
-TEST_F(OfficeDocx, EveryEquationAndAnswerIsAFormulaObject) {
+    SCOPED_TRACE("every equation and answer a formula object");
     const std::string open = "<annotation encoding=\"StarMath 5.0\">";
     size_t noRoots = 0;
     for (const Card& card : s_run) {
@@ -507,9 +507,7 @@ TEST_F(OfficeDocx, EveryEquationAndAnswerIsAFormulaObject) {
     // Each card's equations: x² raised, the fractions built up.
     const std::string cards = Flat("cards");
     EXPECT_EQ(Occurrences(cards, "{x} ^ {2}"), lines);
-}
-
-TEST_F(OfficeDocx, SolutionsOpenWithoutAFormulaTheReaderCannotParse) {
+    SCOPED_TRACE("the solutions without a formula the reader cannot parse");
     const std::vector<Lines> pages = Pages("solutions");
     std::string all;
     for (const Lines& page : pages) {
