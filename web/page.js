@@ -431,22 +431,21 @@
     $('print').replaceChildren();
   }
 
-  function requestFiles(kind) {
+  function requestFile(kind, which) {
     if (!worker) {
-      return Promise.resolve(core.files(kind));
+      return Promise.resolve(core.file(kind, which));
     }
     const id = nextRequest++;
     return new Promise((resolve, reject) => {
       requests.set(id, { resolve, reject });
-      worker.postMessage({ type: 'files', kind, id });
+      worker.postMessage({ type: 'file', kind, which, id });
     });
   }
 
   async function download(kind, which) {
     if (!shown) return;
     try {
-      const files = await requestFiles(kind);
-      const file = files[which];
+      const file = await requestFile(kind, which);
       const type = kFileTypes[kind];
       const url = URL.createObjectURL(new Blob([file.bytes], { type }));
       const link = document.createElement('a');
@@ -491,11 +490,11 @@
       finishRun(message.result, message.cards);
     } else if (message.type === 'problem') {
       failRun(message.field, message.message);
-    } else if (message.type === 'files' || message.type === 'failed') {
+    } else if (message.type === 'file' || message.type === 'failed') {
       const request = requests.get(message.id);
       if (request) {
         requests.delete(message.id);
-        if (message.type === 'files') request.resolve(message.files);
+        if (message.type === 'file') request.resolve(message.file);
         else request.reject(new Error(message.message));
       } else if (message.type === 'failed' && running) {
         failRun('link', message.message);

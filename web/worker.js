@@ -15,9 +15,9 @@ self.onmessage = async (event) => {
         return;
       }
       self.postMessage({ type: 'done', result, cards: module.cardsJson() });
-    } else if (message.type === 'files') {
-      const files = module.files(message.kind);
-      self.postMessage({ type: 'files', id: message.id, files }, files.map((file) => file.bytes.buffer));
+    } else if (message.type === 'file') {
+      const file = module.file(message.kind, message.which);
+      self.postMessage({ type: 'file', id: message.id, file }, [file.bytes.buffer]);
     }
   } catch (error) {
     self.postMessage({ type: 'failed', id: message.id, message: String(error && error.message || error) });

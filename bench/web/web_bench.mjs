@@ -42,7 +42,7 @@ const wasm = [];
 for (let i = 0; i < kRepeats; ++i) {
   const started = process.hrtime.bigint();
   const result = core.run(kRun, '0', '(S)', () => {});
-  const texts = core.files('text');
+  const texts = [0, 1].map((which) => core.file('text', which));
   if (!result.ok || texts[0].bytes.length === 0) throw new Error('the core made no cards');
   wasm.push(Number(process.hrtime.bigint() - started) / 1e6);
 }
@@ -59,7 +59,9 @@ for (let i = 0; i < kRepeats; ++i) {
     if (run.status !== 0) throw new Error(`${cli}: ${run.stderr}`);
     documentTimes.native[kind].push(Number(process.hrtime.bigint() - started) / 1e6 - Math.min(...native));
     const inCore = process.hrtime.bigint();
-    if (core.files(kind)[2].bytes.length === 0) throw new Error(`the core made no ${kind}`);
+    for (const which of [0, 1, 2]) {
+      if (core.file(kind, which).bytes.length === 0) throw new Error(`the core made no ${kind}`);
+    }
     documentTimes.wasm[kind].push(Number(process.hrtime.bigint() - inCore) / 1e6);
   }
 }

@@ -365,27 +365,16 @@ val SolutionsViewJs(const val& object) {
     return result;
 }
 
-val DownloadsJs(const std::array<Download, 3>& files) {
-    val list = val::array();
-    for (const Download& file : files) {
-        val item = val::object();
-        item.set("name", file.name);
-        item.set("bytes", Bytes(file.bytes));
-        list.call<void>("push", item);
-    }
-    return list;
-}
-
-// The shown run's files of a kind ("rtf", "docx" or "text"): its cards, answers and solutions.
-val FilesJs(const std::string& kind) {
-    const WebRun& run = ShownRun();
-    if (kind == "rtf") {
-        return DownloadsJs(RtfDocuments(run));
-    }
-    if (kind == "docx") {
-        return DownloadsJs(DocxDocuments(run));
-    }
-    return DownloadsJs(TextFiles(run));
+// One file of the shown run: kind "rtf", "docx" or "text", pane 0 for the cards, 1 the answers,
+// 2 the solutions; {name, bytes}.
+val FileJs(const std::string& kind, int pane) {
+    const FileKind fileKind = kind == "rtf" ? FileKind::Rtf : kind == "docx" ? FileKind::Docx : FileKind::Text;
+    constexpr PaneKind kPanes[] = {PaneKind::Cards, PaneKind::Answers, PaneKind::Solutions};
+    const Download file = FileOf(ShownRun(), fileKind, kPanes[std::clamp(pane, 0, 2)]);
+    val item = val::object();
+    item.set("name", file.name);
+    item.set("bytes", Bytes(file.bytes));
+    return item;
 }
 
 }  // namespace
@@ -398,7 +387,7 @@ EMSCRIPTEN_BINDINGS(quadcards) {
     emscripten::function("cardsJson", &CardsJson);
     emscripten::function("cardView", &CardViewJs);
     emscripten::function("solutionsView", &SolutionsViewJs);
-    emscripten::function("files", &FilesJs);
+    emscripten::function("file", &FileJs);
 }
 
 }  // namespace quad::web

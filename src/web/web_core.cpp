@@ -253,29 +253,22 @@ SolutionsView SolutionsViewOf(const Card& card) {
     return view;
 }
 
-std::array<Download, 3> RtfDocuments(const WebRun& run) {
-    const std::string stem = FileStem(run.options);
-    const RtfFormat rtf;
-    const auto document = [&](PaneKind kind) {
-        return Download{ProposedName(stem, kind) + "." + export_texts::kDefaultSuffix, rtf.render(run.cards, kind)};
-    };
-    return {document(PaneKind::Cards), document(PaneKind::Answers), document(PaneKind::Solutions)};
-}
-
-std::array<Download, 3> DocxDocuments(const WebRun& run) {
-    const std::string stem = FileStem(run.options);
-    const DocxFormat docx(SheetSetup{.series = run.seed, .run = run.options, .key = run.key});
-    const auto document = [&](PaneKind kind) {
-        return Download{ProposedName(stem, kind) + "." + export_texts::kDocxSuffix, docx.render(run.cards, kind)};
-    };
-    return {document(PaneKind::Cards), document(PaneKind::Answers), document(PaneKind::Solutions)};
-}
-
-std::array<Download, 3> TextFiles(const WebRun& run) {
-    const std::string stem = FileStem(run.options);
-    return {Download{ProposedName(stem, PaneKind::Cards) + ".txt", CardsText(run.cards)},
-            Download{ProposedName(stem, PaneKind::Answers) + ".txt", AnswersText(run.cards)},
-            Download{ProposedName(stem, PaneKind::Solutions) + ".txt", solve::SolutionsText(run.cards)}};
+Download FileOf(const WebRun& run, FileKind kind, PaneKind pane) {
+    const std::string name = ProposedName(FileStem(run.options), pane);
+    switch (kind) {
+        case FileKind::Rtf:
+            return {name + "." + export_texts::kDefaultSuffix, RtfFormat().render(run.cards, pane)};
+        case FileKind::Docx: {
+            const DocxFormat docx(SheetSetup{.series = run.seed, .run = run.options, .key = run.key});
+            return {name + "." + export_texts::kDocxSuffix, docx.render(run.cards, pane)};
+        }
+        case FileKind::Text:
+            break;
+    }
+    std::string text = pane == PaneKind::Cards     ? CardsText(run.cards)
+                       : pane == PaneKind::Answers ? AnswersText(run.cards)
+                                                   : solve::SolutionsText(run.cards);
+    return {name + ".txt", std::move(text)};
 }
 
 }  // namespace quad::web

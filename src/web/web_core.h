@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/card.h"
+#include "model/document_format.h"
 #include "run/request.h"
 #include "solve/answer_check.h"
 
@@ -95,13 +96,12 @@ struct Download {
     std::string bytes;
 };
 
-// The cards, the answers and the worked solutions as the command line's --save-dir writes them,
-// under the names the window proposes.
-std::array<Download, 3> RtfDocuments(const WebRun& run);
-// The same as Word documents, as --save-dir writes them with --format docx.
-std::array<Download, 3> DocxDocuments(const WebRun& run);
-// The cards, the answers and the solutions texts as the command line's --cards, --answers and
-// --solutions write them.
-std::array<Download, 3> TextFiles(const WebRun& run);
+// What a download holds: the texts as the command line's --cards, --answers and --solutions
+// write them, or the documents as its --save-dir writes them with --format rtf or docx.
+enum class FileKind { Text, Rtf, Docx };
+
+// The file of one pane of the run, under the name the window proposes: only that one is made,
+// so that the cards of a long run are not kept waiting for its solutions.
+Download FileOf(const WebRun& run, FileKind kind, PaneKind pane);
 
 }  // namespace quad::web

@@ -128,8 +128,9 @@ TEST(WebRunTest, TakesTheNewSeriesAndTheTimeOnlyWhenNoneIsGiven) {
     });
     EXPECT_EQ(again.seed, 77U);
     ASSERT_EQ(again.cards.size(), 3U);
-    EXPECT_EQ(TextFiles(again)[0].bytes, TextFiles(made)[0].bytes);
-    EXPECT_EQ(TextFiles(again)[1].bytes, TextFiles(made)[1].bytes);
+    EXPECT_EQ(FileOf(again, FileKind::Text, PaneKind::Cards).bytes, FileOf(made, FileKind::Text, PaneKind::Cards).bytes);
+    EXPECT_EQ(FileOf(again, FileKind::Text, PaneKind::Answers).bytes,
+              FileOf(made, FileKind::Text, PaneKind::Answers).bytes);
     EXPECT_EQ(lastProgress, maximum);
     EXPECT_GT(maximum, 0);
 
@@ -138,26 +139,29 @@ TEST(WebRunTest, TakesTheNewSeriesAndTheTimeOnlyWhenNoneIsGiven) {
     GeneratorState st;
     TextPanes panes;
     RunCards(st, rng, again.options, panes);
-    EXPECT_EQ(TextFiles(again)[0].bytes, panes.cards);
-    EXPECT_EQ(TextFiles(again)[1].bytes, panes.answers);
+    EXPECT_EQ(FileOf(again, FileKind::Text, PaneKind::Cards).bytes, panes.cards);
+    EXPECT_EQ(FileOf(again, FileKind::Text, PaneKind::Answers).bytes, panes.answers);
 }
 
 TEST(WebRunTest, FilesAreNamedAsTheWindowProposes) {
     const RequestReading reading = ReadRequest(Fields("3", "7", "reduced", "rational"));
     ASSERT_TRUE(reading.request);
     const WebRun run = MakeRun(*reading.request, 1, "(S)");
-    const auto documents = RtfDocuments(run);
-    EXPECT_EQ(documents[0].name, "Зелк_Привед_рац_3-7_карточки.rtf");
-    EXPECT_EQ(documents[1].name, "Зелк_Привед_рац_3-7_ответы.rtf");
-    EXPECT_EQ(documents[2].name, "Зелк_Привед_рац_3-7_решения.rtf");
-    for (const Download& document : documents) {
-        EXPECT_EQ(document.bytes.rfind("{\\rtf1", 0), 0U) << document.name;
+    const struct {
+        FileKind kind;
+        const char* extension;
+        std::string magic;
+    } kinds[] = {{FileKind::Rtf, ".rtf", "{\\rtf1"}, {FileKind::Docx, ".docx", "PK\x03\x04"}, {FileKind::Text, ".txt", ""}};
+    const std::pair<PaneKind, const char*> panes[] = {
+        {PaneKind::Cards, "карточки"}, {PaneKind::Answers, "ответы"}, {PaneKind::Solutions, "решения"}};
+    for (const auto& kind : kinds) {
+        for (const auto& [pane, word] : panes) {
+            const Download file = FileOf(run, kind.kind, pane);
+            EXPECT_EQ(file.name, std::string("Зелк_Привед_рац_3-7_") + word + kind.extension);
+            EXPECT_EQ(file.bytes.rfind(kind.magic, 0), 0U) << file.name;
+        }
     }
-    const auto texts = TextFiles(run);
-    EXPECT_EQ(texts[0].name, "Зелк_Привед_рац_3-7_карточки.txt");
-    EXPECT_EQ(texts[1].name, "Зелк_Привед_рац_3-7_ответы.txt");
-    EXPECT_EQ(texts[2].name, "Зелк_Привед_рац_3-7_решения.txt");
-    EXPECT_EQ(texts[2].bytes, solve::SolutionsText(run.cards));
+    EXPECT_EQ(FileOf(run, FileKind::Text, PaneKind::Solutions).bytes, solve::SolutionsText(run.cards));
 }
 
 // The worked solutions as the page shows them: each equation's numbered line and steps as
