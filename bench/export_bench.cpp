@@ -80,14 +80,13 @@ void SaveDocuments(benchmark::State& state, int64_t count, const std::string& su
     state.counters["lines"] = static_cast<double>(run.cards.size() * (quad::kCardLines + 2 + 3));
 }
 
+// 1000 to 9999 cards, in milliseconds, with how the time grows.
+void CardCounts(benchmark::internal::Benchmark* counts) {
+    counts->Arg(1000)->Arg(2500)->Arg(5000)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 void BM_ExportDocuments(benchmark::State& state) { SaveDocuments(state, state.range(0), "rtf"); }
-BENCHMARK(BM_ExportDocuments)
-    ->Arg(1000)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(9999)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ExportDocuments)->Apply(CardCounts);
 
 // The same through panes written by hand with every notation form on every card, so the
 // measure does not depend on which generators a build has.
@@ -137,36 +136,17 @@ void BM_ExportEveryForm(benchmark::State& state) {
     fs::remove_all(pattern);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ExportEveryForm)
-    ->Arg(1000)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(9999)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_ExportEveryForm)->Apply(CardCounts);
 
 // The PDF sheets of the same runs: to be read beside BM_ExportDocuments (the goal is within
 // three times its time, growing linearly).
 void BM_PdfSheets(benchmark::State& state) { SaveDocuments(state, state.range(0), "pdf"); }
-BENCHMARK(BM_PdfSheets)
-    ->Arg(1000)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(9999)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PdfSheets)->Apply(CardCounts)->Iterations(1);
 
 // The Word documents of the same runs, to be read beside BM_ExportDocuments (the goal is at most
 // its time).
 void BM_DocxDocuments(benchmark::State& state) { SaveDocuments(state, state.range(0), "docx"); }
-BENCHMARK(BM_DocxDocuments)
-    ->Arg(1000)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(9999)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_DocxDocuments)->Apply(CardCounts);
 
 // The worked solutions of the same runs as PDF sheets in two columns, solved as they are set;
 // "bytes" is the document's size.

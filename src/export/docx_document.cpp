@@ -1,7 +1,6 @@
 // The Word documents: WordprocessingML parts with Office Math, in a zip container of our own.
 #include "export/docx_document.h"
 
-#include <array>
 #include <initializer_list>
 #include <cstdint>
 #include <string_view>
@@ -27,7 +26,6 @@ constexpr int kMargin = 851;
 constexpr int kBottomMargin = 1134;
 constexpr int kFooterDistance = 454;
 constexpr int kBodyWidth = kPageWidth - 2 * kMargin;
-constexpr int kFrameWidth = kBodyWidth / 2;
 // Four rows of frames share a page's height out evenly, leaving room for rounding; a card that
 // needs more makes its row taller and the row goes to the next page whole.
 constexpr int kFrameHeight = (kPageHeight - kMargin - kBottomMargin) / 4 - 60;
@@ -125,9 +123,9 @@ std::string FrameHeader(const Card& card, bool answers) {
     return BoldText(lead) + (card.stamp.empty() ? "" : Text(" " + card.stamp));
 }
 
-// "3) answer" of a card's answer, as a paragraph of style.
-void NumberedAnswer(std::string& out, const Style& style, size_t number, const Formula& answer, bool keepNext) {
-    OpenParagraph(out, style, keepNext);
+// "3) answer" of a card's answer, as a paragraph of its own.
+void NumberedAnswer(std::string& out, size_t number, const Formula& answer, bool keepNext) {
+    OpenParagraph(out, kAnswersStyle, keepNext);
     out += Text(std::to_string(number) + ") ");
     AppendAnswersOmml(out, AnswerPieces(answer));
     out += kParagraphEnd;
@@ -155,7 +153,7 @@ void FramesBody(std::string& out, std::span<const Card> cards, bool answers, con
             for (size_t line = 0; line < card.equations.size(); ++line) {
                 const bool last = line + 1 == card.equations.size();
                 if (answers) {
-                    NumberedAnswer(out, kAnswersStyle, line + 1, card.answers[line], !last);
+                    NumberedAnswer(out, line + 1, card.answers[line], !last);
                 } else {
                     const Formula numbered = CardLineFormula(static_cast<int32_t>(line + 1), card.equations[line], last);
                     OpenParagraph(out, kCardStyle, !last);
@@ -192,7 +190,7 @@ void AnswerBlocksBody(std::string& out, std::span<const Card> cards, const Docum
             const bool lastRow = row + kColumns >= card.answers.size();
             for (size_t k = row; k < row + kColumns && k < card.answers.size(); ++k) {
                 out += cellStart;
-                NumberedAnswer(out, kAnswersStyle, k + 1, card.answers[k], !lastRow);
+                NumberedAnswer(out, k + 1, card.answers[k], !lastRow);
                 out += "</w:tc>";
             }
             out += "</w:tr>";

@@ -49,6 +49,10 @@ void SaveAndQuit(WordApplication& word, const std::string& fileName) {
     word.Quit();
 }
 
+// How many lines a card gives the word processor's document of a pane: its header, its
+// equations and an empty line; or its header, its answer line and an empty line.
+constexpr int64_t DocumentLinesPerCard(PaneKind pane) { return pane == PaneKind::Cards ? kCardLines + 2 : 3; }
+
 // Where the documents come from: the panes' lines and the cards' solutions for the word
 // processor, and the cards themselves for another format. The lines are given (the panes read
 // back) or made from the cards, and the cards solved, only when the word processor first needs
@@ -77,16 +81,16 @@ public:
         return *m_solutions;
     }
 
-    // How many lines a pane's document has: its progress is counted in them. Made from the
-    // cards, a card's document has its header, its equations and an empty line, its answers'
-    // document the header, the answer line and an empty line.
+    // How many lines a pane's document has: its progress is counted in them.
     int64_t lineCount(PaneKind pane) const {
         const auto count = static_cast<int64_t>(cards.size());
         switch (pane) {
         case PaneKind::Cards:
-            return m_givenCards != nullptr ? static_cast<int64_t>(m_givenCards->size()) : count * (kCardLines + 2);
+            return m_givenCards != nullptr ? static_cast<int64_t>(m_givenCards->size())
+                                           : count * DocumentLinesPerCard(pane);
         case PaneKind::Answers:
-            return m_givenAnswers != nullptr ? static_cast<int64_t>(m_givenAnswers->size()) : count * 3;
+            return m_givenAnswers != nullptr ? static_cast<int64_t>(m_givenAnswers->size())
+                                             : count * DocumentLinesPerCard(pane);
         case PaneKind::Solutions: break;
         }
         return static_cast<int64_t>(solve::SolutionLineCount(solutions()));
@@ -203,7 +207,7 @@ DocumentRole DocumentRoleOf(PaneKind pane) {
 
 std::vector<ReadCardLine> PaneDocumentLines(std::span<const Card> cards, PaneKind pane) {
     std::vector<ReadCardLine> lines;
-    lines.reserve(cards.size() * (pane == PaneKind::Cards ? kCardLines + 2 : 3));
+    lines.reserve(cards.size() * static_cast<size_t>(DocumentLinesPerCard(pane)));
     for (const Card& card : cards) {
         for (ReadCardLine& line : pane == PaneKind::Cards ? CardDocumentLines(card) : AnswerDocumentLines(card)) {
             lines.push_back(std::move(line));

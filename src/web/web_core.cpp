@@ -10,7 +10,6 @@
 #include "export/docx_document.h"
 #include "export/export_texts.h"
 #include "export/rtf_engine.h"
-#include "export/word_export.h"
 #include "model/kind_words.h"
 #include "mathml/notation_mathml.h"
 #include "notation/notation.h"
